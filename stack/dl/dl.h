@@ -1,0 +1,24 @@
+// Data link, entity letters 'l' and 'd' (entry dl, one function for both).
+//
+// Built so far: the configuration exchange with data-link management
+// (DL_CONFIG_RQ 'S' answered DL_CONFIG_CO 's' in the same message, record
+// byte 0 = 2 or 3, byte 2 = 'l'), and the rule that messages arriving
+// before the configuration wait in the queue. LAPD itself is still to come.
+#pragma once
+
+#include <cstdint>
+
+#include "stack/services/message.h"
+
+extern "C" {
+
+constexpr uint8_t DL_CONFIG_RQ = 'S';
+constexpr uint8_t DL_CONFIG_CO = 's';
+
+uint8_t dl(message* m);
+int     dl_var_init(int arg);
+// Applies one data-link record; 2 done, 3 failed.
+uint8_t dl_config(const uint8_t* record, uint16_t size);
+uint8_t dl_init_flag_value(void);
+
+} // extern "C"

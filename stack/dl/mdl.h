@@ -1,0 +1,20 @@
+// Data-link management, entity 'm' (entry mdl).
+//
+// Built so far: the configuration path (CONFIG_RQ from 'z' relayed to 'l'
+// as DL_CONFIG_RQ; DL_CONFIG_CO returned to 'z' as CONFIG_CO, same message,
+// record byte 0 = the result) and the congestion notices. TEI management
+// is still to come.
+#pragma once
+
+#include <cstdint>
+
+#include "stack/services/message.h"
+
+extern "C" {
+
+uint8_t mdl(message* m);
+int     mdl_var_init(int arg);
+// Applies the management part of one data-link record; 2 done, 3 refused.
+uint8_t mdl_config(const uint8_t* record, uint16_t size);
+
+} // extern "C"
