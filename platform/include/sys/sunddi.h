@@ -1,0 +1,40 @@
+/*
+ * Device tree of streamhost: one dev_info per attached driver (instance 0).
+ * ddi_create_minor_node adds a device node "/dev/<name>" (sh_add_node for
+ * other paths); CLONE_DEV makes it a clone node.
+ */
+#ifndef SYS_SUNDDI_H
+#define SYS_SUNDDI_H
+
+#include <sys/sh_types.h>
+#include <sys/conf.h>
+#include <sys/ddi.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define DDI_SUCCESS        0
+#define DDI_FAILURE        (-1)
+#define DDI_IDENTIFIED     0
+#define DDI_NOT_IDENTIFIED (-1)
+#define DDI_PSEUDO         "ddi_pseudo"
+#define CLONE_DEV          0x1
+
+/* S_IFCHR comes from <sys/stat.h> */
+int         ddi_create_minor_node(dev_info_t *dip, const char *name, int spec_type,
+                                  minor_t minor, const char *node_type, int flag);
+void        ddi_remove_minor_node(dev_info_t *dip, const char *name);  /* 0 = all of dip */
+int         ddi_get_instance(dev_info_t *dip);
+const char *ddi_get_name(dev_info_t *dip);
+const char *ddi_driver_name(dev_info_t *dip);
+major_t     ddi_driver_major(dev_info_t *dip);
+void        ddi_report_dev(dev_info_t *dip);
+void       *ddi_get_driver_private(dev_info_t *dip);
+void        ddi_set_driver_private(dev_info_t *dip, void *data);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
