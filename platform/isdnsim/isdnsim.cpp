@@ -1,0 +1,1134 @@
+// isdnsim: the simulated ISDN network.  Interfaces (streamhost's ISDN
+// driver, or test terminals) connect to its line socket as ports named in
+// the number plan.  Each port's D channel is run on the network side by
+// libpri; calls are routed by called number, B-channel data are switched
+// between the two ends of a call, every D-channel frame is captured, and a
+// control socket injects faults.  A fault of one port (bad packet, peer gone
+// mid-call, unknown port) is logged and stays with that port.
+
+#include <errno.h>
+#include <fcntl.h>
+#include <getopt.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <deque>
+#include <list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <libpri.h>
+}
+
+#include "faults.h"
+#include "isdnline.h"
+#include "pcap.h"
+#include "plan.h"
+
+using namespace isdnsim;
+
+namespace {
+
+FILE *g_log = stderr;
+int g_debug = 0;
+volatile sig_atomic_t g_stop = 0;
+
+void logmsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void logmsg(const char *fmt, ...)
+{
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    struct tm tm;
+    localtime_r(&tv.tv_sec, &tm);
+    char ts[32];
+    strftime(ts, sizeof ts, "%H:%M:%S", &tm);
+    fprintf(g_log, "%s.%03d isdnsim: ", ts, static_cast<int>(tv.tv_usec / 1000));
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(g_log, fmt, ap);
+    va_end(ap);
+    fputc('\n', g_log);
+    fflush(g_log);
+}
+
+int64_t now_ms()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+int switch_type(Network n)
+{
+    switch (n) {
+    case Network::euroisdn: return PRI_SWITCH_EUROISDN_E1;
+    case Network::ni2: return PRI_SWITCH_NI2;
+    case Network::dms100: return PRI_SWITCH_DMS100;
+    case Network::ess5: return PRI_SWITCH_LUCENT5E;
+    }
+    return PRI_SWITCH_EUROISDN_E1;
+}
+
+struct Conn;
+struct Call;
+
+struct BChan {
+    Call *call = nullptr;     // call holding the channel
+    int peer_port = -1;       // switched to (port index, channel) when connected
+    int peer_chan = 0;
+    uint64_t rx = 0, tx = 0;  // B-data messages received from / sent to the port
+};
+
+struct Port {
+    PlanPort cfg;
+    int idx = 0;
+    Conn *conn = nullptr;
+    unsigned gen = 0;  // connection generation, to drop stale delayed frames
+    struct pri *pri = nullptr;
+    std::deque<std::vector<uint8_t>> rxq;  // frames waiting for libpri's read
+    bool active = false;  // layer 1
+    bool lost = false;    // fault: line down until "act"
+    bool dchan_up = false;
+    BChan b[3];
+    FaultSet faults;
+    PcapWriter pcap;
+    uint64_t d_up = 0, d_down = 0, dropped = 0, bad = 0;
+};
+
+struct Conn {
+    int fd = -1;
+    int port = -1;  // -1 until HELLO accepted
+    bool dead = false;
+    std::deque<std::vector<uint8_t>> txq;
+};
+
+struct Leg {
+    int port = -1;
+    q931_call *call = nullptr;
+    int chan = 0;
+    bool hung = false;  // we asked libpri to clear this leg
+};
+
+struct Call {
+    int id = 0;
+    Leg a, b;  // a: calling side, b: called side
+    bool active = false;
+};
+
+struct Delayed {
+    int64_t due;
+    int port;
+    unsigned gen;
+    FrameDir dir;
+    std::vector<uint8_t> frame;
+};
+
+struct CtlClient {
+    int fd = -1;
+    std::string in;
+    bool dead = false;
+};
+
+Plan g_plan;
+std::deque<Port> g_ports;  // fixed after start-up; elements never move
+std::list<std::unique_ptr<Conn>> g_conns;
+std::list<std::unique_ptr<Call>> g_calls;
+std::list<CtlClient> g_ctl;
+std::deque<Delayed> g_delayed;
+std::string g_pcap_dir;
+int g_next_call = 1;
+uint64_t g_bad_packets = 0;
+
+constexpr size_t kMaxTxq = 4096;
+
+// ---- sending to a port -----------------------------------------------------
+
+void conn_flush(Conn &c)
+{
+    while (!c.txq.empty()) {
+        auto &p = c.txq.front();
+        ssize_t n = send(c.fd, p.data(), p.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)
+                return;
+            if (errno == EINTR)
+                continue;
+            c.dead = true;
+            return;
+        }
+        c.txq.pop_front();
+    }
+}
+
+void port_send(Port &p, uint8_t type, uint8_t chan, const void *data, size_t len)
+{
+    if (!p.conn || p.conn->dead)
+        return;
+    std::vector<uint8_t> pkt(ISDNL_HDR_LEN + len);
+    if (!isdnl_encode(pkt.data(), pkt.size(), type, chan, data, len))
+        return;
+    Conn &c = *p.conn;
+    if (c.txq.size() >= kMaxTxq) {
+        ++p.dropped;
+        logmsg("port %s: output queue full, message type %u dropped", p.cfg.name.c_str(), type);
+        return;
+    }
+    c.txq.push_back(std::move(pkt));
+    conn_flush(c);
+}
+
+void l1_activate(Port &p, const char *why)
+{
+    if (p.active)
+        return;
+    p.active = true;
+    logmsg("port %s: layer 1 activated (%s)", p.cfg.name.c_str(), why);
+    port_send(p, ISDNL_ACT_IND, 0, nullptr, 0);
+}
+
+void l1_deactivate(Port &p, const char *why)
+{
+    if (!p.active)
+        return;
+    p.active = false;
+    logmsg("port %s: layer 1 deactivated (%s)", p.cfg.name.c_str(), why);
+    port_send(p, ISDNL_DEACT_IND, 0, nullptr, 0);
+}
+
+// A frame the network sends, after the fault stage.
+void deliver_down(Port &p, const uint8_t *f, size_t len)
+{
+    if (p.lost) {
+        ++p.dropped;
+        return;
+    }
+    // The network wakes the line up when it has something to send.
+    l1_activate(p, "network has a frame to send");
+    port_send(p, ISDNL_D_FRAME, 0, f, len);
+}
+
+// A frame from the terminal, after the fault stage: captured and queued for
+// libpri, which reads it through pri_read_cb.
+void handle_pri_event(Port &p, pri_event *e);
+
+void deliver_up(Port &p, const uint8_t *f, size_t len)
+{
+    if (!p.pri)
+        return;
+    p.pcap.write(Dir::to_network, f, len);
+    std::vector<uint8_t> v(f, f + len);
+    v.push_back(0);  // FCS placeholder bytes libpri expects and drops
+    v.push_back(0);
+    p.rxq.push_back(std::move(v));
+    while (!p.rxq.empty() && p.pri) {
+        pri_event *e = pri_check_event(p.pri);
+        if (e)
+            handle_pri_event(p, e);
+    }
+}
+
+void d_frame(Port &p, FrameDir dir, const uint8_t *f, size_t len)
+{
+    int delay = 0;
+    FaultAction a = p.faults.apply(dir, f, len, &delay);
+    const char *dn = dir == FrameDir::up ? "up" : "down";
+    switch (a) {
+    case FaultAction::drop:
+        ++p.dropped;
+        logmsg("port %s: fault: dropped %s frame (%c, %zu bytes)", p.cfg.name.c_str(), dn,
+               lapd_kind(f, len), len);
+        return;
+    case FaultAction::delay:
+        logmsg("port %s: fault: %s frame delayed %d ms", p.cfg.name.c_str(), dn, delay);
+        g_delayed.push_back(Delayed{now_ms() + delay, p.idx, p.gen, dir,
+                                    std::vector<uint8_t>(f, f + len)});
+        return;
+    case FaultAction::dup:
+        logmsg("port %s: fault: duplicated %s frame", p.cfg.name.c_str(), dn);
+        if (dir == FrameDir::up)
+            deliver_up(p, f, len);
+        else
+            deliver_down(p, f, len);
+        break;
+    case FaultAction::none:
+        break;
+    }
+    if (dir == FrameDir::up)
+        deliver_up(p, f, len);
+    else
+        deliver_down(p, f, len);
+}
+
+// ---- libpri I/O -----------------------------------------------------------
+
+int pri_read_cb(struct pri *pri, void *buf, int buflen)
+{
+    auto *p = static_cast<Port *>(pri_get_userdata(pri));
+    if (!p || p->rxq.empty())
+        return 0;
+    std::vector<uint8_t> f = std::move(p->rxq.front());
+    p->rxq.pop_front();
+    if (static_cast<int>(f.size()) > buflen)
+        return 0;
+    memcpy(buf, f.data(), f.size());
+    return static_cast<int>(f.size());
+}
+
+int pri_write_cb(struct pri *pri, void *buf, int buflen)
+{
+    auto *p = static_cast<Port *>(pri_get_userdata(pri));
+    if (!p || p->pri != pri || buflen < 2 + 3)
+        return buflen;
+    const auto *f = static_cast<const uint8_t *>(buf);
+    const size_t len = static_cast<size_t>(buflen) - 2;  // drop the FCS placeholder
+    ++p->d_down;
+    p->pcap.write(Dir::from_network, f, len);
+    d_frame(*p, FrameDir::down, f, len);
+    return buflen;
+}
+
+void pri_message_cb(struct pri *pri, char *s)
+{
+    if (g_debug <= 0)
+        return;
+    auto *p = pri ? static_cast<Port *>(pri_get_userdata(pri)) : nullptr;
+    size_t n = strlen(s);
+    while (n && s[n - 1] == '\n')
+        --n;
+    logmsg("libpri %s: %.*s", p ? p->cfg.name.c_str() : "-", static_cast<int>(n), s);
+}
+
+void pri_error_cb(struct pri *pri, char *s)
+{
+    auto *p = pri ? static_cast<Port *>(pri_get_userdata(pri)) : nullptr;
+    size_t n = strlen(s);
+    while (n && s[n - 1] == '\n')
+        --n;
+    logmsg("libpri %s error: %.*s", p ? p->cfg.name.c_str() : "-", static_cast<int>(n), s);
+}
+
+// ---- calls ----------------------------------------------------------------
+
+Call *find_call(int port, q931_call *c, Leg **leg)
+{
+    for (auto &cp : g_calls) {
+        if (cp->a.port == port && cp->a.call == c) {
+            *leg = &cp->a;
+            return cp.get();
+        }
+        if (cp->b.port == port && cp->b.call == c) {
+            *leg = &cp->b;
+            return cp.get();
+        }
+    }
+    return nullptr;
+}
+
+Leg &other_leg(Call &c, Leg &l)
+{
+    return &l == &c.a ? c.b : c.a;
+}
+
+void unswitch(Call &c)
+{
+    if (!c.active)
+        return;
+    c.active = false;
+    for (Leg *l : {&c.a, &c.b}) {
+        if (l->port < 0)
+            continue;
+        Port &p = g_ports[l->port];
+        BChan &b = p.b[l->chan];
+        b.peer_port = -1;
+        b.peer_chan = 0;
+        port_send(p, ISDNL_B_DISCONNECT, static_cast<uint8_t>(l->chan), nullptr, 0);
+    }
+}
+
+void drop_leg(Call &c, Leg &l)
+{
+    if (l.port >= 0) {
+        BChan &b = g_ports[l.port].b[l.chan];
+        if (b.call == &c) {
+            b.call = nullptr;
+            b.peer_port = -1;
+            b.peer_chan = 0;
+        }
+    }
+    l.port = -1;
+    l.call = nullptr;
+}
+
+void reap_calls()
+{
+    for (auto it = g_calls.begin(); it != g_calls.end();) {
+        if ((*it)->a.port < 0 && (*it)->b.port < 0) {
+            logmsg("call %d: ended", (*it)->id);
+            it = g_calls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Asks libpri to clear one leg (DISCONNECT or RELEASE as its state needs).
+void hangup_leg(Leg &l, int cause)
+{
+    if (l.port < 0 || l.hung || !l.call)
+        return;
+    Port &p = g_ports[l.port];
+    l.hung = true;
+    if (p.pri)
+        pri_hangup(p.pri, l.call, cause);
+}
+
+int free_chan(const Port &p, int wanted)
+{
+    if ((wanted == 1 || wanted == 2) && !p.b[wanted].call)
+        return wanted;
+    for (int ch = 1; ch <= 2; ++ch)
+        if (!p.b[ch].call)
+            return ch;
+    return 0;
+}
+
+void on_ring(Port &p, pri_event_ring &r)
+{
+    const char *called = r.callednum;
+    const PlanPort *dst = g_plan.port_by_number(called);
+    auto refuse = [&](int cause, const char *why) {
+        logmsg("port %s: call to '%s' refused, cause %d (%s)", p.cfg.name.c_str(), called, cause,
+               why);
+        pri_hangup(p.pri, r.call, cause);
+    };
+    if (!dst)
+        return refuse(PRI_CAUSE_UNALLOCATED, "unknown number");
+    Port &q = g_ports[static_cast<size_t>(dst - g_plan.ports.data())];
+    if (!q.conn || !q.pri || q.lost)
+        return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected");
+    const int cha = free_chan(p, r.channel > 0 ? (r.channel & 0xff) : 0);
+    if (!cha)
+        return refuse(PRI_CAUSE_NORMAL_CIRCUIT_CONGESTION, "no B channel free on calling port");
+
+    auto call = std::make_unique<Call>();
+    Call &c = *call;
+    c.id = g_next_call++;
+    c.a = Leg{p.idx, r.call, cha, false};
+    p.b[cha].call = &c;  // reserved first: caller and callee may share a port
+    const int chb = free_chan(q, 0);
+    if (!chb) {
+        p.b[cha].call = nullptr;
+        return refuse(PRI_CAUSE_USER_BUSY, "no B channel free on called port");
+    }
+    pri_proceeding(p.pri, r.call, cha, 0);
+
+    q931_call *qc = pri_new_call(q.pri);
+    if (!qc) {
+        p.b[cha].call = nullptr;
+        return refuse(PRI_CAUSE_SWITCH_CONGESTION, "cannot make call on called port");
+    }
+    c.b = Leg{q.idx, qc, chb, false};
+    q.b[chb].call = &c;
+    struct pri_sr *sr = pri_sr_new();
+    pri_sr_set_channel(sr, chb, 1, 0);
+    pri_sr_set_bearer(sr, r.ctype, r.layer1);
+    pri_sr_set_called(sr, r.callednum, r.calledplan, 1);
+    static char caller[sizeof r.callingnum];
+    if (r.callingnum[0])
+        snprintf(caller, sizeof caller, "%s", r.callingnum);
+    else
+        snprintf(caller, sizeof caller, "%s",
+                 p.cfg.numbers.empty() ? "" : p.cfg.numbers[0].c_str());
+    pri_sr_set_caller(sr, caller[0] ? caller : nullptr, nullptr, r.callingplan,
+                      PRES_ALLOWED_NETWORK_NUMBER);
+    int rc = pri_setup(q.pri, qc, sr);
+    pri_sr_free(sr);
+    logmsg("call %d: %s/B%d '%s' -> %s '%s' B%d, bearer 0x%x", c.id, p.cfg.name.c_str(), cha,
+           caller, q.cfg.name.c_str(), called, chb, static_cast<unsigned>(r.ctype));
+    g_calls.push_back(std::move(call));
+    if (rc) {
+        logmsg("call %d: setup on %s failed", c.id, q.cfg.name.c_str());
+        drop_leg(c, c.b);
+        hangup_leg(c.a, PRI_CAUSE_DESTINATION_OUT_OF_ORDER);
+    }
+}
+
+void on_answer(Port &p, q931_call *qc)
+{
+    Leg *l = nullptr;
+    Call *c = find_call(p.idx, qc, &l);
+    if (!c || l != &c->b) {
+        logmsg("port %s: answer for an unknown call", p.cfg.name.c_str());
+        return;
+    }
+    Port &a = g_ports[c->a.port < 0 ? 0 : c->a.port];
+    if (c->a.port < 0 || c->a.hung)
+        return;
+    pri_answer(a.pri, c->a.call, c->a.chan, 0);
+    c->active = true;
+    a.b[c->a.chan].peer_port = c->b.port;
+    a.b[c->a.chan].peer_chan = c->b.chan;
+    p.b[c->b.chan].peer_port = c->a.port;
+    p.b[c->b.chan].peer_chan = c->a.chan;
+    port_send(a, ISDNL_B_CONNECT, static_cast<uint8_t>(c->a.chan), nullptr, 0);
+    port_send(p, ISDNL_B_CONNECT, static_cast<uint8_t>(c->b.chan), nullptr, 0);
+    logmsg("call %d: connected, %s/B%d <-> %s/B%d", c->id, a.cfg.name.c_str(), c->a.chan,
+           p.cfg.name.c_str(), c->b.chan);
+}
+
+void on_hangup_req(Port &p, pri_event_hangup &h)
+{
+    Leg *l = nullptr;
+    Call *c = find_call(p.idx, h.call, &l);
+    logmsg("port %s: DISCONNECT, cause %d%s", p.cfg.name.c_str(), h.cause, c ? "" : " (no call)");
+    if (!c) {
+        pri_hangup(p.pri, h.call, h.cause);
+        return;
+    }
+    unswitch(*c);
+    l->hung = false;  // answer this DISCONNECT (RELEASE) even if we had started clearing
+    hangup_leg(*l, h.cause);
+    hangup_leg(other_leg(*c, *l), h.cause);
+}
+
+void on_hangup(Port &p, pri_event_hangup &h, bool ack)
+{
+    Leg *l = nullptr;
+    Call *c = find_call(p.idx, h.call, &l);
+    if (!ack)
+        pri_hangup(p.pri, h.call, h.cause);  // completes the release in libpri
+    if (!c)
+        return;
+    logmsg("call %d: %s leg on %s released, cause %d", c->id, l == &c->a ? "calling" : "called",
+           p.cfg.name.c_str(), h.cause);
+    unswitch(*c);
+    Leg &o = other_leg(*c, *l);
+    drop_leg(*c, *l);
+    hangup_leg(o, h.cause > 0 ? h.cause : PRI_CAUSE_NORMAL_CLEARING);
+    reap_calls();
+}
+
+void on_ringing(Port &p, q931_call *qc)
+{
+    Leg *l = nullptr;
+    Call *c = find_call(p.idx, qc, &l);
+    if (!c || l != &c->b || c->a.port < 0 || c->a.hung)
+        return;
+    pri_acknowledge(g_ports[c->a.port].pri, c->a.call, c->a.chan, 0);
+}
+
+void handle_pri_event(Port &p, pri_event *e)
+{
+    switch (e->e) {
+    case PRI_EVENT_DCHAN_UP:
+        p.dchan_up = true;
+        logmsg("port %s: D channel up", p.cfg.name.c_str());
+        break;
+    case PRI_EVENT_DCHAN_DOWN:
+        p.dchan_up = false;
+        logmsg("port %s: D channel down", p.cfg.name.c_str());
+        break;
+    case PRI_EVENT_RING:
+        on_ring(p, e->ring);
+        break;
+    case PRI_EVENT_RINGING:
+        on_ringing(p, e->ringing.call);
+        break;
+    case PRI_EVENT_ANSWER:
+        on_answer(p, e->answer.call);
+        break;
+    case PRI_EVENT_HANGUP_REQ:
+        on_hangup_req(p, e->hangup);
+        break;
+    case PRI_EVENT_HANGUP:
+        on_hangup(p, e->hangup, false);
+        break;
+    case PRI_EVENT_HANGUP_ACK:
+        on_hangup(p, e->hangup, true);
+        break;
+    case PRI_EVENT_CONFIG_ERR:
+        logmsg("port %s: libpri configuration error: %s", p.cfg.name.c_str(), e->err.err);
+        break;
+    default:
+        if (g_debug)
+            logmsg("port %s: event %s", p.cfg.name.c_str(), pri_event2str(e->e));
+        break;
+    }
+}
+
+// ---- ports and connections --------------------------------------------------
+
+void port_detach(Port &p, const char *why)
+{
+    if (!p.conn)
+        return;
+    logmsg("port %s: line lost (%s)", p.cfg.name.c_str(), why);
+    p.conn = nullptr;
+    p.active = false;
+    p.dchan_up = false;
+    // The old libpri instance is abandoned: libpri cannot free one, and a new
+    // connection starts with a fresh line (new TEI, new links).
+    if (p.pri)
+        pri_set_userdata(p.pri, nullptr);
+    p.pri = nullptr;
+    p.rxq.clear();
+    for (auto &cp : g_calls) {
+        for (Leg *l : {&cp->a, &cp->b}) {
+            if (l->port != p.idx)
+                continue;
+            unswitch(*cp);
+            drop_leg(*cp, *l);
+            hangup_leg(other_leg(*cp, *l), PRI_CAUSE_DESTINATION_OUT_OF_ORDER);
+        }
+    }
+    reap_calls();
+    for (auto &b : p.b)
+        b = BChan{};
+}
+
+void port_attach(Port &p, Conn &c)
+{
+    p.conn = &c;
+    ++p.gen;
+    p.active = false;
+    p.lost = false;
+    p.rxq.clear();
+    p.pri = pri_new_bri_cb(-1, p.cfg.ptp ? 1 : 0, PRI_NETWORK, switch_type(p.cfg.network),
+                           pri_read_cb, pri_write_cb, &p);
+    if (!p.pri) {
+        logmsg("port %s: libpri instance could not be made", p.cfg.name.c_str());
+        return;
+    }
+    if (g_debug > 1)
+        pri_set_debug(p.pri, PRI_DEBUG_Q921_STATE | PRI_DEBUG_Q931_STATE);
+    if (!p.pcap.is_open() && !g_pcap_dir.empty()) {
+        std::string path = g_pcap_dir + "/dchannel-" + p.cfg.name + ".pcap";
+        if (!p.pcap.open(path.c_str()))
+            logmsg("port %s: cannot write %s: %s", p.cfg.name.c_str(), path.c_str(),
+                   strerror(errno));
+    }
+    logmsg("port %s: connected (%s, %s)", p.cfg.name.c_str(), network_name(p.cfg.network),
+           p.cfg.ptp ? "point-to-point" : "point-to-multipoint");
+    const char *net = network_name(p.cfg.network);
+    port_send(p, ISDNL_WELCOME, 0, net, strlen(net));
+}
+
+void refuse_conn(Conn &c, const std::string &why)
+{
+    logmsg("connection refused: %s", why.c_str());
+    std::vector<uint8_t> pkt(ISDNL_HDR_LEN + why.size());
+    size_t n = isdnl_encode(pkt.data(), pkt.size(), ISDNL_REFUSED, 0, why.data(), why.size());
+    if (n)
+        send(c.fd, pkt.data(), n, MSG_DONTWAIT | MSG_NOSIGNAL);
+    c.dead = true;
+}
+
+void conn_packet(Conn &c, const uint8_t *buf, size_t n)
+{
+    isdnl_msg m;
+    Port *p = c.port >= 0 ? &g_ports[c.port] : nullptr;
+    if (isdnl_decode(buf, n, &m) != 0) {
+        ++g_bad_packets;
+        if (p)
+            ++p->bad;
+        logmsg("%s%s: malformed packet (%zu bytes, type %u) ignored", p ? "port " : "connection",
+               p ? p->cfg.name.c_str() : "", n, n ? buf[0] : 0);
+        return;
+    }
+    if (!p) {
+        if (m.type != ISDNL_HELLO)
+            return refuse_conn(c, "expected HELLO");
+        std::string name(reinterpret_cast<const char *>(m.data), m.len);
+        const PlanPort *pp = g_plan.port_by_name(name);
+        if (!pp)
+            return refuse_conn(c, "unknown port " + name);
+        Port &port = g_ports[static_cast<size_t>(pp - g_plan.ports.data())];
+        if (port.conn)
+            return refuse_conn(c, "port " + name + " already connected");
+        c.port = port.idx;
+        port_attach(port, c);
+        return;
+    }
+    switch (m.type) {
+    case ISDNL_ACT_REQ:
+        if (p->lost)
+            logmsg("port %s: activation request on a lost line ignored", p->cfg.name.c_str());
+        else if (p->active)
+            port_send(*p, ISDNL_ACT_IND, 0, nullptr, 0);  // confirm again
+        else
+            l1_activate(*p, "terminal request");
+        break;
+    case ISDNL_D_FRAME:
+        if (p->lost) {
+            ++p->dropped;
+            break;
+        }
+        ++p->d_up;
+        d_frame(*p, FrameDir::up, m.data, m.len);
+        break;
+    case ISDNL_B_DATA: {
+        BChan &b = p->b[m.chan];
+        ++b.rx;
+        if (b.peer_port < 0)
+            break;  // not switched: the data go nowhere, as on a real line
+        Port &q = g_ports[b.peer_port];
+        ++q.b[b.peer_chan].tx;
+        port_send(q, ISDNL_B_DATA, static_cast<uint8_t>(b.peer_chan), m.data, m.len);
+        break;
+    }
+    default:
+        ++p->bad;
+        logmsg("port %s: unexpected message type %u ignored", p->cfg.name.c_str(), m.type);
+        break;
+    }
+}
+
+void conn_readable(Conn &c)
+{
+    uint8_t buf[ISDNL_MAX_PACKET + 16];
+    for (int i = 0; i < 64 && !c.dead; ++i) {
+        ssize_t n = recv(c.fd, buf, sizeof buf, MSG_DONTWAIT | MSG_TRUNC);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                c.dead = true;
+            return;
+        }
+        if (n == 0) {
+            c.dead = true;
+            return;
+        }
+        if (static_cast<size_t>(n) > sizeof buf) {
+            ++g_bad_packets;
+            logmsg("oversized packet (%zd bytes) ignored", n);
+            continue;
+        }
+        conn_packet(c, buf, static_cast<size_t>(n));
+    }
+}
+
+// ---- control socket ---------------------------------------------------------
+
+Port *port_named(const std::string &n)
+{
+    for (auto &p : g_ports)
+        if (p.cfg.name == n)
+            return &p;
+    return nullptr;
+}
+
+std::string port_status(const Port &p)
+{
+    std::ostringstream o;
+    o << "port=" << p.cfg.name << " connected=" << (p.conn ? 1 : 0) << " active=" << p.active
+      << " lost=" << p.lost << " dchan=" << (p.dchan_up ? "up" : "down");
+    for (int ch = 1; ch <= 2; ++ch) {
+        const BChan &b = p.b[ch];
+        o << " b" << ch << "=";
+        if (!b.call)
+            o << "free";
+        else if (b.peer_port < 0)
+            o << "busy";
+        else
+            o << g_ports[b.peer_port].cfg.name << "/" << b.peer_chan;
+        o << " b" << ch << "rx=" << b.rx << " b" << ch << "tx=" << b.tx;
+    }
+    o << " dup=" << p.d_up << " ddown=" << p.d_down << " dropped=" << p.dropped
+      << " bad=" << p.bad << " faults=" << p.faults.active();
+    return o.str();
+}
+
+Call *call_on(const Port &p, int ch)
+{
+    return (ch == 1 || ch == 2) ? p.b[ch].call : nullptr;
+}
+
+std::string control_command(const std::string &line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    if (w.empty())
+        return "err empty command";
+    const std::string &cmd = w[0];
+    if (cmd == "ping")
+        return "ok";
+    if (cmd == "quit") {
+        g_stop = 1;
+        return "ok";
+    }
+    if (cmd == "calls") {
+        std::ostringstream o;
+        int n = 0;
+        for (auto &c : g_calls)
+            n += c->active;
+        o << "ok calls=" << g_calls.size() << " active=" << n << " bad=" << g_bad_packets;
+        return o.str();
+    }
+    if (w.size() < 2)
+        return "err missing port";
+    Port *p = port_named(w[1]);
+    if (!p)
+        return "err unknown port " + w[1];
+    auto chan_arg = [&](size_t i) { return i < w.size() ? atoi(w[i].c_str()) : 0; };
+    if (cmd == "status")
+        return "ok " + port_status(*p);
+    if (cmd == "drop" || cmd == "dup" || cmd == "delay") {
+        std::vector<std::string> rest(w.begin() + 2, w.end());
+        rest.insert(rest.begin(), cmd);
+        FaultRule r;
+        std::string err;
+        if (!parse_fault(rest, r, err))
+            return "err " + err;
+        p->faults.add(r);
+        logmsg("port %s: fault armed: %s", p->cfg.name.c_str(), line.c_str());
+        return "ok";
+    }
+    if (cmd == "nofaults") {
+        p->faults.clear();
+        return "ok";
+    }
+    if (cmd == "deact") {
+        l1_deactivate(*p, "control");
+        return "ok";
+    }
+    if (cmd == "lose") {
+        p->lost = true;
+        l1_deactivate(*p, "line lost (control)");
+        return "ok";
+    }
+    if (cmd == "act") {
+        p->lost = false;
+        l1_activate(*p, "control");
+        return "ok";
+    }
+    if (cmd == "bhangup") {
+        int ch = chan_arg(2);
+        if (ch != 1 && ch != 2)
+            return "err bad channel";
+        if (Call *c = call_on(*p, ch))
+            unswitch(*c);
+        port_send(*p, ISDNL_B_HANGUP, static_cast<uint8_t>(ch), nullptr, 0);
+        logmsg("port %s: B%d hung up (control)", p->cfg.name.c_str(), ch);
+        return "ok";
+    }
+    if (cmd == "clear") {
+        int ch = chan_arg(2);
+        int cause = w.size() > 3 ? atoi(w[3].c_str()) : PRI_CAUSE_NORMAL_CLEARING;
+        Call *c = call_on(*p, ch);
+        if (!c)
+            return "err no call on that channel";
+        logmsg("call %d: cleared by the network (control), cause %d", c->id, cause);
+        unswitch(*c);
+        hangup_leg(c->a, cause);
+        hangup_leg(c->b, cause);
+        return "ok";
+    }
+    return "err unknown command " + cmd;
+}
+
+void ctl_readable(CtlClient &c)
+{
+    char buf[1024];
+    ssize_t n = recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
+    if (n <= 0) {
+        if (n == 0 || (errno != EAGAIN && errno != EINTR))
+            c.dead = true;
+        return;
+    }
+    c.in.append(buf, static_cast<size_t>(n));
+    if (c.in.size() > 8192) {
+        c.dead = true;
+        return;
+    }
+    size_t nl;
+    while ((nl = c.in.find('\n')) != std::string::npos) {
+        std::string line = c.in.substr(0, nl);
+        c.in.erase(0, nl + 1);
+        std::string reply = control_command(line) + "\n";
+        if (send(c.fd, reply.data(), reply.size(), MSG_NOSIGNAL) < 0)
+            c.dead = true;
+    }
+}
+
+int listen_unix(const char *path, int type)
+{
+    int fd = socket(AF_UNIX, type | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    struct sockaddr_un sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sun_family = AF_UNIX;
+    if (strlen(path) >= sizeof sa.sun_path) {
+        close(fd);
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    strcpy(sa.sun_path, path);
+    unlink(path);
+    if (bind(fd, reinterpret_cast<struct sockaddr *>(&sa), sizeof sa) < 0 || listen(fd, 64) < 0) {
+        int e = errno;
+        close(fd);
+        errno = e;
+        return -1;
+    }
+    chmod(path, 0666);
+    return fd;
+}
+
+void on_signal(int)
+{
+    g_stop = 1;
+}
+
+void usage()
+{
+    fprintf(stderr,
+            "usage: isdnsim --plan FILE [--socket PATH] [--control PATH] [--pcap-dir DIR]\n"
+            "               [--log FILE] [--debug N]\n");
+    exit(2);
+}
+
+int pri_timeout_ms(struct pri *pri)
+{
+    struct timeval *tv = pri_schedule_next(pri);
+    if (!tv)
+        return -1;
+    struct timeval now;
+    gettimeofday(&now, nullptr);
+    long long ms = (static_cast<long long>(tv->tv_sec) - now.tv_sec) * 1000 +
+                   (tv->tv_usec - now.tv_usec) / 1000;
+    return ms < 0 ? 0 : static_cast<int>(ms > 60000 ? 60000 : ms);
+}
+
+void run_pri_timers(Port &p)
+{
+    for (int guard = 0; guard < 64 && p.pri; ++guard) {
+        if (pri_timeout_ms(p.pri) != 0)
+            break;
+        pri_event *e = pri_schedule_run(p.pri);
+        if (e)
+            handle_pri_event(p, e);
+    }
+}
+
+void run_delayed()
+{
+    const int64_t now = now_ms();
+    for (auto it = g_delayed.begin(); it != g_delayed.end();) {
+        if (it->due > now) {
+            ++it;
+            continue;
+        }
+        Delayed d = std::move(*it);
+        it = g_delayed.erase(it);
+        Port &p = g_ports[d.port];
+        if (p.gen != d.gen || !p.conn)
+            continue;
+        if (d.dir == FrameDir::up)
+            deliver_up(p, d.frame.data(), d.frame.size());
+        else
+            deliver_down(p, d.frame.data(), d.frame.size());
+        it = g_delayed.begin();  // delivery may have queued more
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::string plan_path, sock_path = ISDNL_DEFAULT_SOCKET, ctl_path, log_path;
+    static const struct option opts[] = {
+        {"plan", required_argument, nullptr, 'p'},   {"socket", required_argument, nullptr, 's'},
+        {"control", required_argument, nullptr, 'c'}, {"pcap-dir", required_argument, nullptr, 'w'},
+        {"log", required_argument, nullptr, 'l'},    {"debug", required_argument, nullptr, 'd'},
+        {nullptr, 0, nullptr, 0}};
+    int o;
+    while ((o = getopt_long(argc, argv, "+p:s:c:w:l:d:", opts, nullptr)) != -1) {
+        switch (o) {
+        case 'p': plan_path = optarg; break;
+        case 's': sock_path = optarg; break;
+        case 'c': ctl_path = optarg; break;
+        case 'w': g_pcap_dir = optarg; break;
+        case 'l': log_path = optarg; break;
+        case 'd': g_debug = atoi(optarg); break;
+        default: usage();
+        }
+    }
+    if (plan_path.empty() || optind != argc)
+        usage();
+    if (!log_path.empty()) {
+        g_log = fopen(log_path.c_str(), "ae");
+        if (!g_log) {
+            fprintf(stderr, "isdnsim: cannot open %s: %s\n", log_path.c_str(), strerror(errno));
+            return 1;
+        }
+    }
+    std::string err;
+    if (!plan_load(plan_path, g_plan, err)) {
+        fprintf(stderr, "isdnsim: %s\n", err.c_str());
+        logmsg("%s", err.c_str());
+        return 1;
+    }
+    if (g_plan.ports.empty()) {
+        fprintf(stderr, "isdnsim: %s: no ports\n", plan_path.c_str());
+        return 1;
+    }
+    srandom(static_cast<unsigned>(getpid() ^ time(nullptr)));
+    signal(SIGPIPE, SIG_IGN);
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_signal;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    pri_set_message(pri_message_cb);
+    pri_set_error(pri_error_cb);
+
+    g_ports.resize(g_plan.ports.size());
+    for (size_t i = 0; i < g_ports.size(); ++i) {
+        g_ports[i].cfg = g_plan.ports[i];
+        g_ports[i].idx = static_cast<int>(i);
+    }
+    int lfd = listen_unix(sock_path.c_str(), SOCK_SEQPACKET);
+    if (lfd < 0) {
+        fprintf(stderr, "isdnsim: cannot listen on %s: %s\n", sock_path.c_str(), strerror(errno));
+        return 1;
+    }
+    int cfd = -1;
+    if (!ctl_path.empty()) {
+        cfd = listen_unix(ctl_path.c_str(), SOCK_STREAM);
+        if (cfd < 0) {
+            fprintf(stderr, "isdnsim: cannot listen on %s: %s\n", ctl_path.c_str(),
+                    strerror(errno));
+            return 1;
+        }
+    }
+    logmsg("started, pid %d, %zu ports, line socket %s", getpid(), g_ports.size(),
+           sock_path.c_str());
+
+    std::vector<struct pollfd> pfds;
+    std::vector<void *> who;  // Conn*, CtlClient* or nullptr for the listeners
+    std::vector<char> kind;
+    while (!g_stop) {
+        pfds.clear();
+        who.clear();
+        kind.clear();
+        pfds.push_back({lfd, POLLIN, 0});
+        who.push_back(nullptr);
+        kind.push_back('L');
+        if (cfd >= 0) {
+            pfds.push_back({cfd, POLLIN, 0});
+            who.push_back(nullptr);
+            kind.push_back('K');
+        }
+        for (auto &c : g_conns) {
+            short ev = POLLIN;
+            if (!c->txq.empty())
+                ev |= POLLOUT;
+            pfds.push_back({c->fd, ev, 0});
+            who.push_back(c.get());
+            kind.push_back('C');
+        }
+        for (auto &c : g_ctl) {
+            pfds.push_back({c.fd, POLLIN, 0});
+            who.push_back(&c);
+            kind.push_back('k');
+        }
+        int timeout = 1000;
+        for (auto &p : g_ports)
+            if (p.pri) {
+                int t = pri_timeout_ms(p.pri);
+                if (t >= 0 && t < timeout)
+                    timeout = t;
+            }
+        const int64_t now = now_ms();
+        for (auto &d : g_delayed) {
+            int t = static_cast<int>(d.due > now ? d.due - now : 0);
+            if (t < timeout)
+                timeout = t;
+        }
+        int n = poll(pfds.data(), pfds.size(), timeout);
+        if (n < 0 && errno != EINTR) {
+            logmsg("poll: %s", strerror(errno));
+            break;
+        }
+        for (size_t i = 0; n > 0 && i < pfds.size(); ++i) {
+            if (!pfds[i].revents)
+                continue;
+            switch (kind[i]) {
+            case 'L': {
+                int fd = accept4(lfd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (fd >= 0) {
+                    auto c = std::make_unique<Conn>();
+                    c->fd = fd;
+                    g_conns.push_back(std::move(c));
+                }
+                break;
+            }
+            case 'K': {
+                int fd = accept4(cfd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (fd >= 0) {
+                    g_ctl.push_back(CtlClient{});
+                    g_ctl.back().fd = fd;
+                }
+                break;
+            }
+            case 'C': {
+                auto *c = static_cast<Conn *>(who[i]);
+                if (pfds[i].revents & POLLOUT)
+                    conn_flush(*c);
+                if (pfds[i].revents & (POLLIN | POLLHUP | POLLERR))
+                    conn_readable(*c);
+                break;
+            }
+            case 'k':
+                ctl_readable(*static_cast<CtlClient *>(who[i]));
+                break;
+            }
+        }
+        for (auto &p : g_ports)
+            run_pri_timers(p);
+        run_delayed();
+        for (auto it = g_conns.begin(); it != g_conns.end();) {
+            Conn &c = **it;
+            if (c.dead) {
+                if (c.port >= 0)
+                    port_detach(g_ports[c.port], "connection closed");
+                close(c.fd);
+                it = g_conns.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = g_ctl.begin(); it != g_ctl.end();) {
+            if (it->dead) {
+                close(it->fd);
+                it = g_ctl.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    logmsg("stopping");
+    for (auto &p : g_ports)
+        p.pcap.close();
+    unlink(sock_path.c_str());
+    if (!ctl_path.empty())
+        unlink(ctl_path.c_str());
+    return 0;
+}

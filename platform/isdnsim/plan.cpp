@@ -1,0 +1,132 @@
+#include "plan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace isdnsim {
+
+const PlanPort *Plan::port_by_name(const std::string &name) const
+{
+    for (const auto &p : ports)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+const PlanPort *Plan::port_by_number(const std::string &number) const
+{
+    for (const auto &p : ports)
+        for (const auto &n : p.numbers)
+            if (n == number)
+                return &p;
+    return nullptr;
+}
+
+const char *network_name(Network n)
+{
+    switch (n) {
+    case Network::euroisdn: return "euroisdn";
+    case Network::ni2: return "ni2";
+    case Network::dms100: return "dms100";
+    case Network::ess5: return "5ess";
+    }
+    return "?";
+}
+
+static bool all_digits(const std::string &s)
+{
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (!isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+static bool valid_port_name(const std::string &s)
+{
+    if (s.empty() || s.size() > 31)
+        return false;
+    for (char c : s)
+        if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+            return false;
+    return true;
+}
+
+bool plan_parse(const std::string &text, Plan &out, std::string &err)
+{
+    static const struct { const char *name; Network net; } nets[] = {
+        {"euroisdn", Network::euroisdn}, {"ni2", Network::ni2},
+        {"dms100", Network::dms100},     {"5ess", Network::ess5},
+    };
+    Plan plan;
+    std::istringstream in(text);
+    std::string line;
+    int lineno = 0;
+    auto fail = [&](const std::string &what) {
+        err = "line " + std::to_string(lineno) + ": " + what;
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream words(line);
+        std::string w;
+        if (!(words >> w))
+            continue;
+        if (!valid_port_name(w))
+            return fail("bad port name '" + w + "'");
+        if (plan.port_by_name(w))
+            return fail("port '" + w + "' listed twice");
+        PlanPort port;
+        port.name = w;
+        while (words >> w) {
+            if (w == "ptp") {
+                port.ptp = true;
+            } else if (w == "ptmp") {
+                port.ptp = false;
+            } else if (w.rfind("network=", 0) == 0) {
+                std::string v = w.substr(8);
+                bool found = false;
+                for (const auto &n : nets)
+                    if (v == n.name) {
+                        port.network = n.net;
+                        found = true;
+                    }
+                if (!found)
+                    return fail("unknown network '" + v + "'");
+            } else if (all_digits(w)) {
+                if (plan.port_by_number(w) ||
+                    std::find(port.numbers.begin(), port.numbers.end(), w) != port.numbers.end())
+                    return fail("number " + w + " given twice");
+                port.numbers.push_back(w);
+            } else {
+                return fail("unknown word '" + w + "'");
+            }
+        }
+        plan.ports.push_back(std::move(port));
+    }
+    out = std::move(plan);
+    return true;
+}
+
+bool plan_load(const std::string &path, Plan &out, std::string &err)
+{
+    std::ifstream f(path);
+    if (!f) {
+        err = "cannot open " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    if (!plan_parse(ss.str(), out, err)) {
+        err = path + ": " + err;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace isdnsim

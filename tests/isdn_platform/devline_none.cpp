@@ -1,0 +1,6 @@
+#include "isdnterm_line.h"
+
+std::unique_ptr<Line> make_dev_line(int)
+{
+    return nullptr;
+}

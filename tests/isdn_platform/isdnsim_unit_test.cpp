@@ -1,0 +1,173 @@
+// Pure logic of the simulated network: number plan, pcap records, line codec,
+// D-channel fault rules.
+#include <gtest/gtest.h>
+
+#include "faults.h"
+#include "isdnline.h"
+#include "pcap.h"
+#include "plan.h"
+
+using namespace isdnsim;
+
+TEST(Plan, ParsesPortsNumbersNetworksAndModes)
+{
+    Plan p;
+    std::string err;
+    ASSERT_TRUE(plan_parse("# test plan\n"
+                           "A0 1000 1001\n"
+                           "\n"
+                           "A1 network=ni2 ptp 2000   # trailing comment\n"
+                           "B0 ptmp network=5ess 3000\n",
+                           p, err))
+        << err;
+    ASSERT_EQ(p.ports.size(), 3u);
+    EXPECT_EQ(p.ports[0].name, "A0");
+    EXPECT_EQ(p.ports[0].numbers, (std::vector<std::string>{"1000", "1001"}));
+    EXPECT_EQ(p.ports[0].network, Network::euroisdn);
+    EXPECT_FALSE(p.ports[0].ptp);
+    EXPECT_EQ(p.ports[1].network, Network::ni2);
+    EXPECT_TRUE(p.ports[1].ptp);
+    EXPECT_EQ(p.ports[2].network, Network::ess5);
+    EXPECT_EQ(p.port_by_number("1001"), &p.ports[0]);
+    EXPECT_EQ(p.port_by_number("2000"), &p.ports[1]);
+    EXPECT_EQ(p.port_by_number("999"), nullptr);
+    EXPECT_EQ(p.port_by_name("B0"), &p.ports[2]);
+}
+
+TEST(Plan, RejectsBadLinesNamingTheLine)
+{
+    struct Case { const char *text; const char *msg; } cases[] = {
+        {"A0 1000\nA0 2000\n", "line 2: port 'A0' listed twice"},
+        {"A0 1000\nA1 1000\n", "line 2: number 1000 given twice"},
+        {"A0 1000 1000\n", "line 1: number 1000 given twice"},
+        {"A0 network=qsig\n", "line 1: unknown network 'qsig'"},
+        {"A0 12x4\n", "line 1: unknown word '12x4'"},
+        {"A/0 1\n", "line 1: bad port name 'A/0'"},
+    };
+    for (const auto &c : cases) {
+        Plan p;
+        std::string err;
+        EXPECT_FALSE(plan_parse(c.text, p, err)) << c.text;
+        EXPECT_EQ(err, c.msg) << c.text;
+    }
+}
+
+TEST(Pcap, FileHeaderIsLinuxLapd)
+{
+    auto h = pcap_file_header();
+    ASSERT_EQ(h.size(), 24u);
+    uint32_t magic, link;
+    memcpy(&magic, h.data(), 4);
+    memcpy(&link, h.data() + 20, 4);
+    EXPECT_EQ(magic, 0xa1b2c3d4u);
+    EXPECT_EQ(link, 177u);
+}
+
+TEST(Pcap, RecordCarriesDirectionAndNetworkSide)
+{
+    const uint8_t sabme[] = {0x00, 0x81, 0x7f};
+    for (Dir d : {Dir::to_network, Dir::from_network}) {
+        auto r = pcap_lapd_record(5, 6, d, sabme, sizeof sabme);
+        ASSERT_EQ(r.size(), 16u + 16u + 3u);
+        uint32_t incl, orig;
+        memcpy(&incl, r.data() + 8, 4);
+        memcpy(&orig, r.data() + 12, 4);
+        EXPECT_EQ(incl, 19u);
+        EXPECT_EQ(orig, 19u);
+        const uint8_t *ph = r.data() + 16;
+        EXPECT_EQ((ph[0] << 8) | ph[1], d == Dir::from_network ? 4 : 0);  // outgoing / host
+        EXPECT_EQ((ph[2] << 8) | ph[3], 8445);  // ARPHRD_LAPD
+        EXPECT_EQ(ph[6], 1);                     // captured on the network side
+        EXPECT_EQ((ph[14] << 8) | ph[15], 0x0030);
+        EXPECT_EQ(0, memcmp(ph + 16, sabme, 3));
+    }
+}
+
+TEST(LineCodec, RoundTrip)
+{
+    uint8_t buf[ISDNL_MAX_PACKET];
+    const uint8_t frame[] = {0x02, 0x01, 0x00, 0x00, 0x08, 0x01};
+    size_t n = isdnl_encode(buf, sizeof buf, ISDNL_D_FRAME, 0, frame, sizeof frame);
+    ASSERT_EQ(n, 4 + sizeof frame);
+    isdnl_msg m;
+    ASSERT_EQ(isdnl_decode(buf, n, &m), 0);
+    EXPECT_EQ(m.type, ISDNL_D_FRAME);
+    EXPECT_EQ(m.len, sizeof frame);
+    EXPECT_EQ(0, memcmp(m.data, frame, sizeof frame));
+    EXPECT_EQ(0u, isdnl_encode(buf, sizeof buf, ISDNL_B_DATA, 1, frame, ISDNL_MAX_PAYLOAD + 1));
+}
+
+TEST(LineCodec, RejectsMalformedPackets)
+{
+    struct Case { std::vector<uint8_t> pkt; int rc; } cases[] = {
+        {{}, -1},
+        {{ISDNL_D_FRAME, 0, 0}, -1},                     // short header
+        {{ISDNL_D_FRAME, 0, 0, 3, 1, 2}, -1},            // length says 3, 2 present
+        {{ISDNL_D_FRAME, 0, 0, 2, 1, 2}, -1},            // frame too short for LAPD
+        {{ISDNL_D_FRAME, 1, 0, 3, 1, 2, 3}, -1},         // D frame on a B channel
+        {{ISDNL_B_DATA, 3, 0, 1, 9}, -1},                // no channel 3
+        {{ISDNL_B_DATA, 2, 0, 0}, 0},                    // empty B data is fine
+        {{ISDNL_HELLO, 0, 0, 0}, -1},                    // nameless port
+        {{99, 0, 0, 0}, -1},                             // unknown type
+        {{ISDNL_ACT_REQ, 0, 0, 0}, 0},
+    };
+    for (const auto &c : cases) {
+        isdnl_msg m;
+        EXPECT_EQ(isdnl_decode(c.pkt.data(), c.pkt.size(), &m), c.rc) << c.pkt.size();
+    }
+}
+
+TEST(Faults, KindsFromControlField)
+{
+    const uint8_t i_frame[] = {0x00, 0x81, 0x02, 0x00};
+    const uint8_t rr[] = {0x00, 0x81, 0x01, 0x02};
+    const uint8_t sabme[] = {0x00, 0x81, 0x7f};
+    const uint8_t tei_req[] = {0xfc, 0xff, 0x03, 0x0f, 0x12, 0x34, 0x01, 0xff};
+    EXPECT_EQ(lapd_kind(i_frame, sizeof i_frame), 'i');
+    EXPECT_EQ(lapd_kind(rr, sizeof rr), 's');
+    EXPECT_EQ(lapd_kind(sabme, sizeof sabme), 'u');
+    EXPECT_EQ(lapd_kind(tei_req, sizeof tei_req), 't');
+    EXPECT_EQ(lapd_kind(sabme, 2), '?');
+}
+
+TEST(Faults, RuleAppliesToMatchingFramesCountTimes)
+{
+    FaultSet fs;
+    FaultRule r;
+    std::vector<std::string> w = {"drop", "down", "2", "i"};
+    std::string err;
+    ASSERT_TRUE(parse_fault(w, r, err)) << err;
+    fs.add(r);
+    const uint8_t i_frame[] = {0x00, 0x81, 0x02, 0x00};
+    const uint8_t rr[] = {0x00, 0x81, 0x01, 0x02};
+    EXPECT_EQ(fs.apply(FrameDir::up, i_frame, 4, nullptr), FaultAction::none);
+    EXPECT_EQ(fs.apply(FrameDir::down, rr, 4, nullptr), FaultAction::none);
+    EXPECT_EQ(fs.apply(FrameDir::down, i_frame, 4, nullptr), FaultAction::drop);
+    EXPECT_EQ(fs.apply(FrameDir::down, i_frame, 4, nullptr), FaultAction::drop);
+    EXPECT_EQ(fs.apply(FrameDir::down, i_frame, 4, nullptr), FaultAction::none);
+    EXPECT_EQ(fs.active(), 0u);
+
+    ASSERT_TRUE(parse_fault({"delay", "both", "250", "1"}, r, err)) << err;
+    fs.add(r);
+    int ms = 0;
+    EXPECT_EQ(fs.apply(FrameDir::up, rr, 4, &ms), FaultAction::delay);
+    EXPECT_EQ(ms, 250);
+}
+
+TEST(Faults, ParseErrors)
+{
+    struct Case { std::vector<std::string> w; const char *err; } cases[] = {
+        {{"burn", "up", "1"}, "unknown action burn"},
+        {{"drop", "sideways", "1"}, "bad direction sideways"},
+        {{"drop", "up", "0"}, "bad count"},
+        {{"delay", "up", "x", "1"}, "bad delay"},
+        {{"dup", "up", "1", "zz"}, "bad frame kind zz"},
+        {{"dup", "up", "1", "i", "extra"}, "extra words"},
+    };
+    for (const auto &c : cases) {
+        FaultRule r;
+        std::string err;
+        EXPECT_FALSE(parse_fault(c.w, r, err));
+        EXPECT_EQ(err, c.err);
+    }
+}
