@@ -22,6 +22,10 @@ expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
 # Every run is bounded twice: by labsite's own --timeout and by timeout(1).
 lab() { timeout -s KILL 120 "$LABSITE" --timeout 60 "$@"; }
+
+# For the scripts run in a site: "! cmd" does not trip set -e, this does.
+not() { if "$@"; then echo "unexpectedly true: $*"; exit 1; fi; }
+export -f not
 lab_fake() { LABSITE_STREAMHOST=$FAKE lab "$@"; }
 
 # Wait (bounded) until a command succeeds.
@@ -33,7 +37,9 @@ poll() {
   done
 }
 
-no_marker() { ! pgrep -f "$MARK" >/dev/null; }
+# Marker processes are named "$MARK..." (exec -a); anchoring the pattern
+# keeps command lines that merely mention the marker out of the match.
+no_marker() { ! pgrep -f "^$MARK" >/dev/null; }
 
 # No process on the machine is still in the mount namespace with this id.
 mntns_gone() {
@@ -110,7 +116,7 @@ case_timeout() {
     sleep 1000' 2>"$WORK/err" || rc=$?
   expect_eq "$rc" 124 "status after timeout"
   grep -q "timeout" "$WORK/err" || fail "no timeout message: $(cat "$WORK/err")"
-  no_marker || fail "processes outlived the site: $(pgrep -af "$MARK")"
+  no_marker || fail "processes outlived the site: $(pgrep -af "^$MARK")"
   ns=$(cat "$WORK/site/mntns")
   mntns_gone "$ns" || fail "mount namespace $ns still in use"
 }
@@ -132,7 +138,7 @@ case_signal() {
     kill -"$sig" "$p"
     rc=0; wait "$p" || rc=$?
     case $sig in TERM) expect_eq "$rc" 143 "status after SIGTERM" ;; INT) expect_eq "$rc" 130 "status after SIGINT" ;; esac
-    no_marker || fail "processes outlived SIGTERM: $(pgrep -af "$MARK")"
+    no_marker || fail "processes outlived SIGTERM: $(pgrep -af "^$MARK")"
   done
   rm -f "$WORK/site/started"
   LABSITE_STREAMHOST=$FAKE "$LABSITE" --timeout 60 --dir "$WORK/site" -- bash -c '
@@ -141,10 +147,10 @@ case_signal() {
     touch "$LABSITE_DIR/started"; sleep 1000' &
   p=$!; PIDS+=("$p")
   poll 100 test -e "$WORK/site/started" || fail "site did not start (KILL)"
-  poll 100 pgrep -f "$MARK" >/dev/null || fail "marker never ran"
+  poll 100 pgrep -f "^$MARK" >/dev/null || fail "marker never ran"
   kill -KILL "$p"
   wait "$p" || true
-  poll 100 no_marker || fail "processes outlived SIGKILL of labsite: $(pgrep -af "$MARK")"
+  poll 100 no_marker || fail "processes outlived SIGKILL of labsite: $(pgrep -af "^$MARK")"
   poll 100 mntns_gone "$(cat "$WORK/site/mntns")" || fail "mount namespace outlived SIGKILL"
 }
 
@@ -157,6 +163,8 @@ case_bindings() {
   local had_etc=0 tun=0
   [ -e /etc/opt/KRVLisdn ] && had_etc=1
   [ -c /dev/net/tun ] && tun=1
+  local devs="fd full "; [ "$tun" = 1 ] && devs+="net "
+  devs+="null ptmx pts random shm stderr stdin stdout tty urandom zero "
   lab --no-streamhost --dir "$d" --share "$share" --env LAB_X=forty-two --env LAB_Y="a b" -- bash -c '
     set -e
     test "$(cat /etc/opt/KRVLisdn/site.cf)" = config
@@ -164,7 +172,7 @@ case_bindings() {
     echo tool >/opt/KRVLisdn/tools/cardask
     test "$(cat /run/krvl/s)" = shared
     test "$(ls -A /opt/KRVLisdn/lib)" = "$(ls -A '"$build"'/lib)"
-    ! touch /opt/KRVLisdn/lib/x 2>/dev/null
+    not touch /opt/KRVLisdn/lib/x 2>/dev/null
     test "$LABSITE_DIR" = '"$d"'
     test -d "$LABSITE_DIR/etc"
     test "$LAB_X" = forty-two
@@ -173,7 +181,7 @@ case_bindings() {
     test -w /dev/null && echo x >/dev/null
     head -c 4 /dev/urandom | wc -c | grep -qx 4
     test -d /dev/pts -a -d /dev/shm && touch /dev/shm/x
-    ! test -e /dev/vda
+    test "$(ls -A /dev | tr "\n" " ")" = "'"$devs"'"
     if [ '"$tun"' = 1 ]; then test -c /dev/net/tun; fi
     ip -o link show | wc -l | grep -qx 1
     ip -o link show lo | grep -q "UP"
@@ -193,8 +201,10 @@ case_pidns() {
     set -e
     test "$PPID" = 1
     test "$$" -lt 1000
-    ! test -e /proc/'"$host_pid"' || [ '"$host_pid"' -lt 1000 ]
-    ! pgrep -f '"$MARK"'-host
+    for f in /proc/[0-9]*/cmdline; do
+      c=$(tr "\0" " " <"$f" 2>/dev/null) || continue
+      case $c in '"$MARK"'-host*) echo "host process visible: $f"; exit 1 ;; esac
+    done
     n=0; for p in /proc/[0-9]*; do n=$((n+1)); done
     test "$n" -lt 10
     test "$(cat /proc/1/comm)" = bash
