@@ -6,6 +6,7 @@
 #define L4I_FDS_H
 
 #include <poll.h>
+#include <signal.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -23,6 +24,10 @@ int l4i_change_callback(int handle, l4i_callback_t callback, long arg);
 int l4i_change_events(int handle, short events);
 int l4i_handle_to_fd(int handle);
 int l4i_dispatch(int timeout_ms);
+
+/* Set by the daemon's SIGTERM handler: a poll interrupted by it is the
+ * orderly end of the loop, not a failure. */
+extern volatile sig_atomic_t l4i_stop_requested;
 
 /* Inspection for tests and diagnostics. */
 int l4i_nfds(void);
