@@ -2,7 +2,8 @@
 // creates the host socket and waits to be killed. FAKE_STREAMHOST_MODE
 // selects a failure instead: "nosocket" (never creates it), "exit" (gives
 // up at once). FAKE_STREAMHOST_EXPECT names a file that must already exist
-// when it starts (to show the --pre commands ran first).
+// when it starts (to show the --pre commands ran first). With --connect it
+// is a client instead, to show a socket file works across sites.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,7 +14,23 @@
 #include <cstring>
 #include <string>
 
+// "--connect PATH": only connect to the socket PATH; status 0 when that works.
+static int connect_only(const char* path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (fd < 0 || std::strlen(path) >= sizeof addr.sun_path) return 2;
+  std::strcpy(addr.sun_path, path);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    std::fprintf(stderr, "fake_streamhost: connect %s: %s\n", path, std::strerror(errno));
+    return 1;
+  }
+  close(fd);
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--connect") == 0) return connect_only(argv[2]);
   for (int i = 1; i < argc; ++i) std::fprintf(stderr, "fake_streamhost: arg: %s\n", argv[i]);
 
   const char* sock = std::getenv("STREAMHOST_SOCK");

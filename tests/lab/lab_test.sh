@@ -58,13 +58,15 @@ case_check() {
 }
 
 # Two sites at once: each must see the other's file in the shared directory
-# (so they really overlap in time), and neither may see the other's /tmp.
+# (so they really overlap in time), neither may see the other's /tmp, and
+# each can connect to the socket the other's streamhost made in the shared
+# directory (socket files cross network namespaces).
 case_parallel_share() {
   local share=$WORK/share s
   mkdir -p "$share"
   for s in a b; do
     local other=b; [ "$s" = b ] && other=a
-    lab_fake --dir "$WORK/site-$s" --share "$share" -- bash -c '
+    lab_fake --dir "$WORK/site-$s" --share "$share" --env STREAMHOST_SOCK=/run/krvl/sock-$s -- bash -c '
       set -e
       echo '"$s"' >/tmp/private-'"$s"'
       touch /run/krvl/here-'"$s"'
@@ -75,7 +77,17 @@ case_parallel_share() {
       done
       [ -e /tmp/private-'"$s"' ] || exit 10
       [ ! -e /tmp/private-'"$other"' ] || { echo "sees the other /tmp"; exit 11; }
-      [ -S /dev/.streamhost ] || exit 12
+      until [ -S /run/krvl/sock-'"$other"' ]; do
+        n=$((n+1)); [ $n -lt 300 ] || { echo "no socket of the other site"; exit 12; }
+        sleep 0.1
+      done
+      '"$FAKE"' --connect /run/krvl/sock-'"$other"' || exit 13
+      # stay until the other site has connected too
+      touch /run/krvl/done-'"$s"'
+      until [ -e /run/krvl/done-'"$other"' ]; do
+        n=$((n+1)); [ $n -lt 300 ] || { echo "the other site never connected"; exit 14; }
+        sleep 0.1
+      done
       test "$(cat /tmp/private-'"$s"')" = '"$s"'
     ' >"$WORK/out-$s" 2>&1 &
     PIDS+=($!)
