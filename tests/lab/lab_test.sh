@@ -194,10 +194,15 @@ case_bindings() {
     head -c 4 /dev/urandom | wc -c | grep -qx 4
     test -d /dev/pts -a -d /dev/shm && touch /dev/shm/x
     test "$(ls -A /dev | tr "\n" " ")" = "'"$devs"'"
-    if [ '"$tun"' = 1 ]; then test -c /dev/net/tun; fi
     ip -o link show | wc -l | grep -qx 1
     ip -o link show lo | grep -q "UP"
+    if [ '"$tun"' = 1 ]; then
+      test -c /dev/net/tun
+      ip tuntap add dev labtun0 mode tun
+      test -e /sys/class/net/labtun0
+    fi
   ' >"$WORK/out" 2>&1 || { cat "$WORK/out"; fail "bindings inside the site"; }
+  [ ! -e /sys/class/net/labtun0 ] || fail "the site's TUN device is on the host"
   expect_eq "$(cat "$d/var/log")" line "log written in the site"
   expect_eq "$(cat "$d/tools/cardask")" tool "tools dir"
   [ "$had_etc" = 1 ] || [ ! -e /etc/opt/KRVLisdn ] || fail "the site created /etc/opt/KRVLisdn on the host"
