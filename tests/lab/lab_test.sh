@@ -276,6 +276,16 @@ case_startup_failures() {
   done
 }
 
+# The real streamhost of this build tree starts in a site and stops with it.
+case_real_streamhost() {
+  local d=$WORK/site
+  lab --dir "$d" -- bash -c '
+    set -e
+    readlink /proc/self/ns/mnt >"$LABSITE_DIR/mntns"
+    test -S "$STREAMHOST_SOCK"' >"$WORK/out" 2>&1 || { cat "$WORK/out" "$d/streamhost.log"; fail "streamhost in a site"; }
+  mntns_gone "$(cat "$d/mntns")" || fail "streamhost outlived its site"
+}
+
 [ $# = 1 ] || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
 echo "PASS: $1"
