@@ -1,0 +1,497 @@
+// Message blocks: allocation, sharing, copying and reshaping.
+#include "../engine/internal.h"
+
+#include <sys/debug.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace sh {
+long g_mblks_alive = 0;
+}
+using namespace sh;
+
+namespace {
+
+// dblk and its inline buffer are one allocation; message blocks are
+// separate so that dupb can share the dblk.
+dblk_t *dblk_new(size_t size)
+{
+    void *mem = std::malloc(sizeof(dblk_t) + (size ? size : 1));
+    if (!mem)
+        return nullptr;
+    auto *db = static_cast<dblk_t *>(mem);
+    std::memset(db, 0, sizeof *db);
+    db->db_base = reinterpret_cast<unsigned char *>(db + 1);
+    db->db_lim = db->db_base + size;
+    db->db_ref = 1;
+    db->db_type = M_DATA;
+    return db;
+}
+
+mblk_t *mblk_new(dblk_t *db)
+{
+    auto *mp = static_cast<mblk_t *>(std::malloc(sizeof(mblk_t)));
+    if (!mp)
+        return nullptr;
+    std::memset(mp, 0, sizeof *mp);
+    mp->b_datap = db;
+    mp->b_rptr = mp->b_wptr = db->db_base;
+    ++g_mblks_alive;
+    return mp;
+}
+
+void dblk_release(dblk_t *db)
+{
+    ASSERT(db->db_ref > 0);
+    if (--db->db_ref > 0)
+        return;
+    if (db->db_flags & DBF_PASSFP) {
+        PassedFile *pf;
+        std::memcpy(&pf, db->db_base, sizeof pf);
+        if (pf && pf->release)
+            pf->release(pf);
+    }
+    if (db->db_frtnp)
+        db->db_frtnp->free_func(db->db_frtnp->free_arg);
+    std::free(db);
+}
+
+}  // namespace
+
+extern "C" {
+
+mblk_t *allocb(size_t size, unsigned int)
+{
+    dblk_t *db = dblk_new(size);
+    if (!db)
+        return nullptr;
+    mblk_t *mp = mblk_new(db);
+    if (!mp)
+        std::free(db);
+    return mp;
+}
+
+mblk_t *esballoc(unsigned char *base, size_t size, unsigned int, frtn_t *fr)
+{
+    if (!base || !fr)
+        return nullptr;
+    dblk_t *db = dblk_new(0);
+    if (!db)
+        return nullptr;
+    db->db_base = base;
+    db->db_lim = base + size;
+    db->db_frtnp = fr;
+    mblk_t *mp = mblk_new(db);
+    if (!mp)
+        std::free(db);
+    return mp;
+}
+
+mblk_t *desballoc(unsigned char *base, size_t size, unsigned int pri, frtn_t *fr)
+{
+    return esballoc(base, size, pri, fr);
+}
+
+int testb(size_t, unsigned int) { return 1; }
+
+void freeb(mblk_t *bp)
+{
+    if (!bp)
+        return;
+    dblk_release(bp->b_datap);
+    --g_mblks_alive;
+    std::free(bp);
+}
+
+void freemsg(mblk_t *mp)
+{
+    while (mp) {
+        mblk_t *next = mp->b_cont;
+        freeb(mp);
+        mp = next;
+    }
+}
+
+mblk_t *dupb(mblk_t *bp)
+{
+    if (bp->b_datap->db_ref == 255)
+        return copyb(bp);
+    mblk_t *nb = mblk_new(bp->b_datap);
+    if (!nb)
+        return nullptr;
+    bp->b_datap->db_ref++;
+    nb->b_rptr = bp->b_rptr;
+    nb->b_wptr = bp->b_wptr;
+    nb->b_band = bp->b_band;
+    nb->b_flag = bp->b_flag;
+    return nb;
+}
+
+mblk_t *dupmsg(mblk_t *mp)
+{
+    mblk_t *head = nullptr, **tail = &head;
+    for (; mp; mp = mp->b_cont) {
+        mblk_t *nb = dupb(mp);
+        if (!nb) {
+            freemsg(head);
+            return nullptr;
+        }
+        *tail = nb;
+        tail = &nb->b_cont;
+    }
+    return head;
+}
+
+mblk_t *copyb(mblk_t *bp)
+{
+    dblk_t *od = bp->b_datap;
+    if (od->db_flags & DBF_PASSFP)
+        return nullptr;  // a descriptor cannot be copied
+    size_t size = static_cast<size_t>(od->db_lim - od->db_base);
+    mblk_t *nb = allocb(size, BPRI_MED);
+    if (!nb)
+        return nullptr;
+    size_t off = static_cast<size_t>(bp->b_rptr - od->db_base);
+    nb->b_rptr = nb->b_datap->db_base + off;
+    size_t n = MBLKL(bp);
+    if (n)
+        std::memcpy(nb->b_rptr, bp->b_rptr, n);
+    nb->b_wptr = nb->b_rptr + n;
+    nb->b_datap->db_type = od->db_type;
+    nb->b_band = bp->b_band;
+    nb->b_flag = bp->b_flag;
+    return nb;
+}
+
+mblk_t *copymsg(mblk_t *mp)
+{
+    mblk_t *head = nullptr, **tail = &head;
+    for (; mp; mp = mp->b_cont) {
+        mblk_t *nb = copyb(mp);
+        if (!nb) {
+            freemsg(head);
+            return nullptr;
+        }
+        *tail = nb;
+        tail = &nb->b_cont;
+    }
+    return head;
+}
+
+size_t msgdsize(const mblk_t *mp)
+{
+    size_t n = 0;
+    for (; mp; mp = mp->b_cont)
+        if (mp->b_datap->db_type == M_DATA)
+            n += MBLKL(mp);
+    return n;
+}
+
+size_t msgsize(const mblk_t *mp)
+{
+    size_t n = 0;
+    for (; mp; mp = mp->b_cont)
+        n += MBLKL(mp);
+    return n;
+}
+
+// Bytes in the leading blocks that have the first block's type.
+static size_t leading_bytes(const mblk_t *mp)
+{
+    unsigned char t = mp->b_datap->db_type;
+    size_t n = 0;
+    for (; mp && mp->b_datap->db_type == t; mp = mp->b_cont)
+        n += MBLKL(mp);
+    return n;
+}
+
+mblk_t *msgpullup(mblk_t *mp, ssize_t len)
+{
+    if (!mp)
+        return nullptr;
+    size_t have = leading_bytes(mp);
+    size_t want = len < 0 ? have : static_cast<size_t>(len);
+    if (want > have)
+        return nullptr;
+    mblk_t *nb = allocb(want, BPRI_MED);
+    if (!nb)
+        return nullptr;
+    nb->b_datap->db_type = mp->b_datap->db_type;
+    nb->b_band = mp->b_band;
+    nb->b_flag = mp->b_flag;
+    size_t left = want;
+    mblk_t *bp = mp;
+    unsigned char *from = bp->b_rptr;
+    while (left) {
+        size_t n = static_cast<size_t>(bp->b_wptr - from);
+        if (n > left)
+            n = left;
+        std::memcpy(nb->b_wptr, from, n);
+        nb->b_wptr += n;
+        left -= n;
+        from += n;
+        if (from == bp->b_wptr && left) {
+            bp = bp->b_cont;
+            from = bp->b_rptr;
+        }
+    }
+    // The rest of the message is shared with the original.
+    if (from == bp->b_wptr) {
+        bp = bp->b_cont;
+        from = bp ? bp->b_rptr : nullptr;
+    }
+    mblk_t **tail = &nb->b_cont;
+    for (; bp; bp = bp->b_cont) {
+        mblk_t *d = dupb(bp);
+        if (!d) {
+            freemsg(nb);
+            return nullptr;
+        }
+        if (from) {
+            d->b_rptr = from;
+            from = nullptr;
+        }
+        *tail = d;
+        tail = &d->b_cont;
+    }
+    return nb;
+}
+
+int pullupmsg(mblk_t *mp, ssize_t len)
+{
+    if (!mp)
+        return 0;
+    size_t have = leading_bytes(mp);
+    size_t want = len < 0 ? have : static_cast<size_t>(len);
+    if (want > have)
+        return 0;
+    if (MBLKL(mp) >= want && (reinterpret_cast<uintptr_t>(mp->b_rptr) & 7) == 0)
+        return 1;
+    dblk_t *nd = dblk_new(want);
+    if (!nd)
+        return 0;
+    nd->db_type = mp->b_datap->db_type;
+    unsigned char *w = nd->db_base;
+    size_t left = want;
+    // first block
+    size_t n = MBLKL(mp) < left ? MBLKL(mp) : left;
+    std::memcpy(w, mp->b_rptr, n);
+    w += n;
+    left -= n;
+    mp->b_rptr += n;
+    // following blocks: consume, unlink the emptied ones
+    while (left) {
+        mblk_t *bp = mp->b_cont;
+        size_t m = MBLKL(bp) < left ? MBLKL(bp) : left;
+        std::memcpy(w, bp->b_rptr, m);
+        w += m;
+        left -= m;
+        bp->b_rptr += m;
+        if (bp->b_rptr == bp->b_wptr) {
+            mp->b_cont = bp->b_cont;
+            freeb(bp);
+        }
+    }
+    // The remainder of the old first block (if any) becomes a block of its own.
+    if (mp->b_rptr < mp->b_wptr) {
+        mblk_t *rest = dupb(mp);
+        if (!rest) {
+            std::free(nd);
+            return 0;  // cannot happen in practice: the data moved already
+        }
+        rest->b_cont = mp->b_cont;
+        mp->b_cont = rest;
+    }
+    dblk_release(mp->b_datap);
+    mp->b_datap = nd;
+    mp->b_rptr = nd->db_base;
+    mp->b_wptr = w;
+    return 1;
+}
+
+int adjmsg(mblk_t *mp, ssize_t len)
+{
+    if (!mp)
+        return len == 0;
+    if (len >= 0) {
+        size_t left = static_cast<size_t>(len);
+        if (leading_bytes(mp) < left)
+            return 0;
+        unsigned char t = mp->b_datap->db_type;
+        for (mblk_t *bp = mp; left && bp && bp->b_datap->db_type == t; bp = bp->b_cont) {
+            size_t n = MBLKL(bp) < left ? MBLKL(bp) : left;
+            bp->b_rptr += n;
+            left -= n;
+        }
+        return 1;
+    }
+    // Tail: the trailing run of blocks that have the last block's type.
+    std::vector<mblk_t *> blocks;
+    for (mblk_t *bp = mp; bp; bp = bp->b_cont)
+        blocks.push_back(bp);
+    unsigned char t = blocks.back()->b_datap->db_type;
+    size_t have = 0;
+    for (size_t i = blocks.size(); i-- > 0 && blocks[i]->b_datap->db_type == t;)
+        have += MBLKL(blocks[i]);
+    size_t left = static_cast<size_t>(-len);
+    if (have < left)
+        return 0;
+    for (size_t i = blocks.size(); left && i-- > 0;) {
+        mblk_t *bp = blocks[i];
+        size_t n = MBLKL(bp) < left ? MBLKL(bp) : left;
+        bp->b_wptr -= n;
+        left -= n;
+    }
+    return 1;
+}
+
+void linkb(mblk_t *mp, mblk_t *bp)
+{
+    while (mp->b_cont)
+        mp = mp->b_cont;
+    mp->b_cont = bp;
+}
+
+mblk_t *unlinkb(mblk_t *mp)
+{
+    mblk_t *rest = mp->b_cont;
+    mp->b_cont = nullptr;
+    return rest;
+}
+
+mblk_t *rmvb(mblk_t *mp, mblk_t *bp)
+{
+    mblk_t **pp = &mp;
+    for (; *pp; pp = &(*pp)->b_cont) {
+        if (*pp == bp) {
+            *pp = bp->b_cont;
+            bp->b_cont = nullptr;
+            return mp;
+        }
+    }
+    return reinterpret_cast<mblk_t *>(-1);
+}
+
+mblk_t *mexchange(queue_t *q, mblk_t *mp, size_t size, unsigned char type, int32_t primtype)
+{
+    if (!mp || mp->b_datap->db_ref > 1 || MBLKSIZE(mp) < size ||
+        (mp->b_datap->db_flags & DBF_PASSFP)) {
+        freemsg(mp);
+        mp = allocb(size, BPRI_HI);
+        if (!mp) {
+            if (q)
+                cmn_err(CE_WARN, "mexchange: no memory for %zu bytes\n", size);
+            return nullptr;
+        }
+    } else {
+        freemsg(mp->b_cont);
+        mp->b_cont = nullptr;
+    }
+    mp->b_datap->db_type = type;
+    mp->b_rptr = mp->b_datap->db_base;
+    mp->b_wptr = mp->b_rptr + size;
+    if (primtype >= 0 && size >= sizeof(int32_t))
+        std::memcpy(mp->b_rptr, &primtype, sizeof primtype);
+    return mp;
+}
+
+mblk_t *mkiocb(unsigned int cmd)
+{
+    mblk_t *mp = allocb(sizeof(struct iocblk), BPRI_HI);
+    if (!mp)
+        return nullptr;
+    mp->b_datap->db_type = M_IOCTL;
+    auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_rptr);
+    std::memset(ioc, 0, sizeof *ioc);
+    ioc->ioc_cmd = static_cast<int>(cmd);
+    static unsigned next_id = 0x40000000u;
+    ioc->ioc_id = ++next_id;
+    mp->b_wptr += sizeof *ioc;
+    return mp;
+}
+
+// ---- ioctl replies ----
+
+void miocack(queue_t *wq, mblk_t *mp, int count, int rval)
+{
+    mp->b_datap->db_type = M_IOCACK;
+    auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_rptr);
+    ioc->ioc_count = static_cast<unsigned>(count);
+    ioc->ioc_error = 0;
+    ioc->ioc_rval = rval;
+    qreply(wq, mp);
+}
+
+void miocnak(queue_t *wq, mblk_t *mp, int count, int error)
+{
+    mp->b_datap->db_type = M_IOCNAK;
+    auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_rptr);
+    ioc->ioc_count = static_cast<unsigned>(count);
+    ioc->ioc_error = error;
+    ioc->ioc_rval = -1;
+    qreply(wq, mp);
+}
+
+int miocpullup(mblk_t *mp, size_t size)
+{
+    auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_rptr);
+    if (ioc->ioc_count == TRANSPARENT)
+        return EINVAL;
+    if (size == 0)
+        return 0;
+    if (ioc->ioc_count < size || !mp->b_cont)
+        return EINVAL;
+    if (MBLKL(mp->b_cont) >= size)
+        return 0;
+    mblk_t *nb = msgpullup(mp->b_cont, static_cast<ssize_t>(size));
+    if (!nb)
+        return ENOMEM;
+    freemsg(mp->b_cont);
+    mp->b_cont = nb;
+    return 0;
+}
+
+}  // extern "C"
+
+// ---- descriptors in flight ----
+namespace sh {
+
+mblk_t *passfp_alloc(PassedFile *pf)
+{
+    if (!pf)
+        return nullptr;
+    mblk_t *mp = allocb(sizeof pf, BPRI_MED);
+    if (!mp)
+        return nullptr;
+    mp->b_datap->db_type = M_PASSFP;
+    mp->b_datap->db_flags |= DBF_PASSFP;
+    std::memcpy(mp->b_wptr, &pf, sizeof pf);
+    mp->b_wptr += sizeof pf;
+    return mp;
+}
+
+PassedFile *passfp_peek(const mblk_t *mp)
+{
+    if (!mp || !(mp->b_datap->db_flags & DBF_PASSFP))
+        return nullptr;
+    PassedFile *pf;
+    std::memcpy(&pf, mp->b_datap->db_base, sizeof pf);
+    return pf;
+}
+
+PassedFile *passfp_take(mblk_t *mp)
+{
+    PassedFile *pf = passfp_peek(mp);
+    if (pf) {
+        PassedFile *none = nullptr;
+        std::memcpy(mp->b_datap->db_base, &none, sizeof none);
+    }
+    return pf;
+}
+
+long engine_mblks_alive() { return g_mblks_alive; }
+
+}  // namespace sh

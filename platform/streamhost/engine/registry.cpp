@@ -1,0 +1,431 @@
+// Drivers, modules, device nodes, the device tree and module loading.
+#include "internal.h"
+
+#include <sys/sunddi.h>
+#include <sys/modctl.h>
+#include <sys/sh_kernel.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <memory>
+
+struct dev_info {
+    std::string  name;
+    sh::Driver  *drv = nullptr;
+    void        *priv = nullptr;
+};
+
+namespace sh {
+
+namespace {
+
+struct NodeRec {
+    std::string path, driver;
+    minor_t     minor = 0;
+    bool        clone = false;
+    bool        dir = false;
+    dev_info   *dip = nullptr;   // made by ddi_create_minor_node
+};
+
+struct Loaded {
+    std::string  name;
+    void        *handle = nullptr;
+    modlinkage  *ml = nullptr;
+    int        (*fini)(void) = nullptr;
+};
+
+std::vector<std::unique_ptr<Driver>> g_drivers;   // major = index + 1
+std::vector<std::unique_ptr<Module>> g_modules;
+std::vector<NodeRec>                 g_nodes;
+std::vector<Node>                    g_node_view;
+uint64_t                             g_node_gen = 1;
+std::vector<std::unique_ptr<Loaded>> g_loaded;
+Loaded                              *g_loading = nullptr;   // module whose _init is running
+
+void rebuild_view()
+{
+    g_node_view.clear();
+    for (auto &n : g_nodes)
+        g_node_view.push_back(Node{n.path.c_str(), n.driver.c_str(), n.minor, n.clone, n.dir});
+    ++g_node_gen;
+}
+
+}  // namespace
+
+std::vector<Link *> g_links;
+
+Driver *driver_find(const std::string &name)
+{
+    for (auto &d : g_drivers)
+        if (d && d->name == name)
+            return d.get();
+    return nullptr;
+}
+
+Driver *driver_by_major(major_t m)
+{
+    if (m == 0 || m > g_drivers.size())
+        return nullptr;
+    return g_drivers[m - 1].get();
+}
+
+Module *module_find(const std::string &name)
+{
+    for (auto &m : g_modules)
+        if (m && m->name == name)
+            return m.get();
+    return nullptr;
+}
+
+size_t engine_nodes(const Node **out)
+{
+    *out = g_node_view.data();
+    return g_node_view.size();
+}
+
+uint64_t engine_nodes_generation() { return g_node_gen; }
+
+// Node lookup for head_open.
+bool node_lookup(const char *path, std::string *driver, minor_t *minor, bool *clone)
+{
+    for (auto &n : g_nodes) {
+        if (!n.dir && n.path == path) {
+            *driver = n.driver;
+            *minor = n.minor;
+            *clone = n.clone;
+            return true;
+        }
+    }
+    return false;
+}
+
+void registry_clear()
+{
+    // unload modules in reverse order; their _fini may refuse, which is ignored here
+    for (auto it = g_loaded.rbegin(); it != g_loaded.rend(); ++it) {
+        if ((*it)->fini)
+            (*it)->fini();
+    }
+    for (auto &d : g_drivers)
+        if (d && d->dip)
+            delete d->dip;
+    g_loaded.clear();  // handles stay open: code may still be referenced by stale pointers
+    g_drivers.clear();
+    g_modules.clear();
+    g_nodes.clear();
+    rebuild_view();
+}
+
+static int attach_devops(const char *name, struct dev_ops *ops, void *owner)
+{
+    if (!ops || !ops->devo_cb_ops || !ops->devo_cb_ops->cb_str)
+        return EINVAL;
+    if (driver_find(name))
+        return EEXIST;
+    int major = sh_register_driver(name, ops->devo_cb_ops->cb_str, ops->devo_cb_ops->cb_flag);
+    if (major < 0)
+        return EEXIST;
+    Driver *d = driver_by_major(static_cast<major_t>(major));
+    d->ops = ops;
+    d->owner = owner;
+    d->dip = new dev_info{name, d, nullptr};
+    if (ops->devo_identify && ops->devo_identify(d->dip) != DDI_IDENTIFIED) {
+        cmn_err(CE_WARN, "streamhost: driver %s not identified\n", name);
+        return ENXIO;
+    }
+    if (ops->devo_attach && ops->devo_attach(d->dip, DDI_ATTACH) != DDI_SUCCESS) {
+        cmn_err(CE_WARN, "streamhost: attach of driver %s failed\n", name);
+        ddi_remove_minor_node(d->dip, nullptr);
+        return ENXIO;
+    }
+    return 0;
+}
+
+static void unregister_driver(Driver *d)
+{
+    if (d->dip)
+        ddi_remove_minor_node(d->dip, nullptr);
+    for (auto &p : g_drivers)
+        if (p.get() == d) {
+            delete d->dip;
+            p.reset();  // the major number is not reused
+        }
+}
+
+}  // namespace sh
+
+using namespace sh;
+
+// ---- registration API ----
+extern "C" {
+
+int sh_register_driver(const char *name, struct streamtab *st, int flags)
+{
+    if (!name || !*name || !st || !st->st_rdinit || !st->st_wrinit || driver_find(name))
+        return -1;
+    auto d = std::make_unique<Driver>();
+    d->name = name;
+    d->st = st;
+    d->flags = flags;
+    d->major = static_cast<major_t>(g_drivers.size() + 1);
+    d->owner = g_loading;
+    int major = static_cast<int>(d->major);
+    g_drivers.push_back(std::move(d));
+    return major;
+}
+
+int sh_register_devops(const char *name, struct dev_ops *ops) { return attach_devops(name, ops, g_loading); }
+
+int sh_register_module(const char *name, struct streamtab *st, int flags)
+{
+    if (!name || !*name || std::strlen(name) > FMNAMESZ || !st || !st->st_rdinit || !st->st_wrinit)
+        return EINVAL;
+    if (module_find(name))
+        return EEXIST;
+    auto m = std::make_unique<Module>();
+    m->name = name;
+    m->st = st;
+    m->flags = flags;
+    m->owner = g_loading;
+    g_modules.push_back(std::move(m));
+    return 0;
+}
+
+static bool node_exists(const std::string &path)
+{
+    return std::any_of(g_nodes.begin(), g_nodes.end(), [&](const NodeRec &n) { return n.path == path; });
+}
+
+int sh_add_node(const char *path, const char *driver, minor_t minor, int clone)
+{
+    if (!path || path[0] != '/' || !driver)
+        return EINVAL;
+    if (!driver_find(driver))
+        return ENOENT;
+    if (node_exists(path))
+        return EEXIST;
+    g_nodes.push_back(NodeRec{path, driver, minor, clone != 0, false, nullptr});
+    rebuild_view();
+    return 0;
+}
+
+int sh_add_dir(const char *path)
+{
+    if (!path || path[0] != '/')
+        return EINVAL;
+    if (node_exists(path))
+        return EEXIST;
+    g_nodes.push_back(NodeRec{path, "", 0, false, true, nullptr});
+    rebuild_view();
+    return 0;
+}
+
+int sh_remove_node(const char *path)
+{
+    auto it = std::find_if(g_nodes.begin(), g_nodes.end(), [&](const NodeRec &n) { return n.path == path; });
+    if (it == g_nodes.end())
+        return ENOENT;
+    g_nodes.erase(it);
+    rebuild_view();
+    return 0;
+}
+
+// ---- device tree ----
+
+int ddi_create_minor_node(dev_info_t *dip, const char *name, int, minor_t minor, const char *, int flag)
+{
+    if (!dip || !name || !*name)
+        return DDI_FAILURE;
+    std::string path = std::string("/dev/") + name;
+    if (node_exists(path))
+        return DDI_FAILURE;
+    g_nodes.push_back(NodeRec{path, dip->drv->name, minor, (flag & CLONE_DEV) != 0, false, dip});
+    rebuild_view();
+    return DDI_SUCCESS;
+}
+
+void ddi_remove_minor_node(dev_info_t *dip, const char *name)
+{
+    std::string path = name ? std::string("/dev/") + name : std::string();
+    auto before = g_nodes.size();
+    g_nodes.erase(std::remove_if(g_nodes.begin(), g_nodes.end(),
+                                 [&](const NodeRec &n) { return n.dip == dip && (!name || n.path == path); }),
+                  g_nodes.end());
+    if (g_nodes.size() != before)
+        rebuild_view();
+}
+
+int ddi_get_instance(dev_info_t *) { return 0; }
+const char *ddi_get_name(dev_info_t *dip) { return dip->name.c_str(); }
+const char *ddi_driver_name(dev_info_t *dip) { return dip->name.c_str(); }
+major_t ddi_driver_major(dev_info_t *dip) { return dip->drv->major; }
+void ddi_report_dev(dev_info_t *) {}
+void *ddi_get_driver_private(dev_info_t *dip) { return dip->priv; }
+void ddi_set_driver_private(dev_info_t *dip, void *data) { dip->priv = data; }
+
+// ---- module linkage ----
+
+struct mod_ops mod_driverops = {MOD_KIND_DRV};
+struct mod_ops mod_strmodops = {MOD_KIND_STRMOD};
+
+int mod_install(struct modlinkage *ml)
+{
+    if (!ml || ml->ml_rev != MODREV_1)
+        return EINVAL;
+    const char *modname = g_loading ? g_loading->name.c_str() : nullptr;
+    for (int i = 0; i < MODMAXLINK && ml->ml_linkage[i]; ++i) {
+        auto *ops = *static_cast<struct mod_ops **>(ml->ml_linkage[i]);
+        if (ops == &mod_strmodops) {
+            auto *sm = static_cast<struct modlstrmod *>(ml->ml_linkage[i]);
+            int r = sh_register_module(sm->strmod_fmodsw->f_name, sm->strmod_fmodsw->f_str,
+                                       sm->strmod_fmodsw->f_flag);
+            if (r)
+                return r;
+        } else if (ops == &mod_driverops) {
+            auto *md = static_cast<struct modldrv *>(ml->ml_linkage[i]);
+            // A driver is named after its module file.
+            if (!modname)
+                return EINVAL;
+            int r = attach_devops(modname, md->drv_dev_ops, g_loading);
+            if (r)
+                return r;
+        } else {
+            return EINVAL;
+        }
+    }
+    if (g_loading)
+        g_loading->ml = ml;
+    return 0;
+}
+
+int mod_remove(struct modlinkage *ml)
+{
+    Loaded *owner = nullptr;
+    for (auto &l : g_loaded)
+        if (l->ml == ml)
+            owner = l.get();
+    if (!owner)
+        return EINVAL;
+    for (auto &d : g_drivers)
+        if (d && d->owner == owner && d->streams > 0)
+            return EBUSY;
+    for (auto &m : g_modules)
+        if (m && m->owner == owner && m->instances > 0)
+            return EBUSY;
+    for (auto &d : g_drivers) {
+        if (d && d->owner == owner) {
+            if (d->ops && d->ops->devo_detach && d->ops->devo_detach(d->dip, DDI_DETACH) != DDI_SUCCESS)
+                return EBUSY;
+            unregister_driver(d.get());
+        }
+    }
+    g_modules.erase(std::remove_if(g_modules.begin(), g_modules.end(),
+                                   [&](const std::unique_ptr<Module> &m) { return m->owner == owner; }),
+                    g_modules.end());
+    owner->ml = nullptr;
+    return 0;
+}
+
+int mod_info(struct modlinkage *ml, struct modinfo *mi)
+{
+    if (!ml || !mi)
+        return 0;
+    std::memset(mi, 0, sizeof *mi);
+    for (int i = 0; i < MODMAXLINK && ml->ml_linkage[i]; ++i) {
+        auto *ops = *static_cast<struct mod_ops **>(ml->ml_linkage[i]);
+        if (ops == &mod_strmodops)
+            mi->mi_msg[i] = static_cast<struct modlstrmod *>(ml->ml_linkage[i])->strmod_linkinfo;
+        else
+            mi->mi_msg[i] = static_cast<struct modldrv *>(ml->ml_linkage[i])->drv_linkinfo;
+    }
+    for (auto &l : g_loaded)
+        if (l->ml == ml)
+            mi->mi_name = l->name.c_str();
+    return 1;
+}
+
+int sh_load_module(const char *path)
+{
+    std::string base = path;
+    if (auto s = base.rfind('/'); s != std::string::npos)
+        base = base.substr(s + 1);
+    if (base.size() > 3 && base.compare(base.size() - 3, 3, ".so") == 0)
+        base.resize(base.size() - 3);
+    if (base.compare(0, 3, "lib") == 0)
+        base = base.substr(3);
+    for (auto &l : g_loaded)
+        if (l->name == base)
+            return EEXIST;
+    // global: a module may use what an earlier one exports (ifmpoint -> pppctl)
+    void *h = dlopen(path, RTLD_NOW | RTLD_GLOBAL);
+    if (!h) {
+        cmn_err(CE_WARN, "streamhost: cannot load %s: %s\n", path, dlerror());
+        return ENOEXEC;
+    }
+    auto init = reinterpret_cast<int (*)(void)>(dlsym(h, "sh_mod_init"));
+    if (!init) {
+        cmn_err(CE_WARN, "streamhost: %s has no _init\n", path);
+        dlclose(h);
+        return ENOEXEC;
+    }
+    auto l = std::make_unique<Loaded>();
+    l->name = base;
+    l->handle = h;
+    l->fini = reinterpret_cast<int (*)(void)>(dlsym(h, "sh_mod_fini"));
+    Loaded *prev = g_loading;
+    g_loading = l.get();
+    g_loaded.push_back(std::move(l));
+    int r = init();
+    g_loading = prev;
+    if (r != 0) {
+        cmn_err(CE_WARN, "streamhost: _init of %s failed (%d)\n", path, r);
+        Loaded *failed = g_loaded.back().get();
+        // take back whatever it registered before failing
+        for (auto &d : g_drivers)
+            if (d && d->owner == failed)
+                unregister_driver(d.get());
+        g_modules.erase(std::remove_if(g_modules.begin(), g_modules.end(),
+                                       [&](const std::unique_ptr<Module> &m) { return m->owner == failed; }),
+                        g_modules.end());
+        g_loaded.pop_back();
+        dlclose(h);
+        return r;
+    }
+    return 0;
+}
+
+int sh_load_module_dir(const char *dir)
+{
+    std::vector<std::string> files;
+    if (DIR *d = opendir(dir)) {
+        while (struct dirent *e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 3 && n.compare(n.size() - 3, 3, ".so") == 0)
+                files.push_back(std::string(dir) + "/" + n);
+        }
+        closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    // A module that needs another one's symbols loads once that one has:
+    // retry until a round makes no progress.
+    int loaded = 0;
+    for (bool progress = true; progress && !files.empty();) {
+        progress = false;
+        for (auto it = files.begin(); it != files.end();) {
+            int r = sh_load_module(it->c_str());
+            if (r == 0) {
+                ++loaded;
+                progress = true;
+                it = files.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return loaded;
+}
+
+}  // extern "C"
