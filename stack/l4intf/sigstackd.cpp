@@ -55,6 +55,7 @@ void read_options(int argc, char **argv)
     if (argc > 0 && argv[0] != nullptr)
         program_name = argv[0];
     int c;
+    opterr = 0;  // the usage says it all
     // "+": options end at the first operand, as getopt does on SVR4.
     while ((c = getopt(argc, argv, "+b:P:d:p:fnl")) != -1) {
         switch (c) {

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Process tests of sigstackd in the lab: start, configuration hand-over,
+# SIGTERM, bad files, options.  Usage: sigstackd_system.sh BUILD_DIR CASE
+set -u
+build=$1
+case_name=$2
+bin=$build/bin
+site=$(mktemp -d /tmp/sigstackd_sys.XXXXXX)
+trap 'rm -rf "$site"' EXIT
+mkdir -p "$site/etc/te" "$site/var"
+log=$site/var/log
+
+fail() { echo "FAIL [$case_name]: $*"; [ -f "$log" ] && { echo "--- log"; cat "$log"; }; exit 1; }
+
+etsi_file() {  # $1 = interface number
+  cat > "$site/etc/te/$1" <<CF
+# ETSI basic-rate interface $1
+isdn_config
+cc_config
+cc_profile A
+cc_na_country europe
+cc_na_operator etsi
+cc_local_nb 55500$1
+ns_config
+ns_profile A
+dl_config
+ph_config
+CF
+}
+
+# Runs a shell snippet as the site's command.  The snippet has $SITE_IFS
+# interface directories made under /dev/isdn first.
+in_site() {  # $1 = interface count, $2 = snippet
+  "$bin/labsite" --dir "$site" --no-streamhost --timeout 60 --grace 1 -- bash -c "
+    for i in \$(seq 0 \$(( $1 - 1 ))); do mkdir -p /dev/isdn/\$i/te; done
+    wait_for() { for _ in \$(seq 1 100); do grep -q -- \"\$1\" /var/opt/KRVLisdn/log 2>/dev/null && return 0; sleep 0.1; done; return 1; }
+    $2"
+}
+
+start_line='ISDN stack (sigstackd) ([0-9]*) started [0-9/]*$'
+exit_line='ISDN stack (sigstackd) ([0-9]*) exited [0-9/]*$'
+
+case $case_name in
+one_etsi|two_etsi)
+  n=1; [ "$case_name" = two_etsi ] && n=2
+  for i in $(seq 0 $((n - 1))); do etsi_file "$i"; done
+  out=$(in_site $n '
+    sigstackd -f -d 8 & p=$!
+    wait_for "MSG C->z" || { echo "no distribution"; kill -KILL $p; exit 3; }
+    sleep 0.3
+    kill -TERM $p; wait $p; echo "rc=$?"')
+  echo "$out" | grep -q '^rc=0$' || fail "expected exit 0 on SIGTERM, got: $out"
+  grep -q "$start_line" "$log" || fail "no start line"
+  grep -q "$exit_line" "$log" || fail "no exit line"
+  for e in C M m P; do
+    c=$(grep -c "MSG z->$e (255, 255) sapi:255 add:255 code:C " "$log")
+    [ "$c" = "$n" ] || fail "expected $n CONFIG_RQ to $e, saw $c"
+  done
+  for i in $(seq 0 $((n - 1))); do
+    grep -q "parse_config_file: \[/etc/opt/KRVLisdn/te/$i\], SUCCESSFUL configuration" "$log" ||
+      fail "file $i not read"
+  done
+  # call control answers its configuration as done
+  c=$(grep -A4 'MSG C->z' "$log" | grep -c 'DATA 02')
+  [ "$c" -ge "$n" ] || fail "call control did not confirm"
+  ;;
+bad_file)
+  etsi_file 0
+  cat >> "$site/etc/te/0" <<CF
+cc_type isdn
+ns_channel_nb 31
+ph_t104 1000 # upper bound is exclusive
+CF
+  out=$(in_site 1 'sigstackd -f; echo "rc=$?"')
+  echo "$out" | grep -q '^rc=1$' || fail "expected exit 1, got: $out"
+  grep -q 'parse_config_file: line 12, cc_type value isdn not recognized$' "$log" || fail "line 12"
+  grep -q 'parse_config_file: line 13, i_ns_channel_nb value 31 too big$' "$log" || fail "line 13"
+  grep -q 'parse_config_file: line 14, expected ph_t104 value between 500-1000ms$' "$log" || fail "line 14"
+  grep -q '^\*\{20\} FATAL ERROR: ISDN EXITED \*\{20\}$' "$log" || fail "no banner"
+  grep -q 'parse_config_file: ERRORS in configuration file /etc/opt/KRVLisdn/te/0$' "$log" || fail "no ERRORS line"
+  grep -q "$exit_line" "$log" || fail "no exit line"
+  ;;
+config_dir_option)
+  mkdir -p "$site/etc/alt"; etsi_file 0; mv "$site/etc/te" "$site/etc/alt/te"
+  out=$(in_site 1 '
+    sigstackd -f -d 2 -p /etc/opt/KRVLisdn/alt & p=$!
+    wait_for "sizeof cc_config" || { kill -KILL $p; exit 3; }
+    kill -TERM $p; wait $p; echo "rc=$?"')
+  echo "$out" | grep -qx 'rc=0' || fail "expected exit 0, got: $out"
+  grep -q 'parse_config_file: \[/etc/opt/KRVLisdn/alt/te/0\], SUCCESSFUL configuration$' "$log" || fail "-p not used"
+  ;;
+no_file)
+  out=$(in_site 1 'sigstackd -f; echo "rc=$?"')
+  echo "$out" | grep -q '^rc=1$' || fail "expected exit 1, got: $out"
+  grep -q 'WARNING:config file \[/etc/opt/KRVLisdn/te/0\] not found$' "$log" || fail "no warning"
+  grep -q 'no configuration file(s), check quadnet installation$' "$log" || fail "no fatal line"
+  ;;
+usage)
+  "$bin/sigstackd" -d 12 2> "$site/err"; rc=$?
+  [ $rc = 1 ] || fail "expected exit 1, got $rc"
+  expected=$(printf '%s\n' \
+    "usage: $bin/sigstackd [-b binding_domain] [-P path] [-p config_file_path] [-d level]" \
+    $'\t-d level\tDebug level is between 0 and 9 inclusive.' \
+    $'\t\t\tHigher numbers give more detailed information.' \
+    $'\t-b binding_domain' $'\t-p config_file_path' $'\t-P binding_path' \
+    $'\t-f do no deamonize (inhibit forking)' \
+    $'\t-l\t\tdynamic loading: lazy loading' \
+    $'\t-n\t\tdynamic loading: resolve symbols immediately')
+  [ "$(cat "$site/err")" = "$expected" ] || fail "usage text differs: $(cat -A "$site/err")"
+  [ "$(wc -l < "$site/err")" = 9 ] || fail "not nine lines"
+  for bad in -x -b -z7; do
+    "$bin/sigstackd" $bad 2> "$site/err2"; rc=$?
+    [ $rc = 1 ] && cmp -s "$site/err" "$site/err2" || fail "$bad does not give the usage alone: $(cat "$site/err2")"
+  done
+  ;;
+binding_domain_length)
+  etsi_file 0
+  b40=$(printf 'm%.0s' $(seq 1 40)); b39=${b40:1}
+  "$bin/sigstackd" -f -b "$b40" 2> "$site/err"; rc=$?
+  [ $rc = 1 ] && [ "$(cat "$site/err")" = "bindingDomain too long, exiting ..." ] || fail "40 characters: rc=$rc $(cat "$site/err")"
+  p256=/$(printf 'p%.0s' $(seq 1 255))
+  "$bin/sigstackd" -f -P "$p256" 2> "$site/err"; rc=$?
+  [ $rc = 1 ] && [ "$(cat "$site/err")" = "bindingPath too long, exiting ..." ] || fail "256 characters: rc=$rc"
+  out=$(in_site 1 "sigstackd -f -b $b39; echo \"rc=\$?\"")
+  echo "$out" | grep -q '^rc=1$' || fail "39 characters: $out"
+  grep -q "open_scheme: dlopen failed, /opt/KRVLisdn/lib/$b39: cannot open shared object file" "$log" ||
+    fail "39 characters not taken as the module name"
+  ;;
+audit_symbol)
+  etsi_file 0
+  out=$(in_site 1 'sigstackd -f -d 8 -b l4app_noaudit.so; echo "rc=$?"')
+  echo "$out" | grep -q '^rc=1$' || fail "-d 8: expected exit 1, got $out"
+  grep -q 'l4m_audit: dlsym failed, ' "$log" || fail "no dlsym line"
+  : > "$log"
+  out=$(in_site 1 '
+    sigstackd -f -d 7 -n -b l4app_noaudit.so & p=$!
+    wait_for "sizeof cc_config" || { kill -KILL $p; exit 3; }
+    sleep 0.3; kill -TERM $p; wait $p; echo "rc=$?"')
+  echo "$out" | grep -q '^rc=0$' || fail "-d 7: expected exit 0, got $out"
+  ! grep -q 'dlsym failed' "$log" || fail "-d 7 resolved l4m_audit"
+  ;;
+daemon)
+  etsi_file 0
+  out=$(in_site 1 '
+    sigstackd; echo "parent=$?"
+    wait_for "started" || exit 3
+    pid=$(sed -n "s/.*ISDN stack (sigstackd) (\([0-9]*\)) started.*/\1/p" /var/opt/KRVLisdn/log)
+    kill -0 "$pid" && echo alive
+    [ "$(readlink /proc/$pid/cwd)" = / ] && echo cwd_root
+    [ "$(ps -o pgid= -p $pid | tr -d " ")" = "$pid" ] && echo leader
+    kill -HUP "$pid"; sleep 0.3; kill -0 "$pid" && echo survives_hup
+    kill -TERM "$pid"; wait_for "exited" && echo exited')
+  for w in parent=0 alive cwd_root leader survives_hup exited; do
+    echo "$out" | grep -qx "$w" || fail "missing $w in: $out"
+  done
+  ;;
+no_fork_with_debug)
+  etsi_file 0
+  out=$(in_site 1 '
+    cd /tmp; sigstackd -d 3 & p=$!
+    wait_for "sizeof cc_config" || { kill -KILL $p; exit 3; }
+    [ "$(readlink /proc/$p/cwd)" = / ] && echo cwd_root
+    kill -TERM $p; wait $p; echo "rc=$?"')
+  echo "$out" | grep -qx cwd_root || fail "did not change to /: $out"
+  echo "$out" | grep -qx 'rc=0' || fail "forked or failed: $out"
+  ;;
+*)
+  echo "unknown case $case_name"; exit 2 ;;
+esac
+echo "PASS [$case_name]"
