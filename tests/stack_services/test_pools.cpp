@@ -7,6 +7,7 @@
 #include "stack/services/entity.h"
 #include "stack/services/message.h"
 #include "stack/services/sm.h"
+#include "stack/services/timer.h"
 #include "stack_test_support.h"
 
 using namespace stack_test;
@@ -218,6 +219,53 @@ TEST(Pools, AttachBufferCopiesSizeAndCount)
     EXPECT_EQ(m->p_buffer, QH_NULL);
     free_buffer(b);
     free_msg(m);
+    EXPECT_TRUE(no_pool_leak());
+}
+
+TEST(Pools, FreeMemoryCacheEmptiesTheCaches)
+{
+    runtime rt({});
+    std::vector<message*> held;
+    for (int i = 0; i < 50; ++i)
+        held.push_back(alloc_msg());
+    buffer* b = alloc_buffer();
+    timer_cell* t = timer_alloc(ENT_CC, 0, 0, 0);
+    for (message* m : held)
+        free_msg(m);
+    free_buffer(b);
+    timer_free(t);
+    free_memory_cache();
+    pool_counts c;
+    pool_read_counts(&c);
+    EXPECT_EQ(c.messages_cached, 0u);
+    EXPECT_EQ(c.buffers_cached, 0u);
+    // The pools still give blocks, and checking still works on them.
+    message* m = alloc_msg();
+    EXPECT_EQ(msg_block(m)[100], 0xFF);
+    free_msg(m);
+    timer_cell* t2 = timer_alloc(ENT_CC, 0, 0, 0);
+    EXPECT_NE(t2, nullptr);
+    timer_free(t2);
+    EXPECT_TRUE(no_pool_leak(true));
+}
+
+TEST(Pools, SmallerCacheGivesBlocksBackToTheSystem)
+{
+    i_service_t s = i_service;
+    s.message_cache_size = 2;
+    runtime rt({}, &s);
+    std::vector<message*> held;
+    for (int i = 0; i < 10; ++i)
+        held.push_back(alloc_msg());
+    for (message* m : held)
+        free_msg(m);
+    pool_counts c;
+    pool_read_counts(&c);
+    EXPECT_EQ(c.messages_cached, 2u);
+    for (int i = 0; i < 10; ++i)
+        held[size_t(i)] = alloc_msg();   // from the cache, then the system
+    for (message* m : held)
+        free_msg(m);
     EXPECT_TRUE(no_pool_leak());
 }
 
