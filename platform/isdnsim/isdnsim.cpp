@@ -87,6 +87,7 @@ struct Call;
 
 struct BChan {
     Call *call = nullptr;     // call holding the channel
+    bool reserved = false;    // taken out of service by control (busy tests)
     int peer_port = -1;       // switched to (port index, channel) when connected
     int peer_chan = 0;
     uint64_t rx = 0, tx = 0;  // B-data messages received from / sent to the port
@@ -397,10 +398,11 @@ void hangup_leg(Leg &l, int cause)
 
 int free_chan(const Port &p, int wanted)
 {
-    if ((wanted == 1 || wanted == 2) && !p.b[wanted].call)
+    auto is_free = [&](int ch) { return !p.b[ch].call && !p.b[ch].reserved; };
+    if ((wanted == 1 || wanted == 2) && is_free(wanted))
         return wanted;
     for (int ch = 1; ch <= 2; ++ch)
-        if (!p.b[ch].call)
+        if (is_free(ch))
             return ch;
     return 0;
 }
@@ -408,20 +410,25 @@ int free_chan(const Port &p, int wanted)
 void on_ring(Port &p, pri_event_ring &r)
 {
     const char *called = r.callednum;
-    const PlanPort *dst = g_plan.port_by_number(called);
-    auto refuse = [&](int cause, const char *why) {
+    // libpri answers a refusal in the call-initiated state with RELEASE
+    // COMPLETE only for some causes; once proceeding it clears with
+    // DISCONNECT, which works for all.
+    auto refuse = [&](int cause, const char *why, int proceed_chan) {
         logmsg("port %s: call to '%s' refused, cause %d (%s)", p.cfg.name.c_str(), called, cause,
                why);
+        if (proceed_chan)
+            pri_proceeding(p.pri, r.call, proceed_chan, 0);
         pri_hangup(p.pri, r.call, cause);
     };
-    if (!dst)
-        return refuse(PRI_CAUSE_UNALLOCATED, "unknown number");
-    Port &q = g_ports[static_cast<size_t>(dst - g_plan.ports.data())];
-    if (!q.conn || !q.pri || q.lost)
-        return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected");
     const int cha = free_chan(p, r.channel > 0 ? (r.channel & 0xff) : 0);
     if (!cha)
-        return refuse(PRI_CAUSE_NORMAL_CIRCUIT_CONGESTION, "no B channel free on calling port");
+        return refuse(PRI_CAUSE_NORMAL_CIRCUIT_CONGESTION, "no B channel free on calling port", 0);
+    const PlanPort *dst = g_plan.port_by_number(called);
+    if (!dst)
+        return refuse(PRI_CAUSE_UNALLOCATED, "unknown number", 0);
+    Port &q = g_ports[static_cast<size_t>(dst - g_plan.ports.data())];
+    if (!q.conn || !q.pri || q.lost)
+        return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected", cha);
 
     auto call = std::make_unique<Call>();
     Call &c = *call;
@@ -431,14 +438,15 @@ void on_ring(Port &p, pri_event_ring &r)
     const int chb = free_chan(q, 0);
     if (!chb) {
         p.b[cha].call = nullptr;
-        return refuse(PRI_CAUSE_USER_BUSY, "no B channel free on called port");
+        return refuse(PRI_CAUSE_USER_BUSY, "no B channel free on called port", cha);
     }
     pri_proceeding(p.pri, r.call, cha, 0);
 
     q931_call *qc = pri_new_call(q.pri);
     if (!qc) {
         p.b[cha].call = nullptr;
-        return refuse(PRI_CAUSE_SWITCH_CONGESTION, "cannot make call on called port");
+        pri_hangup(p.pri, r.call, PRI_CAUSE_SWITCH_CONGESTION);
+        return;
     }
     c.b = Leg{q.idx, qc, chb, false};
     q.b[chb].call = &c;
@@ -595,8 +603,11 @@ void port_detach(Port &p, const char *why)
         }
     }
     reap_calls();
-    for (auto &b : p.b)
+    for (auto &b : p.b) {
+        bool r = b.reserved;
         b = BChan{};
+        b.reserved = r;
+    }
 }
 
 void port_attach(Port &p, Conn &c)
@@ -740,7 +751,7 @@ std::string port_status(const Port &p)
         const BChan &b = p.b[ch];
         o << " b" << ch << "=";
         if (!b.call)
-            o << "free";
+            o << (b.reserved ? "reserved" : "free");
         else if (b.peer_port < 0)
             o << "busy";
         else
@@ -825,6 +836,13 @@ std::string control_command(const std::string &line)
             unswitch(*c);
         port_send(*p, ISDNL_B_HANGUP, static_cast<uint8_t>(ch), nullptr, 0);
         logmsg("port %s: B%d hung up (control)", p->cfg.name.c_str(), ch);
+        return "ok";
+    }
+    if (cmd == "reserve" || cmd == "unreserve") {
+        int ch = chan_arg(2);
+        if (ch != 1 && ch != 2)
+            return "err bad channel";
+        p->b[ch].reserved = cmd == "reserve";
         return "ok";
     }
     if (cmd == "clear") {

@@ -177,6 +177,8 @@ struct Options {
     int timeout_s = 20;
     int expect_cause = 0;      // caller: expect the call to be refused with this cause
     bool alert = true;         // answerer: send ALERTING first
+    int expect_clear = 0;      // expect the connected call to be cleared with this cause
+    bool stall = false;        // answerer: connect, then send nothing and wait
 };
 
 class Terminal : public LineEvents {
@@ -261,6 +263,12 @@ private:
     bool released_ = false;    // the call is gone in libpri
     int cause_ = 0;
     int64_t deadline_ = 0;
+    bool in_call_ = false;  // connected, clearing not yet expected
+    void wait_released()
+    {
+        while (!released_ && now_ms() < deadline_)
+            turn(100);
+    }
     std::vector<std::vector<uint8_t>> rx_frames_;
     std::vector<uint8_t> rx_bytes_;
 };
@@ -304,6 +312,16 @@ void Terminal::turn(int max_wait_ms)
 template <class Pred> void Terminal::wait_for(Pred done, const char *what)
 {
     while (!done()) {
+        if (in_call_ && (hangup_req_ || released_)) {
+            // The call was cleared under us, before its data were through.
+            if (hangup_req_)
+                wait_released();
+            if (o_.expect_clear && cause_ == o_.expect_clear) {
+                note("call cleared by the network with cause %d as expected", cause_);
+                exit(0);
+            }
+            die(1, "call cleared by the network while waiting for %s, cause %d", what, cause_);
+        }
         int64_t left = deadline_ - now_ms();
         if (left <= 0)
             die(3, "timed out waiting for %s", what);
@@ -446,6 +464,7 @@ bool Terminal::got_marker(char who) const
 
 void Terminal::clear_call()
 {
+    in_call_ = false;
     if (o_.clear == Options::self) {
         note("clearing");
         pri_hangup(pri_, call_, PRI_CAUSE_NORMAL_CLEARING);
@@ -505,6 +524,7 @@ int Terminal::run()
         if (o_.expect_cause)
             die(1, "call connected, expected refusal with cause %d", o_.expect_cause);
         note("connected on B%d", chan_);
+        in_call_ = true;
         if (!line_.open_b(chan_, o_.hdlc))
             die(1, "cannot open B%d", chan_);
         send_pattern(me);
@@ -522,6 +542,10 @@ int Terminal::run()
             pri_acknowledge(pri_, call_, chan_, 0);
         pri_answer(pri_, call_, chan_, 0);
         note("connected on B%d", chan_);
+        in_call_ = true;
+        if (o_.stall) {
+            wait_for([] { return false; }, "nothing (stalled)");
+        }
         wait_for([&] { return got_pattern(peer); }, "the peer's data");
         check_pattern(peer);
         send_pattern(me);
@@ -551,7 +575,7 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--timeout SECS] [--name NAME] [-v]\n");
+            "                [--ptp] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [-v]\n");
     exit(2);
 }
 
@@ -571,7 +595,8 @@ int main(int argc, char **argv)
         {"expect-cause", required_argument, nullptr, 'e'},
         {"from", required_argument, nullptr, 'F'},   {"switch", required_argument, nullptr, 's'},
         {"ptp", no_argument, nullptr, 'P'},          {"timeout", required_argument, nullptr, 't'},
-        {"name", required_argument, nullptr, 'n'},   {"verbose", no_argument, nullptr, 'v'},
+        {"name", required_argument, nullptr, 'n'},   {"stall", no_argument, nullptr, 'S'},
+        {"expect-clear", required_argument, nullptr, 'X'},   {"verbose", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0}};
     int c;
     while ((c = getopt_long(argc, argv, "+v", opts, nullptr)) != -1) {
@@ -605,6 +630,8 @@ int main(int argc, char **argv)
         case 't': o.timeout_s = atoi(optarg); break;
         case 'n': g_name = optarg; break;
         case 'v': g_verbose = true; break;
+        case 'S': o.stall = true; break;
+        case 'X': o.expect_clear = atoi(optarg); break;
         default: usage();
         }
     }

@@ -1,0 +1,511 @@
+// The ISDN driver inside the STREAMS engine, with a scripted network on the
+// other end of its line socket: nodes, every ioctl, control primitives,
+// D-channel frames, B-channel modes, loopback, line loss and reconnection.
+#include <gtest/gtest.h>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "isdn.h"
+#include "isdnio.h"
+#include "isdnline.h"
+#include "options.h"
+
+// The front-end's option table is not linked into this test.
+extern "C" __attribute__((weak)) int sh_register_option(const struct sh_option *)
+{
+    return 0;
+}
+
+namespace {
+
+int64_t now_ms()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+struct Pkt {
+    uint8_t type = 0, chan = 0;
+    std::vector<uint8_t> data;
+};
+
+// The network end of the line: a listening socket the driver connects to.
+struct FakeNet {
+    std::string path;
+    int lfd = -1;
+    std::vector<int> conns;  // accepted, in order: conns[k] is the driver's k-th connection
+
+    void listen_at(const std::string &p)
+    {
+        path = p;
+        lfd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(lfd, 0);
+        struct sockaddr_un sa;
+        memset(&sa, 0, sizeof sa);
+        sa.sun_family = AF_UNIX;
+        snprintf(sa.sun_path, sizeof sa.sun_path, "%s", path.c_str());
+        unlink(path.c_str());
+        ASSERT_EQ(bind(lfd, reinterpret_cast<struct sockaddr *>(&sa), sizeof sa), 0);
+        ASSERT_EQ(listen(lfd, 8), 0);
+    }
+    void send(int fd, uint8_t type, uint8_t chan, const std::vector<uint8_t> &d)
+    {
+        uint8_t buf[ISDNL_MAX_PACKET];
+        size_t n = isdnl_encode(buf, sizeof buf, type, chan, d.data(), d.size());
+        ASSERT_GT(n, 0u);
+        ASSERT_EQ(::send(fd, buf, n, MSG_NOSIGNAL), static_cast<ssize_t>(n));
+    }
+};
+
+FakeNet g_net;
+
+// Runs the engine and the driver's watched descriptors for up to ms, or
+// until done() holds.
+template <class F> bool pump_until(int ms, F done)
+{
+    const int64_t end = now_ms() + ms;
+    for (;;) {
+        sh::engine_run();
+        if (done())
+            return true;
+        int64_t left = end - now_ms();
+        if (left <= 0)
+            return false;
+        const sh::WatchedFd *w = nullptr;
+        size_t n = sh::engine_watched_fds(&w);
+        std::vector<struct pollfd> p;
+        for (size_t i = 0; i < n; ++i)
+            p.push_back({w[i].fd, static_cast<short>(w[i].events), 0});
+        p.push_back({g_net.lfd, POLLIN, 0});
+        int t = sh::engine_next_timeout_ms();
+        int wait = static_cast<int>(left < 20 ? left : 20);
+        if (t >= 0 && t < wait)
+            wait = t;
+        poll(p.data(), p.size(), wait);
+        for (size_t i = 0; i + 1 < p.size(); ++i)
+            if (p[i].revents)
+                sh::engine_fd_event(p[i].fd, p[i].revents);
+        if (p.back().revents) {
+            int fd = accept4(g_net.lfd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd >= 0)
+                g_net.conns.push_back(fd);
+        }
+    }
+}
+
+void pump(int ms)
+{
+    pump_until(ms, [] { return false; });
+}
+
+bool recv_pkt(int fd, Pkt &out, int ms = 2000)
+{
+    uint8_t buf[ISDNL_MAX_PACKET];
+    bool got = false;
+    pump_until(ms, [&] {
+        ssize_t n = recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n <= 0)
+            return false;
+        isdnl_msg m;
+        if (isdnl_decode(buf, static_cast<size_t>(n), &m) != 0)
+            return false;
+        out.type = m.type;
+        out.chan = m.chan;
+        out.data.assign(m.data, m.data + m.len);
+        got = true;
+        return true;
+    });
+    return got;
+}
+
+bool no_pkt(int fd, int ms = 200)
+{
+    Pkt p;
+    return !recv_pkt(fd, p, ms);
+}
+
+struct Ioc {
+    bool done = false;
+    int error = 0, rval = 0;
+    std::vector<uint8_t> data;
+};
+
+void on_readable(void *) {}
+void on_writable(void *) {}
+// Opens of one minor share one head (and its first opener's context), so
+// ioctl completions are collected in one place.
+Ioc g_ioc;
+
+void on_ioctl(void *, uint32_t, int error, int rval, const void *data, size_t len)
+{
+    Ioc *r = &g_ioc;
+    r->done = true;
+    r->error = error;
+    r->rval = rval;
+    r->data.assign(static_cast<const uint8_t *>(data), static_cast<const uint8_t *>(data) + len);
+}
+void on_hangup(void *) {}
+const sh::HeadOps kOps = {on_readable, on_writable, on_ioctl, on_hangup};
+
+struct Dev {
+    sh::Head *h = nullptr;
+};
+
+sh::Cred root_cred()
+{
+    return sh::Cred{0, 0, getpid(), 0, 0};
+}
+
+void open_dev(Dev &d, const std::string &path)
+{
+    ASSERT_EQ(sh::head_open(path.c_str(), O_RDWR, root_cred(), &kOps, nullptr, &d.h), 0) << path;
+}
+
+// A transparent ioctl on dev: {errno, reply words}.
+Ioc ioctl_words(Dev &d, uint32_t code, std::vector<uint32_t> words)
+{
+    g_ioc = Ioc{};
+    sh::IocReq r{};
+    r.tag = 1;
+    r.cmd = static_cast<int>(code);
+    r.timeout_ms = 2000;
+    r.data = words.data();
+    r.len = words.size() * 4;
+    r.cred = root_cred();
+    sh::head_ioctl(d.h, r);
+    pump_until(3000, [&] { return g_ioc.done; });
+    EXPECT_TRUE(g_ioc.done) << std::hex << code;
+    return g_ioc;
+}
+
+std::vector<uint32_t> words_of(const Ioc &r)
+{
+    std::vector<uint32_t> w(r.data.size() / 4);
+    memcpy(w.data(), r.data.data(), w.size() * 4);
+    return w;
+}
+
+void put_data(Dev &d, const std::vector<uint8_t> &bytes, unsigned char type = M_DATA)
+{
+    mblk_t *mp = allocb(bytes.size() ? bytes.size() : 1, BPRI_MED);
+    ASSERT_NE(mp, nullptr);
+    DB_TYPE(mp) = type;
+    memcpy(mp->b_wptr, bytes.data(), bytes.size());
+    mp->b_wptr += bytes.size();
+    ASSERT_EQ(sh::head_put(d.h, mp), 0);
+    sh::engine_run();
+}
+
+// Next message at the head: {type, bytes of all blocks}; type -1 if none.
+std::pair<int, std::vector<uint8_t>> get_msg(Dev &d, int ms = 2000)
+{
+    mblk_t *mp = nullptr;
+    pump_until(ms, [&] { return (mp = sh::head_getq(d.h)) != nullptr; });
+    if (!mp)
+        return {-1, {}};
+    int type = DB_TYPE(mp);
+    std::vector<uint8_t> v;
+    for (mblk_t *b = mp; b; b = b->b_cont)
+        v.insert(v.end(), b->b_rptr, b->b_wptr);
+    freemsg(mp);
+    return {type, v};
+}
+
+std::vector<uint8_t> primitive(uint32_t p)
+{
+    uint32_t w[3] = {ISDN_PROTO_MAGIC, ISDN_TYPE_TE, p};
+    std::vector<uint8_t> v(12);
+    memcpy(v.data(), w, 12);
+    return v;
+}
+
+class IsdnDriver : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        char tmpl[] = "/tmp/isdndrvXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        g_net.listen_at(dir_ + "/line.sock");
+        ASSERT_EQ(sh::engine_init((dir_ + "/console.log").c_str()), 0);
+        ASSERT_EQ(isdn_configure("te,nt", g_net.path.c_str(), "T"), 0);
+        ASSERT_EQ(isdn_attach(), 0);
+        ASSERT_TRUE(pump_until(3000, [] { return g_net.conns.size() >= 2; }));
+    }
+    static std::string dir_;
+};
+std::string IsdnDriver::dir_;
+
+// The connection of the TE interface (port T0), after HELLO and WELCOME.
+int te_line()
+{
+    static int fd = -1;
+    if (fd >= 0)
+        return fd;
+    for (int c : g_net.conns) {
+        Pkt p;
+        if (recv_pkt(c, p, 500) && p.type == ISDNL_HELLO &&
+            std::string(p.data.begin(), p.data.end()) == "T0") {
+            fd = c;
+            g_net.send(fd, ISDNL_WELCOME, 0, {'e', 'u'});
+            pump(50);
+        }
+    }
+    return fd;
+}
+
+TEST_F(IsdnDriver, NodesPerInterfaceWithoutGaps)
+{
+    const sh::Node *nodes = nullptr;
+    size_t n = sh::engine_nodes(&nodes);
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < n; ++i)
+        if (!nodes[i].is_dir_marker && strcmp(nodes[i].driver, "isdn") == 0)
+            paths.push_back(nodes[i].path);
+    std::vector<std::string> want = {"/dev/isdn/0/te/mgt", "/dev/isdn/0/te/d", "/dev/isdn/0/te/b1",
+                                     "/dev/isdn/0/te/b2",  "/dev/isdn/1/nt/mgt", "/dev/isdn/1/nt/d",
+                                     "/dev/isdn/1/nt/b1",  "/dev/isdn/1/nt/b2"};
+    EXPECT_EQ(paths, want);
+    EXPECT_EQ(isdn_interfaces(), 2);
+}
+
+TEST_F(IsdnDriver, PortsIntroduceThemselves)
+{
+    ASSERT_GE(te_line(), 0);
+}
+
+TEST_F(IsdnDriver, IoctlsWithTheirCodesSizesAndDirections)
+{
+    Dev mgt, mgt2;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    open_dev(mgt2, "/dev/isdn/0/te/mgt");  // several opens at once
+
+    std::vector<uint32_t> fmt(13, 0);
+    fmt[0] = 1;
+    Ioc r = ioctl_words(mgt, ISDN_GET_FORMAT, fmt);
+    ASSERT_EQ(r.error, 0);
+    auto w = words_of(r);
+    ASSERT_EQ(w.size(), 13u);
+    EXPECT_EQ(w[1], static_cast<uint32_t>(ISDN_MODE_HDLC));
+    EXPECT_EQ(w[3], 1u);
+    EXPECT_EQ(w[4], 8u);
+
+    struct Case { uint32_t code; std::vector<uint32_t> in; int err; } cases[] = {
+        {ISDN_PARAM_SET, {ISDN_PARAM_ASMB, 1, 0}, 0},
+        {ISDN_PARAM_SET, {ISDN_PARAM_TE_T103, 6000, 0}, 0},
+        {ISDN_PARAM_SET, {ISDN_PARAM_TE_T104, 500, 0}, 0},
+        {ISDN_PARAM_SET, {ISDN_PARAM_MAINT_ECHO, 1, 0}, 0},
+        {ISDN_PARAM_SET, {DBRI_PARAM_NBF, 2, 0}, 0},
+        {ISDN_PARAM_SET, {77, 1, 0}, EINVAL},                 // unknown parameter
+        {ISDN_PARAM_SET, {ISDN_PARAM_ASMB, 1}, EINVAL},       // 8 bytes, not 12
+        {ISDN_SET_FORMAT, {19, 2, 8000, 1, 8, 1, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {ISDN_SET_FORMAT, {20, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {ISDN_SET_FORMAT, {35, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}, EINVAL},  // NT code on TE
+        {ISDN_SET_FORMAT, {19, 7, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}, EINVAL},  // no mode 7
+        {ISDN_GET_FORMAT, {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, EINVAL},      // no channel 5
+        {ISDN_SET_LOOPBACK, {1, 4}, EINVAL},                                      // no B3
+        {ISDN_RESET_LOOPBACK, {1, 3}, 0},
+        {0x80084110u, {ISDN_PARAM_ASMB, 1}, EINVAL},  // number 0x10, another size
+        {0xC0344199u, std::vector<uint32_t>(13, 0), EINVAL},
+        {0x20004112u, {}, EINVAL},
+    };
+    for (const auto &c : cases) {
+        Ioc res = ioctl_words(mgt, c.code, c.in);
+        EXPECT_EQ(res.error, c.err) << std::hex << c.code << " word0 " << std::dec
+                                    << (c.in.empty() ? 0 : c.in[0]);
+    }
+
+    // Parameters are kept, visible through the test ioctl on another open.
+    struct Kept { uint32_t tag, value; } kept[] = {
+        {ISDN_PARAM_ASMB, 1}, {ISDN_PARAM_TE_T103, 6000}, {ISDN_PARAM_TE_T104, 500},
+        {ISDN_PARAM_MAINT_ECHO, 1}, {DBRI_PARAM_NBF, 2}};
+    for (const auto &k : kept) {
+        Ioc res = ioctl_words(mgt2, ISDN_TEST_GET_PARAM, {k.tag, 0, 0});
+        ASSERT_EQ(res.error, 0);
+        auto v = words_of(res);
+        EXPECT_EQ(v[1], k.value) << k.tag;
+        EXPECT_EQ(v[2], 1u) << k.tag;
+    }
+    Ioc unset = ioctl_words(mgt2, ISDN_TEST_GET_PARAM, {ISDN_PARAM_NT_T101, 0, 0});
+    EXPECT_EQ(words_of(unset)[2], 0u);
+
+    // The format set decides what GET_FORMAT reports for the B channel.
+    std::vector<uint32_t> q(13, 0);
+    q[0] = 19;
+    auto b1 = words_of(ioctl_words(mgt, ISDN_GET_FORMAT, q));
+    EXPECT_EQ(b1[1], static_cast<uint32_t>(ISDN_MODE_TRANSPARENT));
+    EXPECT_EQ(b1[5], static_cast<uint32_t>(ISDN_ENCODING_ULAW));
+
+    Ioc st = ioctl_words(mgt, ISDN_TEST_GET_STATE, std::vector<uint32_t>(16, 0));
+    ASSERT_EQ(st.error, 0);
+    auto s = words_of(st);
+    ASSERT_EQ(s.size(), 16u);
+    EXPECT_EQ(s[0], 0u);  // interface
+    EXPECT_EQ(s[5], static_cast<uint32_t>(ISDN_MODE_TRANSPARENT));
+    EXPECT_EQ(s[6], static_cast<uint32_t>(ISDN_MODE_HDLC));
+    EXPECT_EQ(s[9], 2u);  // two opens of mgt
+    EXPECT_EQ(s[11], 5u);
+    sh::head_close(mgt2.h);
+    sh::head_close(mgt.h);
+}
+
+TEST_F(IsdnDriver, ActivationFramesAndPrimitives)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, d;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    open_dev(d, "/dev/isdn/0/te/d");
+
+    ASSERT_EQ(ioctl_words(mgt, ISDN_PH_ACTIVATE_REQ, {}).error, 0);
+    Pkt p;
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.type, ISDNL_ACT_REQ);
+    g_net.send(line, ISDNL_ACT_IND, 0, {});
+    auto ai = get_msg(d);
+    EXPECT_EQ(ai.first, M_PROTO);
+    EXPECT_EQ(ai.second, primitive(ISDN_PH_AI));
+    auto mai = get_msg(mgt);
+    EXPECT_EQ(mai.first, M_PROTO);
+    EXPECT_EQ(mai.second, primitive(ISDN_MPH_AI));
+
+    // One message per frame, both ways.
+    const std::vector<uint8_t> sabme = {0x00, 0x81, 0x7f};
+    put_data(d, sabme);
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.type, ISDNL_D_FRAME);
+    EXPECT_EQ(p.data, sabme);
+    const std::vector<uint8_t> ua = {0x00, 0x81, 0x73};
+    const std::vector<uint8_t> iframe = {0x02, 0x81, 0x00, 0x00, 0x08, 0x01, 0x01, 0x05};
+    g_net.send(line, ISDNL_D_FRAME, 0, ua);
+    g_net.send(line, ISDNL_D_FRAME, 0, iframe);
+    auto f1 = get_msg(d);
+    auto f2 = get_msg(d);
+    EXPECT_EQ(f1.first, M_DATA);
+    EXPECT_EQ(f1.second, ua);
+    EXPECT_EQ(f2.second, iframe);
+
+    // A malformed packet from the network is ignored; the line goes on.
+    uint8_t junk[] = {ISDNL_D_FRAME, 0, 0, 40, 1};
+    ::send(line, junk, sizeof junk, MSG_NOSIGNAL);
+    g_net.send(line, ISDNL_D_FRAME, 0, ua);
+    EXPECT_EQ(get_msg(d).second, ua);
+
+    // The network deactivates.
+    g_net.send(line, ISDNL_DEACT_IND, 0, {});
+    EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_DI));
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_DI));
+    // ... and activates again on its own.
+    g_net.send(line, ISDNL_ACT_IND, 0, {});
+    EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_AI));
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_AI));
+    sh::head_close(d.h);
+    sh::head_close(mgt.h);
+}
+
+TEST_F(IsdnDriver, BChannelModesAndLoopback)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1, b2;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {20, 2, 8000, 1, 8, 1, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(b1, "/dev/isdn/0/te/b1");
+    open_dev(b2, "/dev/isdn/0/te/b2");
+
+    // HDLC: one packet per frame.
+    put_data(b1, {1, 2, 3});
+    put_data(b1, {4});
+    Pkt p;
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.type, ISDNL_B_DATA);
+    EXPECT_EQ(p.chan, 1);
+    EXPECT_EQ(p.data, (std::vector<uint8_t>{1, 2, 3}));
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.data, (std::vector<uint8_t>{4}));
+
+    // Transparent: a byte stream; a long write is carried whole, in pieces.
+    std::vector<uint8_t> big(ISDNL_MAX_PAYLOAD + 1000);
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<uint8_t>(i * 13);
+    put_data(b2, big);
+    std::vector<uint8_t> got;
+    while (got.size() < big.size() && recv_pkt(line, p)) {
+        EXPECT_EQ(p.chan, 2);
+        got.insert(got.end(), p.data.begin(), p.data.end());
+    }
+    EXPECT_EQ(got, big);
+
+    // From the network, per channel.
+    g_net.send(line, ISDNL_B_DATA, 1, {9, 8, 7});
+    g_net.send(line, ISDNL_B_DATA, 2, {6});
+    EXPECT_EQ(get_msg(b1).second, (std::vector<uint8_t>{9, 8, 7}));
+    EXPECT_EQ(get_msg(b2).second, (std::vector<uint8_t>{6}));
+
+    // Loopback of both channels: data come back up and do not leave.
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_LOOPBACK, {1, 3}).error, 0);
+    put_data(b1, {0x55, 0xaa});
+    EXPECT_EQ(get_msg(b1).second, (std::vector<uint8_t>{0x55, 0xaa}));
+    EXPECT_TRUE(no_pkt(line));
+    ASSERT_EQ(ioctl_words(mgt, ISDN_RESET_LOOPBACK, {1, 3}).error, 0);
+    put_data(b1, {0x11});
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.data, (std::vector<uint8_t>{0x11}));
+    EXPECT_EQ(get_msg(b1, 100).first, -1);
+
+    // The network's end of the call goes away: the B channel stays open.
+    g_net.send(line, ISDNL_B_DISCONNECT, 1, {});
+    pump(50);
+    EXPECT_FALSE(sh::head_hungup(b1.h));
+    // A hang-up fault hangs the device up.
+    g_net.send(line, ISDNL_B_HANGUP, 2, {});
+    pump_until(1000, [&] { return sh::head_hungup(b2.h); });
+    EXPECT_TRUE(sh::head_hungup(b2.h));
+    sh::head_close(b2.h);
+    sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
+// Last: the line is lost and comes back.
+TEST_F(IsdnDriver, ZLineLossGivesDeactivationThenReconnects)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, d;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    open_dev(d, "/dev/isdn/0/te/d");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_PH_ACTIVATE_REQ, {}).error, 0);
+    Pkt p;
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.type, ISDNL_ACT_REQ);
+    g_net.send(line, ISDNL_ACT_IND, 0, {});  // already active: indications repeated
+    EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_AI));
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_AI));
+
+    size_t before = g_net.conns.size();
+    close(line);
+    EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_DI));
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_DI));
+    ASSERT_TRUE(pump_until(3000, [&] { return g_net.conns.size() > before; }));
+    ASSERT_TRUE(recv_pkt(g_net.conns.back(), p));
+    EXPECT_EQ(p.type, ISDNL_HELLO);
+    EXPECT_EQ(std::string(p.data.begin(), p.data.end()), "T0");
+    sh::head_close(d.h);
+    sh::head_close(mgt.h);
+}
+
+}  // namespace

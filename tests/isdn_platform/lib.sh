@@ -1,0 +1,82 @@
+# Shared helpers of the ISDN platform system tests (sourced).
+# Every process started is remembered and stopped on exit, whatever happens.
+
+ISDN_PIDS=()
+isdn_cleanup() {
+    local p
+    for p in "${ISDN_PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    for p in "${ISDN_PIDS[@]}"; do
+        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$p" 2>/dev/null
+    done
+    wait 2>/dev/null
+}
+trap isdn_cleanup EXIT
+
+FAILS=0
+PASSES=0
+fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
+pass() { echo "ok: $*"; PASSES=$((PASSES + 1)); }
+finish() {
+    echo "$PASSES passed, $FAILS failed"
+    [ "$FAILS" -eq 0 ]
+}
+
+# wait_until SECS CMD...: runs CMD every 0.1 s until it succeeds; 1 on time-out.
+wait_until() {
+    local secs=$1; shift
+    local n=$((secs * 10))
+    while [ $n -gt 0 ]; do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+        n=$((n - 1))
+    done
+    return 1
+}
+
+# start_sim DIR PLAN-TEXT: isdnsim with its sockets, log and captures in DIR.
+start_sim() {
+    local dir=$1 plan=$2
+    rm -rf "$dir"; mkdir -p "$dir"
+    printf '%s\n' "$plan" > "$dir/plan"
+    "$BIN/isdnsim" --plan "$dir/plan" --socket "$dir/line.sock" --control "$dir/ctl.sock" \
+        --pcap-dir "$dir" --log "$dir/isdnsim.log" &
+    ISDN_PIDS+=($!)
+    SIM_PID=$!
+    wait_until 5 "$BIN/isdnsimctl" "$dir/ctl.sock" ping || { fail "isdnsim did not start"; return 1; }
+}
+
+stop_sim() {
+    "$BIN/isdnsimctl" "$1/ctl.sock" quit >/dev/null 2>&1
+    wait_until 5 bash -c "! kill -0 $SIM_PID" || kill "$SIM_PID" 2>/dev/null
+}
+
+simctl() { "$BIN/isdnsimctl" "$SIMDIR/ctl.sock" "$@"; }
+
+# port_ready PORT: the port is connected and its layer 1 is active.
+port_ready() { simctl status "$1" | grep -q 'connected=1 active=1'; }
+
+# check_capture FILE MESSAGE...: tshark decodes the capture without a
+# malformed frame or an error, and every MESSAGE appears in its summary.
+check_capture() {
+    local f=$1; shift
+    [ -s "$f" ] || { fail "no capture $f"; return 1; }
+    local v s m ok=0
+    v=$(tshark -r "$f" -V 2>&1)
+    s=$(tshark -r "$f" 2>&1)
+    if grep -qi 'malformed\|Expert Info (Error' <<<"$v"; then
+        fail "$f: tshark reports a malformed frame"
+        grep -i -m3 'malformed\|Expert Info (Error' <<<"$v"
+        ok=1
+    fi
+    for m in "$@"; do
+        grep -q -- "$m" <<<"$s" || { fail "$f: no $m in the capture"; ok=1; }
+    done
+    [ $ok -eq 0 ] && pass "$(basename "$f") decodes: $*"
+    return $ok
+}
+
+# count_q931 FILE TYPE: frames of Q.931 message type TYPE (hex) in a capture.
+count_q931() {
+    tshark -r "$1" -Y "q931.message_type == $2" 2>/dev/null | wc -l
+}

@@ -1,0 +1,171 @@
+#!/bin/bash
+# Calls through isdnsim between two libpri test terminals speaking the line
+# protocol directly: both B-channel modes, clearing from either side,
+# refusals (unknown number, busy), a lost D-channel frame recovered by
+# LAPD, a peer lost mid-call, bad input; tshark decodes every capture.
+# usage: sim_calls.sh BINDIR WORKDIR
+set -u
+BIN=$1
+WORK=$2
+. "$(dirname "$0")/lib.sh"
+rm -rf "$WORK"; mkdir -p "$WORK"
+PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
+
+# call NAME CALLEE-ARGS -- CALLER-ARGS: one call from A0 to 2000 on A1.
+call() {
+    local name=$1; shift
+    local ca=()
+    while [ "$1" != "--" ]; do ca+=("$1"); shift; done; shift
+    SIMDIR=$WORK/$name
+    start_sim "$SIMDIR" "$PLAN" || return 1
+    "$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A1 --answer --name callee --timeout 20 \
+        "${ca[@]}" >"$SIMDIR/callee.out" 2>&1 &
+    local callee=$!
+    ISDN_PIDS+=($callee)
+    wait_until 5 port_ready A1 || fail "$name: A1 not ready"
+    [ -n "${BEFORE_CALL:-}" ] && eval "$BEFORE_CALL"
+    "$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 2000 --from 1000 --name caller \
+        --timeout 20 "$@" >"$SIMDIR/caller.out" 2>&1
+    CALLER_RC=$?
+    wait "$callee"
+    CALLEE_RC=$?
+    [ -n "${AFTER_CALL:-}" ] && eval "$AFTER_CALL"
+    stop_sim "$SIMDIR"
+}
+
+expect_ok() {
+    local name=$1
+    if [ "$CALLER_RC" -eq 0 ] && [ "$CALLEE_RC" -eq 0 ]; then
+        pass "$name"
+    else
+        fail "$name: caller $CALLER_RC, callee $CALLEE_RC"
+        cat "$SIMDIR/caller.out" "$SIMDIR/callee.out"
+        tail -20 "$SIMDIR/isdnsim.log"
+    fi
+}
+
+FULL_CALL=("Identity Request" "Identity Assigned" "SABME" "UA" "SETUP" "CONNECT"
+           "DISCONNECT" "RELEASE" "RELEASE COMPLETE")
+
+for mode in hdlc transparent; do
+    for who in caller callee; do
+        name=$mode-$who-clears
+        if [ $who = caller ]; then
+            call "$name" --mode $mode --clear peer -- --mode $mode --clear self
+        else
+            call "$name" --mode $mode --clear self -- --mode $mode --clear peer
+        fi
+        expect_ok "$name"
+        grep -q "unchanged" "$SIMDIR/caller.out" && grep -q "unchanged" "$SIMDIR/callee.out" ||
+            fail "$name: data not checked both ways"
+        check_capture "$SIMDIR/dchannel-A0.pcap" "${FULL_CALL[@]}" "CALL PROCEEDING"
+        check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}" "ALERTING"
+    done
+done
+grep -q "frame boundaries kept" "$WORK/hdlc-caller-clears/callee.out" ||
+    fail "HDLC frames were not checked one by one"
+
+# Unknown number: cleared with cause 1, the callee sees nothing.
+SIMDIR=$WORK/unknown
+start_sim "$SIMDIR" "$PLAN"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 9999 --expect-cause 1 --timeout 20 \
+    --name caller >"$SIMDIR/caller.out" 2>&1 && pass "unknown number: cause 1" ||
+    { fail "unknown number"; cat "$SIMDIR/caller.out"; }
+stop_sim "$SIMDIR"
+check_capture "$SIMDIR/dchannel-A0.pcap" "SETUP"
+
+# Called port with no free B channel: cause 17.
+SIMDIR=$WORK/busy
+start_sim "$SIMDIR" "$PLAN"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A1 --answer --timeout 3 --name callee \
+    >"$SIMDIR/callee.out" 2>&1 &
+ISDN_PIDS+=($!)
+wait_until 5 port_ready A1 || fail "busy: A1 not ready"
+simctl reserve A1 1 >/dev/null && simctl reserve A1 2 >/dev/null
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 2001 --expect-cause 17 --timeout 20 \
+    --name caller >"$SIMDIR/caller.out" 2>&1 && pass "no free B channel: cause 17" ||
+    { fail "busy"; cat "$SIMDIR/caller.out"; }
+stop_sim "$SIMDIR"
+
+# A lost D-channel frame (the network's first I frame to the caller, its
+# CALL PROCEEDING) is recovered by LAPD retransmission; duplicated and
+# delayed frames do no harm either.
+BEFORE_CALL='simctl drop A0 down 1 i >/dev/null; simctl dup A1 up 1 i >/dev/null;
+             simctl delay A1 down 300 1 i >/dev/null'
+call lost-frame --clear peer -- --clear self
+BEFORE_CALL=''
+expect_ok "lost, duplicated and delayed D-channel frames"
+n=$(count_q931 "$SIMDIR/dchannel-A0.pcap" 0x02)
+[ "$n" -ge 2 ] && pass "capture shows CALL PROCEEDING sent again ($n times)" ||
+    fail "no retransmission of the lost frame in the capture ($n)"
+grep -q "fault: dropped down frame" "$SIMDIR/isdnsim.log" || fail "drop not logged"
+check_capture "$SIMDIR/dchannel-A0.pcap" "${FULL_CALL[@]}"
+check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}"
+
+# The called terminal disappears mid-call: the caller is cleared (cause 27)
+# and isdnsim carries on.
+SIMDIR=$WORK/peer-lost
+start_sim "$SIMDIR" "$PLAN"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A1 --answer --stall --timeout 20 --name callee \
+    >"$SIMDIR/callee.out" 2>&1 &
+callee=$!
+ISDN_PIDS+=($callee)
+wait_until 5 port_ready A1 || fail "peer-lost: A1 not ready"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 2000 --expect-clear 27 --timeout 20 \
+    --name caller >"$SIMDIR/caller.out" 2>&1 &
+caller=$!
+ISDN_PIDS+=($caller)
+wait_until 10 grep -q "connected" "$SIMDIR/callee.out" || fail "peer-lost: no connection"
+kill -9 "$callee"
+wait "$callee" 2>/dev/null
+wait "$caller" && pass "peer lost mid-call: caller cleared with cause 27" ||
+    { fail "peer lost mid-call"; cat "$SIMDIR/caller.out"; }
+simctl ping >/dev/null && pass "isdnsim still running after a peer was lost" ||
+    fail "isdnsim died"
+# Bad input: an unknown port, garbage, and a malformed frame on a port.
+python3 - "$SIMDIR/line.sock" <<'EOF'
+import socket, sys
+def conn():
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+    s.connect(sys.argv[1]); s.settimeout(5); return s
+s = conn(); s.send(bytes([1, 0, 0, 2]) + b'Z9'); r = s.recv(100)
+assert r[0] == 17, r                                # REFUSED
+s = conn(); s.send(b'\xff\x00'); s.send(bytes([1, 0, 0, 2]) + b'A2'); r = s.recv(100)
+assert r[0] == 16, r                                # still welcomed after garbage
+s.send(bytes([32, 0, 0, 9, 1]))                     # length says 9, 1 present
+s.send(bytes([32, 0, 0, 2, 0, 1]))                  # LAPD frame too short
+s.send(bytes([33, 7, 0, 0]))                        # no B channel 7
+s.send(bytes([32, 0, 0, 3, 0xfc, 0xff, 0x03]))      # a frame libpri will not like
+s.close()
+EOF
+[ $? -eq 0 ] && pass "unknown port refused, garbage ignored" || fail "bad input handling"
+simctl status A2 >/dev/null && simctl ping >/dev/null && pass "isdnsim survives bad input" ||
+    fail "isdnsim died on bad input"
+grep -q "malformed packet" "$SIMDIR/isdnsim.log" && grep -q "unknown port Z9" "$SIMDIR/isdnsim.log" ||
+    fail "bad input not logged"
+stop_sim "$SIMDIR"
+
+# Layer 1 from the network: deactivate, then activate again.
+SIMDIR=$WORK/layer1
+start_sim "$SIMDIR" "$PLAN"
+python3 - "$SIMDIR/line.sock" "$BIN/isdnsimctl" "$SIMDIR/ctl.sock" <<'EOF'
+import socket, subprocess, sys
+s = socket.socket(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+s.connect(sys.argv[1]); s.settimeout(5)
+s.send(bytes([1, 0, 0, 2]) + b'A0'); assert s.recv(100)[0] == 16
+s.send(bytes([2, 0, 0, 0])); assert s.recv(100)[0] == 18            # activated on request
+ctl = lambda *a: subprocess.run([sys.argv[2], sys.argv[3]] + list(a), check=True, capture_output=True)
+ctl('deact', 'A0'); assert s.recv(100)[0] == 19
+ctl('act', 'A0'); assert s.recv(100)[0] == 18
+ctl('lose', 'A0'); assert s.recv(100)[0] == 19
+s.send(bytes([2, 0, 0, 0]))                                          # ignored while lost
+s.settimeout(0.5)
+try:
+    s.recv(100); raise SystemExit('activated on a lost line')
+except socket.timeout:
+    pass
+EOF
+[ $? -eq 0 ] && pass "layer 1 deactivation and activation from the network" || fail "layer 1 control"
+stop_sim "$SIMDIR"
+
+finish
