@@ -29,6 +29,9 @@ public:
     static constexpr uint8_t UNUSED = 0, OUT = 1, CACHED = 2, QUEUED = 3;
     uint8_t  state(uint32_t i) const { return state_[i]; }
     void     set_state(uint32_t i, uint8_t s) { state_[i] = s; }
+    // Generation of a block, 14 bits, never 0.
+    uint16_t gen(uint32_t i) const { return gen_[i]; }
+    void     next_gen(uint32_t i) { gen_[i] = uint16_t(gen_[i] % 0x3FFF + 1); }
 
 private:
     uint8_t*  base_ = nullptr;
@@ -37,6 +40,7 @@ private:
     uint32_t  nb_ = 0;
     uint32_t  fresh_ = 0;          // next index never used
     uint8_t*  state_ = nullptr;
+    uint16_t* gen_ = nullptr;
     uint32_t* released_ = nullptr; // indexes given back to the system
     uint32_t  released_n_ = 0;
 };

@@ -24,7 +24,9 @@ extern "C" {
 // Handles
 
 // A 32-bit reference to a pool block. 0 is null. Message and buffer handles
-// live in disjoint ranges so a handle of the wrong kind is caught.
+// live in disjoint ranges so a handle of the wrong kind is caught, and carry
+// a generation so a handle kept after its block was released is caught too,
+// even once the block has been handed out again.
 typedef uint32_t qhandle_t;
 
 constexpr qhandle_t QH_NULL = 0;

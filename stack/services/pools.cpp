@@ -50,8 +50,9 @@ bool block_arena::init(uint32_t nb, uint32_t lgth)
         return false;
     base_ = static_cast<uint8_t*>(p);
     state_ = static_cast<uint8_t*>(calloc(nb ? nb : 1, 1));
+    gen_ = static_cast<uint16_t*>(calloc(nb ? nb : 1, sizeof(uint16_t)));
     released_ = static_cast<uint32_t*>(calloc(nb ? nb : 1, sizeof(uint32_t)));
-    if (!state_ || !released_) {
+    if (!state_ || !released_ || !gen_) {
         destroy();
         return false;
     }
@@ -64,8 +65,10 @@ void block_arena::destroy()
         munmap(base_, map_len_);
     free(state_);
     free(released_);
+    free(gen_);
     base_ = nullptr;
     state_ = nullptr;
+    gen_ = nullptr;
     released_ = nullptr;
     nb_ = fresh_ = released_n_ = 0;
 }
@@ -124,8 +127,19 @@ struct pool {
     uint8_t     congested;
 };
 
-constexpr qhandle_t MSG_HANDLE_BASE = 0x00010000;
-constexpr qhandle_t BUF_HANDLE_BASE = 0x00020000;
+// Handle = kind (2 bits) | generation (14 bits) | block index (16 bits).
+// The generation changes each time a block is handed out, so a handle kept
+// past the release of its block is refused even after the block is reused.
+constexpr qhandle_t MSG_HANDLE_BASE = 0x40000000;
+constexpr qhandle_t BUF_HANDLE_BASE = 0x80000000;
+constexpr qhandle_t HANDLE_KIND     = 0xC0000000;
+constexpr unsigned  HANDLE_GEN_SHIFT = 16;
+constexpr qhandle_t HANDLE_INDEX    = 0x0000FFFF;
+
+qhandle_t make_handle(const pool& p, uint32_t i)
+{
+    return p.handle_base | (qhandle_t(p.arena.gen(i)) << HANDLE_GEN_SHIFT) | i;
+}
 
 pool msgs;
 pool bufs;
@@ -161,8 +175,9 @@ void pool_setup(pool& p, qhandle_t base, size_t link_offset, uint16_t nb, uint16
 
 uint32_t index_of_handle(const pool& p, qhandle_t h)
 {
-    uint32_t i = h - p.handle_base;
-    if (h < p.handle_base || i >= p.nb || !p.arena.ready())
+    uint32_t i = h & HANDLE_INDEX;
+    if ((h & HANDLE_KIND) != p.handle_base || i >= p.nb || !p.arena.ready() ||
+        make_handle(p, i) != h)
         trap(0, "bad handle");
     uint8_t st = p.arena.state(i);
     if (st != block_arena::OUT && st != block_arena::QUEUED)
@@ -185,7 +200,7 @@ uint8_t* pool_take(pool& p)
         trap(0, "pool exhausted");
     uint32_t i;
     if (p.cache_head != QH_NULL) {
-        i = p.cache_head - p.handle_base;
+        i = p.cache_head & HANDLE_INDEX;
         p.cache_head = link_of(p, p.arena.at(i));
         --p.cached;
     } else {
@@ -195,6 +210,7 @@ uint8_t* pool_take(pool& p)
         i = uint32_t(s);
     }
     p.arena.set_state(i, block_arena::OUT);
+    p.arena.next_gen(i);
     return p.arena.at(i);
 }
 
@@ -212,7 +228,7 @@ void pool_give(pool& p, uint8_t* block)
     if (p.cached < p.cache_max) {
         p.arena.set_state(i, block_arena::CACHED);
         link_of(p, block) = p.cache_head;
-        p.cache_head = p.handle_base + i;
+        p.cache_head = make_handle(p, i);
         ++p.cached;
     } else {
         p.arena.give_system(i);
@@ -240,7 +256,7 @@ void note_given(pool& p)
 void pool_drop_cache(pool& p)
 {
     while (p.cache_head != QH_NULL) {
-        uint32_t i = p.cache_head - p.handle_base;
+        uint32_t i = p.cache_head & HANDLE_INDEX;
         p.cache_head = link_of(p, p.arena.at(i));
         p.arena.give_system(i);
     }
@@ -356,7 +372,7 @@ qhandle_t msg_handle(const message* m)
 {
     if (!m)
         return QH_NULL;
-    return msgs.handle_base + index_of_block(msgs, m);
+    return make_handle(msgs, index_of_block(msgs, m));
 }
 
 buffer* buf_of(qhandle_t h)
@@ -370,7 +386,7 @@ qhandle_t buf_handle(const buffer* b)
 {
     if (!b)
         return QH_NULL;
-    return bufs.handle_base + index_of_block(bufs, b);
+    return make_handle(bufs, index_of_block(bufs, b));
 }
 
 message* msg_next(const message* m) { return msg_of(m->p_next); }

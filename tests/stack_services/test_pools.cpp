@@ -81,6 +81,26 @@ TEST(PoolsDeath, MisuseIsAnInternalFailure)
     EXPECT_TRAP(msg_of(0x00010000 + 4000));      // never handed out
     EXPECT_TRAP(msg_of(buf_handle(alloc_buffer())));  // a buffer handle
     EXPECT_TRAP({ message* m = alloc_msg(); m->p_buffer = 0x12345; free_msg(m); });
+    // A handle kept past the release of its block, the block handed out again.
+    EXPECT_TRAP({
+        message* m = alloc_msg();
+        qhandle_t h = msg_handle(m);
+        free_msg(m);
+        message* again = alloc_msg();
+        if (again == m)
+            msg_of(h);
+        else
+            abort_quenta();   // not the same block: nothing to show
+    });
+    EXPECT_TRAP({
+        buffer* b = alloc_buffer();
+        message* m = alloc_msg();
+        attach_buffer(m, b);
+        free_buffer(b);          // released behind the message's back
+        message* other = alloc_msg();
+        attach_buffer(other, alloc_buffer());   // the block again, for another owner
+        free_msg(m);             // must not free the other owner's buffer
+    });
 }
 
 TEST(PoolsDeath, ExhaustionAborts)
