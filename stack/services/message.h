@@ -173,6 +173,9 @@ uint8_t  read_i_services(uint8_t* area44);      // writes 44 bytes, returns 44
 uint8_t  read_message_lgth(void);
 uint16_t read_buffer_lgth(void);
 uint8_t  read_na_nb(void);
+// 1 while the checking mode is on (performance 0 in the record given to
+// services_init), else 0.
+uint8_t  read_checking_mode(void);
 
 message* alloc_msg(void);           // never null: exhaustion traps
 void     free_msg(message* m);      // also its buffers; null accepted

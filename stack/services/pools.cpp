@@ -360,6 +360,7 @@ uint8_t read_i_services(uint8_t* area)
 uint8_t  read_message_lgth(void) { return services.message_lgth; }
 uint16_t read_buffer_lgth(void) { return services.buffer_lgth; }
 uint8_t  read_na_nb(void) { return services.na_nb; }
+uint8_t  read_checking_mode(void) { return checking() ? 1 : 0; }
 
 message* msg_of(qhandle_t h)
 {

@@ -20,6 +20,7 @@ namespace {
 TEST(Pools, FreshMessageHeaderAndFill)
 {
     runtime rt({});
+    EXPECT_EQ(read_checking_mode(), 1);
     message* m = alloc_msg();
     EXPECT_EQ(m->free_flag, 1);
     EXPECT_EQ(m->p_buffer, QH_NULL);
@@ -375,6 +376,7 @@ TEST(Pools, PerformanceModeSkipsTheFill)
     i_service_t s = i_service;
     s.performance = 1;
     runtime rt({}, &s);
+    EXPECT_EQ(read_checking_mode(), 0);
     message* m = alloc_msg();
     msg_block(m)[100] = 0x11;
     free_msg(m);
