@@ -12,12 +12,20 @@
 
 #define L4I_LOG_PATH "/var/opt/KRVLisdn/log"
 
+/* The symbol of the log function: "log" in the daemon.  A test harness that
+ * itself calls libm's log (libFuzzer does) builds the shell's sources with
+ * another name. */
+#ifndef L4I_LOG_SYMBOL
+#define L4I_LOG_SYMBOL "log"
+#endif
+
 #ifdef __cplusplus
-int log(int level, const char *fmt, ...) __asm__("log")
+int log(int level, const char *fmt, ...) __asm__(L4I_LOG_SYMBOL)
     __attribute__((format(printf, 2, 3)));
 extern "C" {
 #else
-int log(int level, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+int log(int level, const char *fmt, ...) __asm__(L4I_LOG_SYMBOL)
+    __attribute__((format(printf, 2, 3)));
 #endif
 
 /* Debug level: 0-9 from -d or debug_level; the module may set any value. */

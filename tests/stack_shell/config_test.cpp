@@ -873,3 +873,58 @@ TEST(Interfaces, UnreadableFileNamedAfterOpen)
 }
 
 }  // namespace
+
+// ---- random files -------------------------------------------------------------
+
+#include "config_fuzz.h"
+
+namespace {
+
+// Files made of keywords, value words, numbers, overlong tokens, comments and
+// odd bytes: the reader refuses or accepts them and never writes past a field
+// (this runs under ASan and UBSan too).
+TEST(ConfigRandom, RandomFilesAreReadSafely)
+{
+    static const char *words[] = {
+        "nil", "A", "B", "on", "off", "bri", "pri", "fg_te_net", "europe", "etsi", "ni2", "usa",
+        "telephony", "NO_SERVICE", "ALL_SERVICES", "call_waiting", "ENT_DL_D", "0", "8", "128",
+        "255", "256", "4294967296", "99999999999999999999999999", "#", "#x", "-1", "\t", "\v",
+        "\f", "ent_l4", "acu_sapi", "DL_TEI_TIME_POWER_ON", "te", "nt", "driver_dbri"};
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    int accepted = 0;
+    for (int round = 0; round < 1500; round++) {
+        std::string text = round % 3 == 0 ? BASE : "";
+        int tokens = static_cast<int>(next() % 60);
+        for (int t = 0; t < tokens; t++) {
+            switch (next() % 8) {
+            case 0:
+            case 1:
+            case 2:
+                text += l4i_keyword_name(static_cast<int>(next() % 97));
+                break;
+            case 3:
+            case 4:
+                text += words[next() % (sizeof words / sizeof words[0])];
+                break;
+            case 5:
+                text += std::string(next() % 1300, static_cast<char>('0' + next() % 10));
+                break;
+            case 6:
+                text += std::to_string(next());
+                break;
+            default:
+                text += static_cast<char>(next() % 256);
+                break;
+            }
+            text += next() % 4 == 0 ? "\n" : " ";
+        }
+        accepted += config_fuzz_one(reinterpret_cast<const uint8_t *>(text.data()), text.size());
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+}  // namespace
