@@ -1,0 +1,19 @@
+# Network-signalling codec: message and primitive engines, element
+# programs, instances, error recording and the ETSI variant tables.
+add_library(ns_codec STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/ns_bind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ns_codec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ns_err.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ns_ie_prog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ns_inst.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ns_ssdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ns_err_tabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_cond.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ssdu.cpp)
+target_include_directories(ns_codec PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
+# The runtime (stack_services) and the core are linked by the users of the
+# library; the unit tests bring stand-ins for both.

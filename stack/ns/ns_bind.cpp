@@ -1,0 +1,126 @@
+// Codec share of the variant binding: the per-slot table arrays, their
+// binders, and the row lookups on the current variant's tables.
+#include "stack/ns/europe/ets_tables.h"
+#include "stack/ns/ns_err.h"
+#include "stack/ns/ns_tables.h"
+#include "stack/services/entity.h"
+
+extern "C" {
+
+const ns_tab_spdu_row* tab_spdu[NS_NET_SLOTS];
+const uint8_t*         tab_spdu_param[NS_NET_SLOTS];
+const uint8_t*         tab_net_proc_param[NS_NET_SLOTS];
+const ns_tab_ssdu_row* tab_ssdu[NS_NET_SLOTS];
+const ns_tab_ie_row*   tab_ie[NS_NET_SLOTS];
+const ns_tabl_row*     tab_tabl[NS_NET_SLOTS];
+const ns_tabx_row*     tab_tabx[NS_NET_SLOTS];
+const uint8_t*         tab_error[NS_NET_SLOTS];
+
+const ns_tab_spdu_row* p_tab_spdu;
+const uint8_t*         p_tab_spdu_param;
+const uint8_t*         p_tab_net_proc_param;
+const ns_tab_ssdu_row* p_tab_ssdu;
+const ns_tab_ie_row*   p_tab_ie;
+const ns_tabl_row*     p_tab_tabl;
+const ns_tabx_row*     p_tab_tabx;
+const uint8_t*         p_tab_error;
+
+static const ns_variant_tabs ETS_VARIANT = {
+    "ets", ETS_OPERATOR_CODE,
+    ETS_TAB_SPDU, ETS_MX_SIZE_SPDU, ETS_SPDU_PARAM, ETS_NET_PROC_PARAM,
+    ETS_TAB_SSDU, ETS_MX_SIZE_SSDU,
+    ETS_TAB_IE, ETS_SIZE_TAB_IE,
+    ETS_TAB_TABL, ETS_SIZE_TAB_TABL,
+    ETS_TAB_TABX, ETS_SIZE_TAB_TABX,
+    ETS_TABLE_ERROR, ets_ie_type_eval,
+};
+
+const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
+    return operator_code == ETS_OPERATOR_CODE ? &ETS_VARIANT : nullptr;
+}
+
+// Slot of an operator whose codec tables exist, 0 when none.
+static int slot_of(uint8_t code) {
+    uint8_t idx = ns_operator_index(code);
+    return idx > 0 && idx < NS_NET_SLOTS ? idx : 0;
+}
+
+int ns_build_spdu_table(int arg) {
+    for (uint8_t c = 1; c < NS_OPERATOR_CODES; ++c) {
+        const ns_variant_tabs* v = ns_codec_variant(c);
+        int s = slot_of(c);
+        if (!v || !s) continue;
+        tab_spdu[s] = v->tab_spdu;
+        tab_spdu_param[s] = v->spdu_param;
+        tab_net_proc_param[s] = v->net_proc_param;
+    }
+    return arg;
+}
+
+int ns_build_error_table(int arg) {
+    for (uint8_t c = 1; c < NS_OPERATOR_CODES; ++c) {
+        const uint8_t* t = ns_error_table_of(c);
+        int s = slot_of(c);
+        if (t && s) tab_error[s] = t;
+    }
+    return arg;
+}
+
+static void bind_ssdu() {
+    for (uint8_t c = 1; c < NS_OPERATOR_CODES; ++c) {
+        const ns_variant_tabs* v = ns_codec_variant(c);
+        int s = slot_of(c);
+        if (v && s) tab_ssdu[s] = v->tab_ssdu;
+    }
+}
+
+static void bind_ie() {
+    for (uint8_t c = 1; c < NS_OPERATOR_CODES; ++c) {
+        const ns_variant_tabs* v = ns_codec_variant(c);
+        int s = slot_of(c);
+        if (!v || !s) continue;
+        tab_ie[s] = v->tab_ie;
+        tab_tabl[s] = v->tab_tabl;
+        tab_tabx[s] = v->tab_tabx;
+    }
+}
+
+// The primitive and element binders of the variant groups share one body:
+// every variant with codec tables is bound by each of them.
+int ns_build_ssdu_table_1(int arg) { bind_ssdu(); return arg; }
+int ns_build_ssdu_table_2(int arg) { bind_ssdu(); return arg; }
+int ns_build_ie_table_1(int arg) { bind_ie(); return arg; }
+int ns_build_ie_table_2(int arg) { bind_ie(); return arg; }
+int ns_build_ie_table_4(int arg) { bind_ie(); return arg; }
+int ns_build_ie_table_5(int arg) { bind_ie(); return arg; }
+int ns_build_ie_table_6(int arg) { bind_ie(); return arg; }
+
+void ns_build_check_tab(void) {
+    for (uint8_t i = 0; i < p_net_param->size_tab_tabl; ++i)
+        if (p_tab_tabl[i].id != i) trap(318, "ns_build_check_tabl: tabl");
+    for (uint8_t i = 0; i < p_net_param->size_tab_tabx; ++i)
+        if (p_tab_tabx[i].id != i) trap(319, "ns_build_check_tabl : tabx");
+}
+
+uint8_t ns_access_tab_spdu(uint8_t type) {
+    if (!p_tab_spdu || !p_net_param) return RES_NO_INDEX;
+    for (uint8_t i = 0; i < p_net_param->mx_size_spdu; ++i)
+        if (p_tab_spdu[i].type == type) return i;
+    return RES_NO_INDEX;
+}
+
+uint8_t ns_access_tab_ssdu(uint8_t code) {
+    if (!p_tab_ssdu || !p_net_param) return RES_NO_INDEX;
+    for (uint8_t i = 0; i < p_net_param->mx_size_ssdu; ++i)
+        if (p_tab_ssdu[i].code == code) return i;
+    return RES_NO_INDEX;
+}
+
+uint8_t ns_access_tab_ie(uint16_t key) {
+    if (!p_tab_ie || !p_net_param) return RES_NO_INDEX;
+    for (uint8_t i = 0; i < p_net_param->size_tab_ie; ++i)
+        if (p_tab_ie[i].key == key) return i;
+    return RES_NO_INDEX;
+}
+
+} // extern "C"

@@ -1,0 +1,168 @@
+// Element instance areas, registry and string store of the current event.
+#include "stack/ns/ns_inst.h"
+
+#include <cstring>
+
+#include "stack/ns/ns_codec.h"
+#include "stack/services/entity.h"
+
+extern "C" {
+
+ns_i_congest_level   i_congest_level[NS_NB_CONGEST_LEVEL];
+ns_i_bc              i_bc[NS_NB_BC];
+ns_i_cause           i_cause[NS_NB_CAUSE];
+ns_i_call_id         i_call_id[NS_NB_CALL_ID];
+ns_i_call_state      i_call_state[NS_NB_CALL_STATE];
+ns_i_chan_id         i_chan_id[NS_NB_CHAN_ID];
+ns_i_facility        i_facility[NS_NB_FACILITY];
+ns_i_progress_ind    i_progress_ind[NS_NB_PROGRESS_IND];
+ns_i_spf_fac         i_spf_fac[NS_NB_SPF_FAC];
+ns_i_notif_ind       i_notif_ind[NS_NB_NOTIF_IND];
+ns_i_display         i_display[NS_NB_DISPLAY];
+ns_i_date_time       i_date_time[NS_NB_DATE_TIME];
+ns_i_keypad          i_keypad[NS_NB_KEYPAD];
+ns_i_signal          i_signal[NS_NB_SIGNAL];
+ns_i_calling_nb      i_calling_nb[NS_NB_CALLING_NB];
+ns_i_sub_add         i_calling_sub_add[NS_NB_CALLING_SUB_ADD];
+ns_i_called_nb       i_called_nb[NS_NB_CALLED_NB];
+ns_i_sub_add         i_called_sub_add[NS_NB_CALLED_SUB_ADD];
+ns_i_transit_net_sel i_transit_net_sel[NS_NB_TRANSIT_NET_SEL];
+ns_i_restart_ind     i_restart_ind[NS_NB_RESTART_IND];
+ns_i_llc             i_llc[NS_NB_LLC];
+ns_i_hlc             i_hlc[NS_NB_HLC];
+ns_i_uui             i_uui[NS_NB_UUI];
+ns_i_advice_charge   i_advice_charge[NS_NB_ADVICE_CHARGE];
+
+ns_ie_i_entry tab_ie_i[NS_REGISTRY_SIZE] = {{0xFF, 0, 0}};
+uint8_t       x_ie_i = 0;
+uint8_t       ind_buffer[NS_IND_BUFFER_SIZE];
+uint8_t*      p_ind_buffer = ind_buffer;
+uint8_t       diagnostic = 0;
+
+static ns_ie_i_entry save_tab_ie_i[NS_REGISTRY_SIZE] = {{0xFF, 0, 0}};
+static uint8_t       save_x_ie_i = 0;
+static uint8_t*      save_p_ind_buffer = ind_buffer;
+
+static int find_entry(uint8_t codeset, uint8_t id) {
+    for (int i = 0; i < x_ie_i; ++i)
+        if (tab_ie_i[i].id == id && tab_ie_i[i].codeset == codeset) return i;
+    return -1;
+}
+
+int reset_ie_i(int x) {
+    x_ie_i = 0;
+    tab_ie_i[0] = {0xFF, 0, 0};
+    p_ind_buffer = ind_buffer;
+    return x;
+}
+
+uint8_t set_ie_i(uint8_t codeset, uint8_t id) {
+    int i = find_entry(codeset, id);
+    if (i >= 0) {
+        if (tab_ie_i[i].count < 0xFF) ++tab_ie_i[i].count;
+        return tab_ie_i[i].count;
+    }
+    // 35 elements and the end mark; a 36th distinct element is refused.
+    if (x_ie_i >= NS_REGISTRY_SIZE - 1) return 0;
+    tab_ie_i[x_ie_i] = {id, codeset, 1};
+    ++x_ie_i;
+    tab_ie_i[x_ie_i] = {0xFF, 0, 0};
+    return 1;
+}
+
+uint8_t is_ie_i(uint8_t codeset, uint8_t id) { return find_entry(codeset, id) >= 0 ? 6 : 7; }
+
+uint8_t nb_ie_i(uint8_t codeset, uint8_t id) {
+    int i = find_entry(codeset, id);
+    return i >= 0 ? tab_ie_i[i].count : 0;
+}
+
+int save_ie_i(int x) {
+    std::memcpy(save_tab_ie_i, tab_ie_i, sizeof tab_ie_i);
+    save_x_ie_i = x_ie_i;
+    save_p_ind_buffer = p_ind_buffer;
+    return x;
+}
+
+int roll_back_ie_i(int x) {
+    std::memcpy(tab_ie_i, save_tab_ie_i, sizeof tab_ie_i);
+    x_ie_i = save_x_ie_i;
+    p_ind_buffer = save_p_ind_buffer;
+    return x;
+}
+
+uint8_t discard_ie_i(uint8_t codeset, uint8_t id) {
+    save_ie_i(0);
+    int i = find_entry(codeset, id);
+    if (i < 0) return RES_DONE;
+    for (int k = i; k < x_ie_i; ++k) tab_ie_i[k] = tab_ie_i[k + 1];
+    --x_ie_i;
+    tab_ie_i[x_ie_i] = {0xFF, 0, 0};
+    return RES_DONE;
+}
+
+uint16_t ns_ind_buffer_room(void) {
+    if (p_ind_buffer < ind_buffer || p_ind_buffer > ind_buffer + NS_IND_BUFFER_SIZE) return 0;
+    return uint16_t(ind_buffer + NS_IND_BUFFER_SIZE - p_ind_buffer);
+}
+
+uint8_t ns_ie_instance_fits(uint8_t codeset, uint8_t id, uint8_t instance) {
+    uint8_t row = ns_access_tab_ie(uint16_t(codeset * 256 + id));
+    if (row == RES_NO_INDEX) return 0;
+    const ns_tab_ie_row& r = p_tab_ie[row];
+    if (instance >= r.capacity) return 0;
+    return uint32_t(instance + 1) * r.inst_size <= r.area_size ? 1 : 0;
+}
+
+void ie_implicit_val_x(uint8_t codeset, uint8_t id, uint8_t instance) {
+    uint8_t row = ns_access_tab_ie(uint16_t(codeset * 256 + id));
+    if (row == RES_NO_INDEX) return;
+    const ns_tab_ie_row& r = p_tab_ie[row];
+    if (!r.area || r.inst_size == 0) return;
+    if (!ns_ie_instance_fits(codeset, id, instance)) trap(307, "ie_implicit_val_x");
+    uint8_t* inst = r.area + size_t(instance) * r.inst_size;
+    const void* df = direction == NS_DIR_SPDU_DEC ? r.df_spdu : r.df_ssdu;
+    if (df) std::memcpy(inst, df, r.inst_size);
+    else std::memset(inst, 0xFF, r.inst_size);
+}
+
+constexpr uint8_t OPERATOR_TR6 = 4;
+constexpr uint8_t OPERATOR_AT5 = 6;
+
+uint8_t set_i_cause(uint8_t cause_class, uint8_t value, const uint8_t* diag) {
+    ns_i_cause& c = i_cause[0];
+    if (ns_na_operator_code() == OPERATOR_TR6) {
+        c.coding_standard = 2;
+        c.location = 15;
+    } else {
+        c.coding_standard = 0;
+        c.location = 0;
+        c.recommendation = 0;
+    }
+    c.cause_class = cause_class;
+    c.cause_value = value;
+    if (!diag) {
+        c.diagnostic_length = 0;
+        c.diagnostic_text = nullptr;
+    } else if (((cause_class & 7) << 4 | (value & 15)) == 0x66) {
+        c.diagnostic_length = 3;   // the timer's number, "303"
+        c.diagnostic_text = const_cast<uint8_t*>(diag);
+    } else {
+        c.diagnostic_length = 1;
+        diagnostic = *diag;
+        c.diagnostic_text = &diagnostic;
+    }
+    set_ie_i(0, 0x08);
+    return cause_class;
+}
+
+uint8_t set_i_state(uint8_t state) {
+    direction = NS_DIR_SPDU_ENC;
+    ie_implicit_val_x(0, 0x14, 0);
+    if (ns_na_operator_code() == OPERATOR_AT5 && state == 6) state = 0;
+    i_call_state[0].call_state_value = state;
+    if (ns_na_operator_code() != OPERATOR_TR6) set_ie_i(0, 0x14);
+    return RES_DONE;
+}
+
+} // extern "C"

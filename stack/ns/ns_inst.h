@@ -1,0 +1,236 @@
+// Element instances of the current event: one instance area per element
+// (shared by every variant, as large as the most demanding variant needs),
+// the registry of the elements present, and the per-event string store.
+//
+// Instance records: one octet per field, 255 = absent; a text is a length
+// octet plus a pointer into the string store (or to the primitive side's
+// characters). The element programs address fields by offset.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "stack/ns/ns_tables.h"
+
+extern "C" {
+
+struct ns_i_congest_level { uint8_t congestion_level; uint8_t reserved[3]; };
+
+struct ns_i_bc {
+    uint8_t coding_standard, transfer_capability, transfer_mode, transfer_rate;
+    uint8_t structure, configuration, establishment, symmetry, destination_rate;
+    uint8_t layer_1_identifier, layer_1_protocol, synchronous_asynchronous;
+    uint8_t negotiation, user_rate, intermediate_rate;
+    uint8_t nic_on_transmission, nic_on_reception;
+    uint8_t flow_control_on_transmission, flow_control_on_reception;
+    uint8_t rate_adaption_header, multiple_frame_establishment, mode_of_operation;
+    uint8_t lli_negotiation, assignor_assignee, in_band_out_band_negotiation;
+    uint8_t stop_bits, data_bits, parity, duplex_mode, modem_type;
+    uint8_t layer_2_identifier, layer_2_protocol, layer_3_identifier, layer_3_protocol;
+};
+
+struct ns_i_cause {
+    uint8_t  coding_standard, location, recommendation, cause_class, cause_value;
+    uint8_t  diagnostic_value, diagnostic_length, spare;
+    uint8_t* diagnostic_text;
+};
+static_assert(sizeof(ns_i_cause) == 16);
+static_assert(offsetof(ns_i_cause, cause_class) == 3);
+static_assert(offsetof(ns_i_cause, diagnostic_length) == 6);
+
+struct ns_i_call_id { uint8_t spare, length; uint8_t reserved[6]; uint8_t* text; };
+
+struct ns_i_call_state { uint8_t coding_standard, call_state_value; uint8_t reserved[6]; };
+static_assert(sizeof(ns_i_call_state) == 8);
+
+struct ns_i_chan_id {
+    uint8_t  interface_identifier_present, interface_type, preferred_exclusive;
+    uint8_t  d_channel_indicator, channel_selection, spare;
+    uint8_t  primary_rate_coding_standard, number_map, channel_type, channel_number;
+    uint8_t  channel_list_length;
+    uint8_t  reserved[5];
+    uint8_t* channel_list;
+};
+static_assert(offsetof(ns_i_chan_id, channel_selection) == 4);
+
+struct ns_i_facility {
+    uint8_t  protocol_profile, short_length_form;
+    uint8_t  component_tag_class, component_tag_form, component_type, component_length;
+    uint8_t  invoke_identifier_tag_class, invoke_identifier_tag_form, invoke_identifier_tag_number;
+    uint8_t  invoke_identifier_length;
+    uint8_t  reserved_a[6];
+    uint8_t* invoke_identifier;
+    uint8_t  second_tag_class, second_tag_form, second_tag_number, second_length;
+    uint8_t  operation_or_error_value;
+    uint8_t  argument_tag_class, argument_tag_form, argument_tag_number, argument_length;
+    uint8_t  service_tag_class, service_tag_form, service_tag_number, service_length, service;
+    uint8_t  preferred_tag_class, preferred_tag_form, preferred_tag_number, preferred_length, preferred;
+    uint8_t  reserved_b[5];
+};
+
+struct ns_i_progress_ind { uint8_t coding_standard, location, progress_description; uint8_t reserved[5]; };
+static_assert(sizeof(ns_i_progress_ind) == 8);
+
+constexpr uint8_t NS_NET_ID_SIZE = 10;   // network identification, 0 included
+struct ns_i_spf_fac {
+    uint8_t  network_identification_length, network_identification_type;
+    uint8_t  network_identification_plan, facility_specification_length;
+    uint8_t  network_identification[NS_NET_ID_SIZE];
+    uint8_t  reserved[2];
+    uint8_t* facility_specification;
+};
+
+struct ns_i_notif_ind { uint8_t notification_description; uint8_t reserved[3]; };
+
+struct ns_i_display { uint8_t spare, length; uint8_t reserved[6]; uint8_t* text; };
+struct ns_i_keypad { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
+
+struct ns_i_date_time { uint8_t year, month, day, hour, minute; uint8_t reserved[3]; };
+
+struct ns_i_signal { uint8_t signal_value; uint8_t reserved[3]; };
+
+struct ns_i_calling_nb {
+    uint8_t  type_of_number, numbering_plan, presentation_indicator, screening_indicator;
+    uint8_t  digit_count;
+    uint8_t  reserved[3];
+    uint8_t* digits;
+};
+
+struct ns_i_sub_add {
+    uint8_t  type_of_subaddress, odd_even_indicator, authority_and_format_identifier, length;
+    uint8_t  reserved[4];
+    uint8_t* text;
+};
+typedef ns_i_sub_add ns_i_calling_sub_add;
+typedef ns_i_sub_add ns_i_called_sub_add;
+
+struct ns_i_called_nb {
+    uint8_t  type_of_number, numbering_plan, digit_count;
+    uint8_t  reserved[5];
+    uint8_t* digits;
+};
+
+struct ns_i_transit_net_sel {
+    uint8_t  type_of_network_identification, network_identification_plan, length;
+    uint8_t  reserved[5];
+    uint8_t* text;
+};
+
+struct ns_i_restart_ind { uint8_t restart_class; uint8_t reserved[3]; };
+
+struct ns_i_llc {
+    uint8_t coding_standard, transfer_capability, out_band_negotiation, transfer_mode;
+    uint8_t transfer_rate, structure, configuration, establishment, symmetry, destination_rate;
+    uint8_t layer_1_identifier, layer_1_protocol, synchronous_asynchronous;
+    uint8_t negotiation, user_rate, intermediate_rate;
+    uint8_t nic_on_transmission, nic_on_reception;
+    uint8_t flow_control_on_transmission, flow_control_on_reception;
+    uint8_t rate_adaption_header, multiple_frame_establishment, mode_of_operation;
+    uint8_t lli_negotiation, assignor_assignee, in_band_out_band_negotiation;
+    uint8_t stop_bits, data_bits, parity, duplex_mode, modem_type;
+    uint8_t layer_2_identifier, layer_2_protocol;
+    uint8_t layer_2_optional_information, layer_2_option_2;
+    uint8_t layer_3_identifier, layer_3_protocol, layer_3_optional_information;
+};
+
+struct ns_i_hlc {
+    uint8_t coding_standard, interpretation, presentation_method;
+    uint8_t high_layer_characteristics, extended_high_layer_characteristics;
+    uint8_t reserved[3];
+};
+
+struct ns_i_uui { uint8_t protocol_discriminator, length; uint8_t reserved[6]; uint8_t* text; };
+
+struct ns_i_advice_charge {
+    uint8_t  charging_type, amount_length;
+    uint8_t  reserved_a[6];
+    uint8_t* amount;
+    uint8_t  coding_standard, national_bit, charging_period, period_multiplier;
+    uint8_t  reserved_b[4];
+};
+
+// Instances per area: the largest capacity any variant's catalogue gives.
+constexpr uint8_t NS_NB_CONGEST_LEVEL = 1;
+constexpr uint8_t NS_NB_BC            = 1;
+constexpr uint8_t NS_NB_CAUSE         = 4;
+constexpr uint8_t NS_NB_CALL_ID       = 1;
+constexpr uint8_t NS_NB_CALL_STATE    = 1;
+constexpr uint8_t NS_NB_CHAN_ID       = 5;
+constexpr uint8_t NS_NB_FACILITY      = 4;
+constexpr uint8_t NS_NB_PROGRESS_IND  = 2;
+constexpr uint8_t NS_NB_SPF_FAC       = 4;
+constexpr uint8_t NS_NB_NOTIF_IND     = 1;
+constexpr uint8_t NS_NB_DISPLAY       = 9;
+constexpr uint8_t NS_NB_DATE_TIME     = 1;
+constexpr uint8_t NS_NB_KEYPAD        = 1;
+constexpr uint8_t NS_NB_SIGNAL        = 1;
+constexpr uint8_t NS_NB_CALLING_NB    = 2;
+constexpr uint8_t NS_NB_CALLING_SUB_ADD = 1;
+constexpr uint8_t NS_NB_CALLED_NB     = 1;
+constexpr uint8_t NS_NB_CALLED_SUB_ADD = 1;
+constexpr uint8_t NS_NB_TRANSIT_NET_SEL = 4;
+constexpr uint8_t NS_NB_RESTART_IND   = 1;
+constexpr uint8_t NS_NB_LLC           = 1;
+constexpr uint8_t NS_NB_HLC           = 1;
+constexpr uint8_t NS_NB_UUI           = 1;
+constexpr uint8_t NS_NB_ADVICE_CHARGE = 1;
+
+extern ns_i_congest_level   i_congest_level[NS_NB_CONGEST_LEVEL];
+extern ns_i_bc              i_bc[NS_NB_BC];
+extern ns_i_cause           i_cause[NS_NB_CAUSE];
+extern ns_i_call_id         i_call_id[NS_NB_CALL_ID];
+extern ns_i_call_state      i_call_state[NS_NB_CALL_STATE];
+extern ns_i_chan_id         i_chan_id[NS_NB_CHAN_ID];
+extern ns_i_facility        i_facility[NS_NB_FACILITY];
+extern ns_i_progress_ind    i_progress_ind[NS_NB_PROGRESS_IND];
+extern ns_i_spf_fac         i_spf_fac[NS_NB_SPF_FAC];
+extern ns_i_notif_ind       i_notif_ind[NS_NB_NOTIF_IND];
+extern ns_i_display         i_display[NS_NB_DISPLAY];
+extern ns_i_date_time       i_date_time[NS_NB_DATE_TIME];
+extern ns_i_keypad          i_keypad[NS_NB_KEYPAD];
+extern ns_i_signal          i_signal[NS_NB_SIGNAL];
+extern ns_i_calling_nb      i_calling_nb[NS_NB_CALLING_NB];
+extern ns_i_sub_add         i_calling_sub_add[NS_NB_CALLING_SUB_ADD];
+extern ns_i_called_nb       i_called_nb[NS_NB_CALLED_NB];
+extern ns_i_sub_add         i_called_sub_add[NS_NB_CALLED_SUB_ADD];
+extern ns_i_transit_net_sel i_transit_net_sel[NS_NB_TRANSIT_NET_SEL];
+extern ns_i_restart_ind     i_restart_ind[NS_NB_RESTART_IND];
+extern ns_i_llc             i_llc[NS_NB_LLC];
+extern ns_i_hlc             i_hlc[NS_NB_HLC];
+extern ns_i_uui             i_uui[NS_NB_UUI];
+extern ns_i_advice_charge   i_advice_charge[NS_NB_ADVICE_CHARGE];
+
+// ---------------------------------------------------------------------------
+// Registry and string store
+
+constexpr uint8_t  NS_REGISTRY_SIZE = 36;    // 35 elements and the end mark
+constexpr uint16_t NS_IND_BUFFER_SIZE = 260;
+
+struct ns_ie_i_entry { uint8_t id, codeset, count; };
+static_assert(sizeof(ns_ie_i_entry) == 3);
+
+extern ns_ie_i_entry tab_ie_i[NS_REGISTRY_SIZE];
+extern uint8_t       x_ie_i;
+extern uint8_t       ind_buffer[NS_IND_BUFFER_SIZE];
+extern uint8_t*      p_ind_buffer;
+extern uint8_t       diagnostic;
+
+int     reset_ie_i(int x);
+uint8_t set_ie_i(uint8_t codeset, uint8_t id);   // new count; 0 when the registry is full
+uint8_t is_ie_i(uint8_t codeset, uint8_t id);    // 6 registered, 7 not
+uint8_t nb_ie_i(uint8_t codeset, uint8_t id);
+int     save_ie_i(int x);
+int     roll_back_ie_i(int x);
+uint8_t discard_ie_i(uint8_t codeset, uint8_t id);
+uint8_t set_i_cause(uint8_t cause_class, uint8_t value, const uint8_t* diag);
+uint8_t set_i_state(uint8_t state);
+
+// Room left in the string store; a writer that needs n octets asks first.
+uint16_t ns_ind_buffer_room(void);
+
+// Default value of one instance (trap 307 beyond the catalogue's capacity:
+// callers that act on received data check with ns_ie_instance_fits first).
+void    ie_implicit_val_x(uint8_t codeset, uint8_t id, uint8_t instance);
+uint8_t ns_ie_instance_fits(uint8_t codeset, uint8_t id, uint8_t instance);  // 1 / 0
+
+} // extern "C"
