@@ -2,12 +2,16 @@
 // layer through system management, on the real entry points.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "stack/cc/cc.h"
 #include "stack/dl/dl.h"
+#include "stack/l4intf/l4i_config.h"
 #include "stack/l4intf/l4i_log.h"
 #include "stack/ns/ns.h"
 #include "stack/ph/ph.h"
@@ -142,6 +146,47 @@ TEST_F(StackCore, PhysicalManagementRefusesUnknownSenders)
         o_send_message(m);
         dispatchQuenta(0);
     }, ::testing::ExitedWithCode(1), "mph: unknown entity: msg_code = A, from = S, to = P\\.");
+}
+
+// The records as the daemon's configuration reader builds them from a file.
+TEST_F(StackCore, RecordsFromAConfigurationFileConfigureEveryLayer)
+{
+    char dir[] = "/tmp/stackcore.XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string file = std::string(dir) + "/0";
+    FILE* f = fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("isdn_config\n"
+          "cc_config\ncc_profile A\ncc_na_country europe\ncc_na_operator etsi\n"
+          "ns_config\nns_profile A\n"
+          "dl_config\n"
+          "ph_config\n", f);
+    fclose(f);
+    l4i_reader rd;
+    l4i_reader_init(&rd);
+    snprintf(rd.CONFIG_FILE, sizeof rd.CONFIG_FILE, "%s", file.c_str());
+    ASSERT_TRUE(parse_config_file(&rd)) << rd.fatal;
+    ASSERT_TRUE(initQuentaConfigTab(&rd, 1));
+    table.clear();
+    for (int i = 0; i <= rd.table_rows; ++i)
+        table.push_back({uint8_t(rd.table[i].entity), static_cast<const uint8_t*>(rd.table[i].record),
+                         rd.table[i].size, 0, 0});
+    ASSERT_EQ(table.back().entity_id, ENT_NIL);
+    p_config = pp_config = table.data();
+
+    initQuenta(0);
+    dispatchQuenta(0);
+    EXPECT_EQ(sm_init_state(), SM_STATE_READY);
+    EXPECT_EQ(cc_configured(), 1);
+    EXPECT_EQ(dl_init_flag_value(), 1);
+    EXPECT_EQ(ns_init_flag_value(), 1);
+    EXPECT_EQ(ph_config_count(), 1);
+    EXPECT_EQ(p_ph_config_na(0)->driver_type, PH_DRIVER_DBRI);
+    EXPECT_EQ(p_ph_config_na(0)->equipment_type, 1);
+    EXPECT_TRUE(no_pool_leak());
+    l4i_reader_release(&rd);
+    unlink(file.c_str());
+    rmdir(dir);
 }
 
 } // namespace
