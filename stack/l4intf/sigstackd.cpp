@@ -101,12 +101,17 @@ void read_options(int argc, char **argv)
 void close_stdio()
 {
     fclose(stdin);
-    fclose(stdout);
+    // When the log file could not be opened the log stays on standard
+    // output, which then stays open.
+    if (log_file != nullptr)
+        fclose(stdout);
+    else
+        log_file = stdout;
     int fd = open("/dev/null", O_RDWR);
     if (fd >= 0) {
         if (fd != 0)
             dup2(fd, 0);
-        if (fd != 1)
+        if (fd != 1 && log_file != stdout)
             dup2(fd, 1);
         if (fd > 1)
             close(fd);
