@@ -13,12 +13,26 @@ isdn_cleanup() {
 }
 trap isdn_cleanup EXIT
 
+# use_short_workdir DIR: socket paths must stay under 108 bytes, so the runs
+# happen in a short directory under /tmp, linked from DIR as DIR/run (kept
+# on failure for a look, removed on success).
+use_short_workdir() {
+    rm -rf "$1"; mkdir -p "$1"
+    SHORT_WORK=$(mktemp -d /tmp/isdnp.XXXXXX)
+    ln -s "$SHORT_WORK" "$1/run"
+    WORK=$SHORT_WORK
+}
+
 FAILS=0
 PASSES=0
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; PASSES=$((PASSES + 1)); }
 finish() {
     echo "$PASSES passed, $FAILS failed"
+    if [ "$FAILS" -eq 0 ] && [ -n "${SHORT_WORK:-}" ]; then
+        isdn_cleanup
+        rm -rf "$SHORT_WORK"
+    fi
     [ "$FAILS" -eq 0 ]
 }
 

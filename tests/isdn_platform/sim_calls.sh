@@ -8,7 +8,7 @@ set -u
 BIN=$1
 WORK=$2
 . "$(dirname "$0")/lib.sh"
-rm -rf "$WORK"; mkdir -p "$WORK"
+use_short_workdir "$WORK"
 PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
 
 # call NAME CALLEE-ARGS -- CALLER-ARGS: one call from A0 to 2000 on A1.
