@@ -410,17 +410,18 @@ void add_isdn_config(l4i_reader *rd, isdn_config_t *set)
     rd->isdn_config_list = set;
 }
 
+// One record set per file: a second one would give the interface's nai
+// twice and the physical layer more records than interfaces, so it is
+// refused like a second section.
 void h_isdn_config(l4i_reader *rd, const keyword *)
 {
-    if (rd->cur != nullptr && rd->errcnt == 0) {
-        add_isdn_config(rd, rd->cur);
-        rd->cur = nullptr;
+    if (rd->cur != nullptr) {
+        error(rd, "too many isdn_config defined\n");
+        return;
     }
-    if (rd->cur == nullptr) {
-        rd->cur = new_set(rd);
-        if (rd->cur == nullptr)
-            return;
-    }
+    rd->cur = new_set(rd);
+    if (rd->cur == nullptr)
+        return;
     *rd->cur = rd->defaults;
 }
 

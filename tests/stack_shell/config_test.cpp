@@ -86,6 +86,7 @@ const std::vector<ErrorCase> &error_cases()
     static const std::vector<ErrorCase> cases = {
         {"unknown_keyword", with("bogus_keyword 3\n"), 10, "unrecognized symbol bogus_keyword\n"},
         {"before_isdn_config", "cc_config\n" + BASE, 1, "no isdn_config defined\n"},
+        {"isdn_config_twice", with("isdn_config\n"), 10, "too many isdn_config defined\n"},
         {"debug_level_range", with("debug_level 10\n"), 10, "debug_level 10 outside range (0-9)\n"},
         {"debug_level_word", with("debug_level x\n"), 10, "debug_level value x not recognized\n"},
         {"cc_config_twice", with("cc_config\n"), 10, "too many cc_config defined\n"},
