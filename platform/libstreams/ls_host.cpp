@@ -1,0 +1,194 @@
+// The per-process control connection to streamhost.  Made on first need,
+// never inherited: a forked child drops its copy at once (so the host sees
+// the parent go when it dies) and connects again itself.
+#include <errno.h>
+#include <mutex>
+#include <new>
+#include <pthread.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "ls_internal.h"
+#include "sh_cmsg.h"
+
+namespace ls {
+
+namespace {
+
+std::mutex g_lock;
+int g_fd = -1;
+pid_t g_pid;
+dev_t g_dev;
+ino_t g_ino;
+uint32_t g_seq;
+
+const char *sock_path()
+{
+    const char *p = getenv(SH_SOCK_ENV);
+    return p && *p ? p : SH_SOCK_DEFAULT;
+}
+
+void after_fork_child()
+{
+    // The child must not keep the parent's connection alive.
+    if (g_fd >= 0)
+        real().close(g_fd);
+    g_fd = -1;
+    new (&g_lock) std::mutex();
+}
+
+__attribute__((constructor)) void init_host() { pthread_atfork(nullptr, nullptr, after_fork_child); }
+
+// The program may have closed or reused our descriptor behind our back
+// (daemons close everything); check it is still our socket.
+bool ctl_valid()
+{
+    if (g_fd < 0)
+        return false;
+    if (getpid() != g_pid) {
+        real().close(g_fd);
+        g_fd = -1;
+        return false;
+    }
+    struct stat st;
+    if (fstat(g_fd, &st) < 0 || st.st_dev != g_dev || st.st_ino != g_ino) {
+        g_fd = -1;
+        return false;
+    }
+    return true;
+}
+
+int connect_host()
+{
+    int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return -1;
+    struct sockaddr_un a;
+    memset(&a, 0, sizeof a);
+    a.sun_family = AF_UNIX;
+    const char *p = sock_path();
+    if (strlen(p) >= sizeof a.sun_path) {
+        real().close(s);
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    strcpy(a.sun_path, p);
+    int r;
+    do
+        r = connect(s, reinterpret_cast<struct sockaddr *>(&a), sizeof a);
+    while (r < 0 && errno == EINTR);
+    if (r < 0) {
+        int e = errno;
+        real().close(s);
+        errno = e;
+        return -1;
+    }
+    struct stat st;
+    fstat(s, &st);
+    g_fd = s;
+    g_pid = getpid();
+    g_dev = st.st_dev;
+    g_ino = st.st_ino;
+    return 0;
+}
+
+void close_fds(const int *fds, int n)
+{
+    for (int i = 0; i < n; i++)
+        real().close(fds[i]);
+}
+
+} // namespace
+
+bool host_is_ctl_fd(int fd) { return fd >= 0 && fd == g_fd; }
+
+void host_forget_fd(int fd)
+{
+    if (fd >= 0 && fd == g_fd)
+        g_fd = -1;
+}
+
+bool host_available()
+{
+    std::lock_guard<std::mutex> g(g_lock);
+    return ctl_valid() || connect_host() == 0;
+}
+
+int host_call(ShReq &req, const void *payload, const int *fds, int nfds, void *out,
+              size_t outmax, Reply &rep, int recv_flags)
+{
+    memset(&rep, 0, sizeof rep);
+    std::lock_guard<std::mutex> g(g_lock);
+    if (!ctl_valid() && connect_host() < 0)
+        return -1;
+    req.magic = SH_REQ_MAGIC;
+    req.seq = ++g_seq;
+    req.outmax = static_cast<uint32_t>(outmax);
+
+    struct iovec iov[2] = {{&req, sizeof req}, {const_cast<void *>(payload), req.len}};
+    ShCmsgBuf cm;
+    struct msghdr mh;
+    memset(&mh, 0, sizeof mh);
+    mh.msg_iov = iov;
+    mh.msg_iovlen = req.len ? 2 : 1;
+    if (nfds > 0)
+        sh_rights_put(&mh, &cm, fds, nfds);
+    ssize_t n;
+    do
+        n = sendmsg(g_fd, &mh, MSG_NOSIGNAL);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        int e = errno;
+        real().close(g_fd);
+        g_fd = -1;
+        errno = (e == EPIPE || e == ECONNRESET) ? EIO : e;
+        return -1;
+    }
+
+    for (;;) {
+        struct iovec riov[2] = {{&rep.rep, sizeof rep.rep}, {out, outmax}};
+        ShCmsgBuf rcm;
+        struct msghdr rh;
+        memset(&rh, 0, sizeof rh);
+        rh.msg_iov = riov;
+        rh.msg_iovlen = outmax ? 2 : 1;
+        rh.msg_control = rcm.buf;
+        rh.msg_controllen = sizeof rcm.buf;
+        n = recvmsg(g_fd, &rh, recv_flags);
+        if (n < 0)
+            return -1;  // EINTR included: the late answer is dropped by seq
+        if (n == 0) {
+            real().close(g_fd);
+            g_fd = -1;
+            errno = EIO;
+            return -1;
+        }
+        int got[2];
+        int ngot = sh_rights_take(&rh, got, 2);
+        if (static_cast<size_t>(n) < sizeof rep.rep || rep.rep.magic != SH_REP_MAGIC) {
+            close_fds(got, ngot);
+            real().close(g_fd);
+            g_fd = -1;
+            errno = EIO;
+            return -1;
+        }
+        if (rep.rep.seq != req.seq) {
+            close_fds(got, ngot);  // answer to a call a signal interrupted
+            continue;
+        }
+        rep.nfds = ngot;
+        for (int i = 0; i < ngot; i++)
+            rep.fds[i] = got[i];
+        if (rep.rep.error != 0) {
+            close_fds(rep.fds, rep.nfds);
+            rep.nfds = 0;
+            errno = rep.rep.error;
+            return -1;
+        }
+        return 0;
+    }
+}
+
+} // namespace ls

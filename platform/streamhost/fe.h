@@ -1,0 +1,88 @@
+// The socket front-end of streamhost: what its files share.
+#ifndef STREAMHOST_FE_H
+#define STREAMHOST_FE_H
+
+#include <stdint.h>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "engine.h"
+
+namespace fe {
+
+struct Config {
+    std::string sock;
+    std::string console;
+    std::string devroot;  // prefix of the device node files ("" = real paths)
+    std::vector<std::string> modules;
+    std::vector<std::string> module_dirs;
+};
+
+// Runs the host until SIGTERM/SIGINT; the process exit status.
+int run(const Config &cfg);
+
+// What an epoll entry points at.
+enum Kind : uint8_t { K_LISTEN, K_CLIENT, K_PORT, K_WATCH, K_INOTIFY, K_SIGNAL };
+struct Ev {
+    Kind kind;
+    bool dead = false;
+    explicit Ev(Kind k) : kind(k) {}
+};
+
+struct Stream;
+
+// One socket pair between the host and the holders of one open of a
+// stream.  The client end (the user's descriptor) is known by its inode.
+struct Port : Ev {
+    Port() : Ev(K_PORT) {}
+    int fd = -1;        // host end
+    ino_t cino = 0;     // client end
+    Stream *s = nullptr;
+    bool out_blocked = false;  // waiting for room towards the client
+    uint32_t mask = 0;
+};
+
+// One engine Head and the ports that reach it.  The oldest port receives
+// what is read at the head.
+struct Stream {
+    sh::Head *head = nullptr;
+    bool pipe = false;
+    bool in_paused = false;   // head_canput said no: ports not read
+    bool pump_pending = false;
+    bool dead = false;
+    std::vector<Port *> ports;
+};
+
+// A process's control connection.
+struct Client : Ev {
+    Client() : Ev(K_CLIENT) {}
+    int fd = -1;
+    uint64_t id = 0;
+    pid_t pid = 0;
+    uid_t euid = 0;
+    gid_t egid = 0;
+};
+
+// Attachments (fattach.cpp).
+int  attach_init();                    // the inotify descriptor, or -1
+int  attach_make(const char *path, const sh::Cred &cred, Stream *s, int held, uint64_t owner);
+// The attachment of the FIFO dev/ino: its stream and held client end.
+bool attach_lookup(uint64_t dev, uint64_t ino, Stream **s, int *held);
+int  attach_detach_path(const char *path, const sh::Cred &cred);
+void attach_drop_owner(uint64_t owner);
+void attach_drop_stream(Stream *s);
+void attach_inotify_ready();
+void attach_drop_all();
+
+// Device node files (nodes.cpp).
+void nodes_sync(const std::string &devroot);
+// The engine path of the node file dev/ino, or nullptr.
+const char *node_lookup(uint64_t dev, uint64_t ino);
+
+// Front-end log lines go to the console log.
+void fe_log(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace fe
+
+#endif

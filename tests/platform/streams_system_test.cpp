@@ -1,0 +1,734 @@
+// The STREAMS platform as programs see it: real processes, the real host,
+// libstreams in front of libc.  Run inside the test lab (a private /dev
+// with streamhost's nodes).
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stropts.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <vector>
+
+#include "sh_test_util.h"
+#include "testdrv.h"
+
+using namespace shtest;
+
+namespace {
+
+int open_echo(int flags = O_RDWR)
+{
+    return open(dev("/dev/echo").c_str(), flags);
+}
+
+std::string tmp_path(const char *tag)
+{
+    return "/tmp/sh_test_" + std::string(tag) + "_" + std::to_string(getpid());
+}
+
+int sigpipes;
+void on_sigpipe(int) { sigpipes++; }
+
+struct SigpipeWatch {
+    struct sigaction old;
+    SigpipeWatch()
+    {
+        struct sigaction sa = {};
+        sa.sa_handler = on_sigpipe;
+        sigaction(SIGPIPE, &sa, &old);
+        sigpipes = 0;
+    }
+    ~SigpipeWatch() { sigaction(SIGPIPE, &old, nullptr); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- descriptors
+
+TEST(Passing, DescriptorOpenedByOneProcessIsUsedByAnother)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    ASSERT_EQ(isastream(p[0]), 1);
+    bool root = getuid() == 0;
+    Child c = spawn([&] {
+        close(p[0]);
+        if (root && (setgid(2345) < 0 || setuid(1234) < 0))
+            return 10;
+        int e = open_echo();
+        if (e < 0)
+            return 11;
+        if (put_data(e, "queued before passing") < 0)
+            return 12;
+        if (fcntl(e, F_SETFL, O_NONBLOCK) < 0)
+            return 13;
+        if (ioctl(p[1], I_SENDFD, e) < 0)
+            return 14;
+        close(e);  // the passed copy keeps the stream open
+        return 0;
+    });
+    close(p[1]);
+    ASSERT_NE(poll1(p[0], POLLIN, 10000) & POLLIN, 0);
+    struct strrecvfd r;
+    ASSERT_EQ(ioctl(p[0], I_RECVFD, &r), 0) << strerror(errno);
+    EXPECT_EQ(c.wait(10000), 0);
+    EXPECT_EQ(r.uid, root ? 1234u : getuid());
+    EXPECT_EQ(r.gid, root ? 2345u : getgid());
+    EXPECT_LT(r.fd, 80);
+    EXPECT_EQ(isastream(r.fd), 1);
+    // Same open file: the sender's O_NONBLOCK is ours.
+    EXPECT_TRUE(fcntl(r.fd, F_GETFL) & O_NONBLOCK);
+    ASSERT_NE(poll1(r.fd, POLLIN, 5000) & POLLIN, 0);
+    Got g = get(r.fd, 64, 64);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.data, "queued before passing");
+    ASSERT_EQ(put_data(r.fd, "used here"), 0);
+    ASSERT_NE(poll1(r.fd, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(r.fd, 64, 64).data, "used here");
+    close(r.fd);
+    close(p[0]);
+}
+
+TEST(Passing, PassedDescriptorBlocksGetmsgAndStaysInOrder)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    ASSERT_EQ(put_data(p[1], "first"), 0);
+    ASSERT_EQ(ioctl(p[1], I_SENDFD, e), 0);
+    ASSERT_EQ(put_data(p[1], "after"), 0);
+    ASSERT_NE(poll1(p[0], POLLIN, 5000) & POLLIN, 0);
+    // A descriptor at the front: I_RECVFD refuses a data message first.
+    struct strrecvfd r;
+    EXPECT_EQ(ioctl(p[0], I_RECVFD, &r), -1);
+    EXPECT_EQ(errno, EBADMSG);
+    EXPECT_EQ(get(p[0], 64, 64).data, "first");
+    Got g = get(p[0], 64, 64);
+    EXPECT_EQ(g.r, -1);
+    EXPECT_EQ(g.err, EBADMSG);
+    ASSERT_EQ(ioctl(p[0], I_RECVFD, &r), 0);
+    EXPECT_EQ(isastream(r.fd), 1);
+    ASSERT_NE(poll1(p[0], POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(p[0], 64, 64).data, "after");
+    // I_SENDFD needs a pipe.
+    EXPECT_EQ(ioctl(e, I_SENDFD, p[0]), -1);
+    EXPECT_EQ(errno, EINVAL);
+    close(r.fd);
+    close(e);
+    close(p[0]);
+    close(p[1]);
+}
+
+TEST(Rendezvous, ConnldServesThreeClientsAtOnce)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    ASSERT_EQ(ioctl(p[1], I_PUSH, "connld"), 0) << strerror(errno);
+    std::string path = tmp_path("rv");
+    unlink(path.c_str());
+    int f = creat(path.c_str(), 0666);
+    ASSERT_GE(f, 0);
+    close(f);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(fattach(p[1], path.c_str()), 0) << strerror(errno);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+
+    // Every client opens before the server accepts anyone.
+    std::vector<Child> kids;
+    for (int i = 0; i < 3; i++)
+        kids.push_back(spawn([&, i] {
+            int fd = open(path.c_str(), i == 1 ? O_WRONLY : (i == 2 ? O_RDWR | O_NONBLOCK : O_RDWR));
+            if (fd < 0 || isastream(fd) != 1)
+                return 20;
+            if (put_data(fd, "client " + std::to_string(i)) < 0)
+                return 21;
+            if (!(poll1(fd, POLLIN, 10000) & POLLIN))
+                return 22;
+            Got g = get(fd, 64, 64);
+            return g.data == "ack client " + std::to_string(i) ? 0 : 23;
+        }));
+    std::vector<int> served;
+    for (int n = 0; n < 3; n++) {
+        ASSERT_NE(poll1(p[0], POLLIN, 10000) & POLLIN, 0) << "client " << n;
+        struct strrecvfd r;
+        ASSERT_EQ(ioctl(p[0], I_RECVFD, &r), 0) << strerror(errno);
+        EXPECT_EQ(r.uid, getuid());
+        ASSERT_NE(poll1(r.fd, POLLIN, 10000) & POLLIN, 0);
+        Got g = get(r.fd, 64, 64);
+        ASSERT_EQ(g.data.compare(0, 7, "client "), 0);
+        ASSERT_EQ(put_data(r.fd, "ack " + g.data), 0);
+        served.push_back(r.fd);
+    }
+    for (Child &k : kids)
+        EXPECT_EQ(k.wait(10000), 0);
+    for (int fd : served)
+        close(fd);
+    ASSERT_EQ(fdetach(path.c_str()), 0);
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    unlink(path.c_str());
+    close(p[0]);
+    close(p[1]);
+}
+
+TEST(Attach, OpenWithoutConnldReachesTheAttachedStream)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    std::string path = tmp_path("plain");
+    int f = creat(path.c_str(), 0644);
+    ASSERT_GE(f, 0);
+    close(f);
+    ASSERT_EQ(fattach(p[1], path.c_str()), 0);
+    EXPECT_EQ(fattach(p[1], path.c_str()), -1);  // already attached
+    EXPECT_EQ(errno, EBUSY);
+    close(p[1]);  // the attachment holds the stream
+    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0) << strerror(errno);
+    ASSERT_EQ(put_data(fd, "through the path"), 0);
+    ASSERT_NE(poll1(p[0], POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(p[0], 64, 64).data, "through the path");
+    close(fd);
+    // Unlinking the path ends the attachment: the last holder was it.
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    short re = poll_until(p[0], POLLIN, POLLHUP, 10000);
+    EXPECT_TRUE(re & POLLHUP) << re;
+    close(p[0]);
+}
+
+TEST(Attach, EndsWhenTheAttachingProcessDies)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    int ready[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ready), 0);
+    std::string path = tmp_path("death");
+    int f = creat(path.c_str(), 0600);
+    ASSERT_GE(f, 0);
+    close(f);
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    Child c = spawn([&] {
+        close(p[0]);
+        if (fattach(p[1], path.c_str()) < 0)
+            return 30;
+        char x = 'r';
+        if (send(ready[1], &x, 1, 0) != 1)
+            return 31;
+        pause();
+        return 0;
+    });
+    close(p[1]);
+    char x;
+    ASSERT_EQ(poll1(ready[0], POLLIN, 10000) & POLLIN, POLLIN);
+    ASSERT_EQ(recv(ready[0], &x, 1, 0), 1);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    int fd = open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(isastream(fd), 1);
+    close(fd);
+    c.stop();  // SIGKILL: no atexit, no fdetach
+    int64_t end = now_ms() + 10000;
+    while (now_ms() < end && stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+        usleep(5000);
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(poll_until(p[0], POLLIN, POLLHUP, 10000) & POLLHUP);
+    unlink(path.c_str());
+    close(p[0]);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+// ---------------------------------------------------------------- hang-up
+
+TEST(Hangup, PipePeerCloseGivesPollhupWithQueuedMessagesReadable)
+{
+    SigpipeWatch sw;
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    for (const char *m : {"one", "two", "three"})
+        ASSERT_EQ(put_data(p[1], m), 0);
+    close(p[1]);
+    short re = poll_until(p[0], POLLIN, POLLHUP, 10000);
+    EXPECT_EQ(re, POLLIN | POLLHUP);
+    for (const char *m : {"one", "two", "three"}) {
+        Got g = get(p[0], 64, 64);
+        EXPECT_EQ(g.r, 0);
+        EXPECT_EQ(g.data, m);
+    }
+    Got g = get(p[0], 64, 64);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.ctllen, 0);
+    EXPECT_EQ(g.datalen, 0);
+    // Empty and hung up: POLLHUP alone, even when POLLIN|POLLOUT asked.
+    EXPECT_EQ(poll1(p[0], POLLIN | POLLOUT, 1000), POLLHUP);
+    EXPECT_EQ(put_data(p[0], "x"), -1);
+    EXPECT_EQ(errno, EPIPE);
+    EXPECT_EQ(write(p[0], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    EXPECT_EQ(sigpipes, 0);
+    close(p[0]);
+}
+
+TEST(Hangup, DeviceHangupGivesEnxio)
+{
+    SigpipeWatch sw;
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    ASSERT_EQ(put_data(e, "before"), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    ASSERT_EQ(istr(e, ECHO_IOC_HANGUP, nullptr, 0, 0), 0) << strerror(errno);
+    EXPECT_TRUE(poll_until(e, POLLIN, POLLHUP, 10000) & POLLHUP);
+    EXPECT_EQ(get(e, 64, 64).data, "before");
+    Got g = get(e, 64, 64);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.datalen, 0);
+    EXPECT_EQ(put_data(e, "after"), -1);
+    EXPECT_EQ(errno, ENXIO);
+    EXPECT_EQ(sigpipes, 0);
+    close(e);
+}
+
+// ---------------------------------------------------------------- getmsg
+
+TEST(Getmsg, PartialReadsKeepTheRestQueued)
+{
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    ASSERT_EQ(put(e, "CTRL1234", 8, "0123456789", 10), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    Got g = get(e, 4, 4);
+    EXPECT_EQ(g.r, MORECTL | MOREDATA);
+    EXPECT_EQ(g.ctl, "CTRL");
+    EXPECT_EQ(g.data, "0123");
+    // The rest is the next read; poll says so although it is kept here.
+    EXPECT_EQ(poll1(e, POLLIN, 0), POLLIN);
+    g = get(e, 64, 64);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.ctl, "1234");
+    EXPECT_EQ(g.data, "456789");
+
+    // Control-only message, no control buffer: stays queued.
+    ASSERT_EQ(put(e, "X", 1, nullptr, -1), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    g = get(e, -1, 64);
+    EXPECT_EQ(g.r, MORECTL);
+    EXPECT_EQ(g.datalen, -1);
+    EXPECT_EQ(poll1(e, POLLIN, 0), POLLIN);
+    g = get(e, 64, 64);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.ctl, "X");
+    EXPECT_EQ(g.datalen, -1);
+
+    // Data only, longer than the buffer.
+    ASSERT_EQ(put_data(e, "abcdefgh"), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    g = get(e, 16, 3);
+    EXPECT_EQ(g.r, MOREDATA);
+    EXPECT_EQ(g.ctllen, -1);
+    EXPECT_EQ(g.data, "abc");
+    g = get(e, 16, 3);
+    EXPECT_EQ(g.r, MOREDATA);
+    EXPECT_EQ(g.data, "def");
+    g = get(e, 16, 3);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.data, "gh");
+
+    // A zero-length message is a message.
+    ASSERT_EQ(put(e, nullptr, -1, "", 0), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    g = get(e, 16, 16);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.ctllen, -1);
+    EXPECT_EQ(g.datalen, 0);
+
+    // High priority.
+    ASSERT_EQ(put(e, "P", 1, nullptr, -1, RS_HIPRI), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    g = get(e, 16, 16);
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.flags, RS_HIPRI);
+    EXPECT_EQ(g.ctl, "P");
+    EXPECT_EQ(put(e, nullptr, -1, "x", 1, RS_HIPRI), -1);  // needs a control part
+    EXPECT_EQ(errno, EINVAL);
+
+    // Nothing queued, non-blocking.
+    ASSERT_EQ(fcntl(e, F_SETFL, O_NONBLOCK), 0);
+    g = get(e, 16, 16);
+    EXPECT_EQ(g.r, -1);
+    EXPECT_EQ(g.err, EAGAIN);
+    close(e);
+}
+
+TEST(ReadWrite, ReadModesAndWriteSendsData)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    ASSERT_EQ(write(p[1], "abc", 3), 3);
+    ASSERT_EQ(write(p[1], "defg", 4), 4);
+    ASSERT_TRUE(poll_until(p[0], POLLIN, POLLIN, 5000) & POLLIN);
+    EXPECT_TRUE(get(p[0], -1, -1).r >= 0);  // nothing asked: nothing taken
+    int mode = -1;
+    ASSERT_EQ(ioctl(p[0], I_GRDOPT, &mode), 0);
+    EXPECT_EQ(mode & RMODEMASK, RNORM);
+    int n = 0;
+    EXPECT_EQ(ioctl(p[0], I_NREAD, &n), 1);
+    EXPECT_EQ(n, 3);
+    char buf[16] = {};
+    ASSERT_EQ(ioctl(p[0], I_SRDOPT, RMSGN), 0);
+    EXPECT_EQ(read(p[0], buf, 2), 2);  // one message at a time, rest kept
+    EXPECT_EQ(std::string(buf, 2), "ab");
+    EXPECT_EQ(read(p[0], buf, 16), 1);
+    EXPECT_EQ(buf[0], 'c');
+    ASSERT_EQ(ioctl(p[0], I_SRDOPT, RMSGD), 0);
+    EXPECT_EQ(read(p[0], buf, 2), 2);  // rest discarded
+    EXPECT_EQ(std::string(buf, 2), "de");
+    ASSERT_EQ(write(p[1], "hij", 3), 3);
+    ASSERT_TRUE(poll_until(p[0], POLLIN, POLLIN, 5000) & POLLIN);
+    Got g = get(p[0], 16, 16);
+    EXPECT_EQ(g.data, "hij");  // "fg" went with the discard
+    // Control parts: read fails by default, RPROTDAT reads them as data.
+    ASSERT_EQ(put(p[1], "C", 1, "D", 1), 0);
+    ASSERT_TRUE(poll_until(p[0], POLLIN, POLLIN, 5000) & POLLIN);
+    EXPECT_EQ(read(p[0], buf, 16), -1);
+    EXPECT_EQ(errno, EBADMSG);
+    ASSERT_EQ(ioctl(p[0], I_SRDOPT, RNORM | RPROTDAT), 0);
+    EXPECT_EQ(read(p[0], buf, 16), 2);
+    EXPECT_EQ(std::string(buf, 2), "CD");
+    close(p[0]);
+    close(p[1]);
+}
+
+// ---------------------------------------------------------------- flow control
+
+TEST(Flow, EagainUnderLowWaterMarksThenBackEnabled)
+{
+    int e = open_echo(O_RDWR | O_NONBLOCK);
+    ASSERT_GE(e, 0);
+    int marks[2] = {256, 64};
+    ASSERT_EQ(istr(e, ECHO_IOC_STOP, marks, sizeof marks, 0), 0) << strerror(errno);
+    char blk[100];
+    memset(blk, 'z', sizeof blk);
+    int sent = 0;
+    int err = 0;
+    for (int i = 0; i < 100000; i++) {
+        if (put(e, nullptr, -1, blk, sizeof blk) < 0) {
+            err = errno;
+            break;
+        }
+        sent++;
+    }
+    ASSERT_EQ(err, EAGAIN);
+    EXPECT_GT(sent, 2);  // the driver's queue and the socket took some
+    EXPECT_FALSE(poll1(e, POLLOUT, 0) & POLLOUT);
+    ASSERT_EQ(istr(e, ECHO_IOC_START, nullptr, 0, 0), 0) << strerror(errno);
+    // Read what comes back until all of it did, writing one more when we can.
+    int back = 0;
+    bool extra = false;
+    int64_t end = now_ms() + 20000;
+    while ((back < sent + 1) && now_ms() < end) {
+        short re = poll1(e, extra ? POLLIN : POLLIN | POLLOUT, 100);
+        if ((re & POLLOUT) && !extra && put(e, nullptr, -1, blk, sizeof blk) == 0)
+            extra = true;
+        while (re & POLLIN) {
+            Got g = get(e, 16, 200);
+            if (g.r < 0)
+                break;
+            EXPECT_EQ(g.datalen, 100);
+            back++;
+        }
+    }
+    EXPECT_TRUE(extra);
+    EXPECT_EQ(back, sent + 1);
+    close(e);
+}
+
+// ---------------------------------------------------------------- ioctl
+
+TEST(Ioctl, AcknowledgedRefusedAndTimedOut)
+{
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    char d[4] = {1, 2, 3, 4};
+    int len = 0;
+    EXPECT_EQ(istr(e, ECHO_IOC_ACKDATA, d, 3, 0, &len), 3);
+    EXPECT_EQ(len, 3);
+    EXPECT_EQ(d[0], 2);
+    EXPECT_EQ(d[2], 4);
+    EXPECT_EQ(d[3], 4);
+
+    struct Case {
+        int cmd;
+        int arg;
+        bool hasarg;
+        int timeout;
+        int err;
+    };
+    const Case cases[] = {
+        {ECHO_IOC_NAK, ENOSPC, true, 0, ENOSPC},
+        {ECHO_IOC_NAK, 0, false, 0, EPERM},
+        {TEST_IOC(99), 0, false, 0, EINVAL},        // nobody claims it
+        {ECHO_IOC_NOANSWER, 0, false, 1, ETIME},    // 1 s
+    };
+    for (const Case &c : cases) {
+        int a = c.arg;
+        errno = 0;
+        EXPECT_EQ(istr(e, c.cmd, c.hasarg ? &a : nullptr, c.hasarg ? sizeof a : 0, c.timeout), -1)
+            << c.cmd;
+        EXPECT_EQ(errno, c.err) << c.cmd;
+    }
+    // The stream still works after a timed-out ioctl.
+    EXPECT_EQ(istr(e, ECHO_IOC_ACKDATA, d, 1, 0), 1);
+
+    // Transparent: size and direction from the registration table.
+    ASSERT_EQ(str_register_ioctl(ECHO_IOC_ACKDATA, 4, STR_IOC_IN | STR_IOC_OUT), 0);
+    char t[4] = {10, 20, 30, 40};
+    EXPECT_EQ(ioctl(e, ECHO_IOC_ACKDATA, t), 4);
+    EXPECT_EQ(t[0], 11);
+    EXPECT_EQ(t[3], 41);
+    // Stream head ioctls with bad arguments.
+    EXPECT_EQ(ioctl(e, I_PUSH, "nosuchmod"), -1);
+    EXPECT_EQ(ioctl(e, I_POP, 0), -1);
+    EXPECT_EQ(errno, EINVAL);
+    // A module on a driver stream.
+    ASSERT_EQ(ioctl(e, I_PUSH, "testmod"), 0);
+    char name[FMNAMESZ + 1] = {};
+    ASSERT_EQ(ioctl(e, I_LOOK, name), 0);
+    EXPECT_STREQ(name, "testmod");
+    EXPECT_EQ(ioctl(e, I_FIND, "testmod"), 1);
+    ASSERT_EQ(put_data(e, "shout"), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(e, 16, 16).data, "SHOUT");
+    int counts[2] = {0, 0};
+    EXPECT_EQ(istr(e, TESTMOD_IOC_COUNT, counts, sizeof counts, 0, &len), 0);
+    EXPECT_EQ(len, static_cast<int>(sizeof counts));
+    EXPECT_GE(counts[0], 1);
+    ASSERT_EQ(ioctl(e, I_POP, 0), 0);
+    EXPECT_EQ(ioctl(e, I_FIND, "testmod"), 0);
+    close(e);
+}
+
+TEST(Ioctl, InterruptedBySignalHandlerThatExits)
+{
+    Child c = spawn([] {
+        int e = open_echo();
+        if (e < 0)
+            return 40;
+        signal(SIGALRM, [](int) { _exit(7); });
+        alarm(1);
+        istr(e, ECHO_IOC_NOANSWER, nullptr, 0, -1);
+        return 41;
+    });
+    EXPECT_EQ(c.wait(20000), 7);
+}
+
+// ---------------------------------------------------------------- multiplexor
+
+TEST(Mux, TwoStreamsLinkedUnderTestmuxCarryTraffic)
+{
+    int u = open(dev("/dev/testmux").c_str(), O_RDWR);
+    ASSERT_GE(u, 0) << strerror(errno);
+    int a = open(dev("/dev/pair/0").c_str(), O_RDWR);
+    int b = open(dev("/dev/pair/1").c_str(), O_RDWR);
+    int e = open_echo();
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(e, 0);
+    int ma = ioctl(u, I_LINK, a);
+    ASSERT_GE(ma, 0) << strerror(errno);
+    int me = ioctl(u, I_LINK, e);
+    ASSERT_GE(me, 0) << strerror(errno);
+    EXPECT_NE(ma, me);
+    EXPECT_EQ(istr(u, TESTMUX_IOC_NLINKS, nullptr, 0, 0), 2);
+    // Operations on a linked descriptor fail.
+    EXPECT_EQ(put_data(a, "no"), -1);
+    EXPECT_EQ(errno, EINVAL);
+    // The echo stream lives on under the mux without its descriptor.
+    close(e);
+    // Down the echo link and back up.
+    int sel = me;
+    ASSERT_EQ(istr(u, TESTMUX_IOC_SELECT, &sel, sizeof sel, 0), 0);
+    ASSERT_EQ(put_data(u, "via echo"), 0);
+    ASSERT_NE(poll1(u, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(u, 16, 64).data, "via echo");
+    // Down the pair link: out at the other end; and back the other way.
+    sel = ma;
+    ASSERT_EQ(istr(u, TESTMUX_IOC_SELECT, &sel, sizeof sel, 0), 0);
+    ASSERT_EQ(put_data(u, "via pair"), 0);
+    ASSERT_NE(poll1(b, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(b, 16, 64).data, "via pair");
+    ASSERT_EQ(put_data(b, "up from pair"), 0);
+    ASSERT_NE(poll1(u, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(u, 16, 64).data, "up from pair");
+    // Unlinked, the pair end is an ordinary stream again.
+    ASSERT_EQ(ioctl(u, I_UNLINK, ma), 0);
+    ASSERT_EQ(put_data(a, "direct"), 0);
+    ASSERT_NE(poll1(b, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(b, 16, 64).data, "direct");
+    ASSERT_EQ(ioctl(u, I_UNLINK, MUXID_ALL), 0);
+    EXPECT_EQ(istr(u, TESTMUX_IOC_NLINKS, nullptr, 0, 0), 0);
+    close(u);
+    close(a);
+    close(b);
+}
+
+// ---------------------------------------------------------------- poll
+
+TEST(Poll, ReturnsOnlyAskedBitsPlusHupErrNval)
+{
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(poll1(e, POLLOUT, 1000), POLLOUT);
+    EXPECT_EQ(poll1(e, POLLIN, 0), 0);
+    ASSERT_EQ(put_data(e, "x"), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    struct {
+        short ask, want;
+    } const cases[] = {
+        {POLLIN, POLLIN},
+        {POLLRDNORM, POLLRDNORM},
+        {POLLIN | POLLOUT, POLLIN | POLLOUT},
+        {POLLPRI, 0},
+        {0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(poll1(e, c.ask, 0), c.want) << c.ask;
+    close(e);
+    EXPECT_EQ(poll1(e, POLLIN, 0), POLLNVAL);
+}
+
+// ---------------------------------------------------------------- resources
+
+int count_fds()
+{
+    int n = 0;
+    DIR *d = opendir("/proc/self/fd");
+    while (d && readdir(d))
+        n++;
+    if (d)
+        closedir(d);
+    return n;
+}
+
+TEST(Resources, DescriptorsStaySmallAndInternalOnesCloseOnExec)
+{
+    int e0 = open_echo();  // makes the control connection
+    ASSERT_GE(e0, 0);
+    close(e0);
+    int base = count_fds();
+    for (int i = 0; i < 300; i++) {
+        int e = open_echo();
+        int p[2];
+        ASSERT_GE(e, 0);
+        ASSERT_EQ(pipe(p), 0);
+        EXPECT_LT(e, 80);
+        EXPECT_LT(p[1], 80);
+        ASSERT_EQ(ioctl(p[0], I_SENDFD, e), 0);
+        struct strrecvfd r;
+        ASSERT_EQ(ioctl(p[1], I_RECVFD, &r), 0);
+        EXPECT_LT(r.fd, 80);
+        EXPECT_EQ(istr(e, ECHO_IOC_ACKDATA, nullptr, 0, 0), 0);
+        close(r.fd);
+        close(e);
+        close(p[0]);
+        close(p[1]);
+    }
+    EXPECT_EQ(count_fds(), base);
+    // The connection to the host is close-on-exec.
+    const char *hp = getenv("STREAMHOST_SOCK");
+    std::string host = hp && *hp ? hp : "/dev/.streamhost";
+    int found = 0;
+    for (int fd = 3; fd < 1024; fd++) {
+        struct sockaddr_un a = {};
+        socklen_t l = sizeof a;
+        if (getpeername(fd, reinterpret_cast<struct sockaddr *>(&a), &l) == 0 && a.sun_family == AF_UNIX &&
+            host == a.sun_path) {
+            found++;
+            EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC) << fd;
+        }
+    }
+    EXPECT_EQ(found, 1);
+}
+
+TEST(Resources, NoHostConnectionBeforeUse)
+{
+    Child c = spawn([] {
+        // Plain files and a fork: no socket may appear.
+        int f = open("/proc/self/status", O_RDONLY);
+        if (f < 0)
+            return 50;
+        close(f);
+        DIR *d = opendir("/proc/self/fd");
+        int sockets = 0;
+        while (struct dirent *de = readdir(d)) {
+            char link[64] = {};
+            std::string p = std::string("/proc/self/fd/") + de->d_name;
+            if (readlink(p.c_str(), link, sizeof link - 1) > 0 && strncmp(link, "socket:", 7) == 0)
+                sockets++;
+        }
+        closedir(d);
+        return sockets == 0 ? 0 : 51;
+    });
+    EXPECT_EQ(c.wait(10000), 0);
+}
+
+// ---------------------------------------------------------------- bad clients
+
+TEST(BadClient, GarbageAndDeathLoseOnlyTheirOwnStreams)
+{
+    int mine = open_echo();
+    ASSERT_GE(mine, 0);
+    // Garbage on the host socket, then on a stream socket of its own.
+    Child g = spawn([] {
+        int s = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        struct sockaddr_un a = {};
+        a.sun_family = AF_UNIX;
+        const char *path = getenv("STREAMHOST_SOCK");
+        strncpy(a.sun_path, path && *path ? path : "/dev/.streamhost", sizeof a.sun_path - 1);
+        if (connect(s, reinterpret_cast<struct sockaddr *>(&a), sizeof a) < 0)
+            return 60;
+        const char junk[] = "this is not a request at all, not even close to one";
+        send(s, junk, sizeof junk, MSG_NOSIGNAL);
+        send(s, junk, 3, MSG_NOSIGNAL);
+        int e = open_echo();
+        if (e < 0)
+            return 61;
+        send(e, junk, sizeof junk, MSG_NOSIGNAL);  // raw bytes, not a record of ours
+        // The host closes that stream: hang-up, end of file.
+        if (!(poll_until(e, POLLIN, POLLHUP, 10000) & POLLHUP))
+            return 62;
+        return get(e, 16, 16).r == 0 ? 0 : 63;
+    });
+    EXPECT_EQ(g.wait(20000), 0);
+    // A client that dies in the middle of an ioctl.
+    Child d = spawn([] {
+        int e = open_echo();
+        if (e < 0)
+            return 70;
+        istr(e, ECHO_IOC_NOANSWER, nullptr, 0, -1);
+        return 71;
+    });
+    usleep(200000);
+    d.stop();
+    // We are still served.
+    ASSERT_EQ(put_data(mine, "still here"), 0);
+    ASSERT_NE(poll1(mine, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(mine, 16, 64).data, "still here");
+    char x[1] = {5};
+    EXPECT_EQ(istr(mine, ECHO_IOC_ACKDATA, x, 1, 0), 1);
+    int again = open_echo();
+    EXPECT_GE(again, 0);
+    close(again);
+    close(mine);
+}
