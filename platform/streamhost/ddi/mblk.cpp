@@ -61,6 +61,27 @@ void dblk_release(dblk_t *db)
 
 }  // namespace
 
+extern "C" mblk_t *dupb(mblk_t *bp);
+extern "C" mblk_t *copyb(mblk_t *bp);
+
+namespace {
+// A new message made block by block (dupb or copyb); nothing if one fails.
+mblk_t *each_block(mblk_t *mp, mblk_t *(*one)(mblk_t *))
+{
+    mblk_t *head = nullptr, **tail = &head;
+    for (; mp; mp = mp->b_cont) {
+        mblk_t *nb = one(mp);
+        if (!nb) {
+            freemsg(head);
+            return nullptr;
+        }
+        *tail = nb;
+        tail = &nb->b_cont;
+    }
+    return head;
+}
+}  // namespace
+
 extern "C" {
 
 mblk_t *allocb(size_t size, unsigned int)
@@ -130,20 +151,7 @@ mblk_t *dupb(mblk_t *bp)
     return nb;
 }
 
-mblk_t *dupmsg(mblk_t *mp)
-{
-    mblk_t *head = nullptr, **tail = &head;
-    for (; mp; mp = mp->b_cont) {
-        mblk_t *nb = dupb(mp);
-        if (!nb) {
-            freemsg(head);
-            return nullptr;
-        }
-        *tail = nb;
-        tail = &nb->b_cont;
-    }
-    return head;
-}
+mblk_t *dupmsg(mblk_t *mp) { return each_block(mp, dupb); }
 
 mblk_t *copyb(mblk_t *bp)
 {
@@ -166,20 +174,7 @@ mblk_t *copyb(mblk_t *bp)
     return nb;
 }
 
-mblk_t *copymsg(mblk_t *mp)
-{
-    mblk_t *head = nullptr, **tail = &head;
-    for (; mp; mp = mp->b_cont) {
-        mblk_t *nb = copyb(mp);
-        if (!nb) {
-            freemsg(head);
-            return nullptr;
-        }
-        *tail = nb;
-        tail = &nb->b_cont;
-    }
-    return head;
-}
+mblk_t *copymsg(mblk_t *mp) { return each_block(mp, copyb); }
 
 size_t msgdsize(const mblk_t *mp)
 {

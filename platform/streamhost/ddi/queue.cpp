@@ -329,42 +329,35 @@ static mblk_t *ctl_msg(int type, int n, int p1, int p2)
     return mp;
 }
 
-int putctl(queue_t *q, int type)
+static bool ctl_type_ok(int type)
 {
-    if (type == M_DATA || type == M_PROTO || type == M_PCPROTO || type == M_DELAY)
+    return type != M_DATA && type != M_PROTO && type != M_PCPROTO && type != M_DELAY;
+}
+
+// A control message of n parameter bytes, put to q itself (next = false)
+// or passed on from q (next = true; through putnext, so that a flush
+// crossing a pipe turns round).
+static int ctl(queue_t *q, bool next, int type, int n, int p1, int p2)
+{
+    if (!ctl_type_ok(type) || (next && !q->q_next))
         return 0;
-    mblk_t *mp = ctl_msg(type, 0, 0, 0);
+    mblk_t *mp = ctl_msg(type, n, p1, p2);
     if (!mp)
         return 0;
-    put(q, mp);
+    if (next)
+        putnext(q, mp);
+    else
+        put(q, mp);
     return 1;
 }
 
-int putctl1(queue_t *q, int type, int param)
-{
-    if (type == M_DATA || type == M_PROTO || type == M_PCPROTO || type == M_DELAY)
-        return 0;
-    mblk_t *mp = ctl_msg(type, 1, param, 0);
-    if (!mp)
-        return 0;
-    put(q, mp);
-    return 1;
-}
+int putctl(queue_t *q, int type) { return ctl(q, false, type, 0, 0, 0); }
+int putctl1(queue_t *q, int type, int param) { return ctl(q, false, type, 1, param, 0); }
+int putctl2(queue_t *q, int type, int p1, int p2) { return ctl(q, false, type, 2, p1, p2); }
+int putnextctl(queue_t *q, int type) { return ctl(q, true, type, 0, 0, 0); }
+int putnextctl1(queue_t *q, int type, int param) { return ctl(q, true, type, 1, param, 0); }
+int putnextctl2(queue_t *q, int type, int p1, int p2) { return ctl(q, true, type, 2, p1, p2); }
 
-int putctl2(queue_t *q, int type, int p1, int p2)
-{
-    if (type == M_DATA || type == M_PROTO || type == M_PCPROTO || type == M_DELAY)
-        return 0;
-    mblk_t *mp = ctl_msg(type, 2, p1, p2);
-    if (!mp)
-        return 0;
-    put(q, mp);
-    return 1;
-}
-
-int putnextctl(queue_t *q, int type) { return q->q_next ? putctl(q->q_next, type) : 0; }
-int putnextctl1(queue_t *q, int type, int param) { return q->q_next ? putctl1(q->q_next, type, param) : 0; }
-int putnextctl2(queue_t *q, int type, int p1, int p2) { return q->q_next ? putctl2(q->q_next, type, p1, p2) : 0; }
 
 queue_t *OTHERQ(queue_t *q) { return (q->q_flag & QREADR) ? q + 1 : q - 1; }
 queue_t *RD(queue_t *q) { return (q->q_flag & QREADR) ? q : q - 1; }

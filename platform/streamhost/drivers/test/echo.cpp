@@ -3,6 +3,7 @@
 #include <sys/stream.h>
 #include <sys/ddi.h>
 #include "testdrv.h"
+#include "tdcommon.h"
 
 #include <cerrno>
 #include <cstring>
@@ -184,15 +185,7 @@ int echo_wput(queue_t *q, mblk_t *mp)
         qreply(q, mp);
         break;
     case M_FLUSH:
-        if (*mp->b_rptr & FLUSHW)
-            flushq(q, FLUSHDATA);
-        if (*mp->b_rptr & FLUSHR) {
-            flushq(RD(q), FLUSHDATA);
-            *mp->b_rptr &= ~FLUSHW;
-            qreply(q, mp);
-        } else {
-            freemsg(mp);
-        }
+        td_flush_at_end(q, mp);
         break;
     case M_IOCTL:
         echo_ioctl(q, mp);
@@ -223,27 +216,14 @@ int echo_wsrv(queue_t *q)
 
 int echo_rsrv(queue_t *q)
 {
-    mblk_t *mp;
-    while ((mp = getq(q))) {
-        if (!canputnext(q)) {
-            putbq(q, mp);
-            break;
-        }
-        putnext(q, mp);
-    }
+    td_pass_srv(q);
     if (WR(q)->q_first)
         qenable(WR(q));
     return 0;
 }
 
-int echo_rput(queue_t *q, mblk_t *mp)
-{
-    putnext(q, mp);
-    return 0;
-}
-
 struct module_info echo_minfo = {0x4543, "echo", 0, INFPSZ, 8192, 1024};
-struct qinit echo_rinit = {echo_rput, echo_rsrv, echo_open, echo_close, nullptr, &echo_minfo, nullptr};
+struct qinit echo_rinit = {td_pass_put, echo_rsrv, echo_open, echo_close, nullptr, &echo_minfo, nullptr};
 struct qinit echo_winit = {echo_wput, echo_wsrv, nullptr, nullptr, nullptr, &echo_minfo, nullptr};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stream.h>
 #include <sys/ddi.h>
 #include "testdrv.h"
+#include "tdcommon.h"
 
 #include <cerrno>
 
@@ -59,15 +60,7 @@ int pair_wput(queue_t *q, mblk_t *mp)
         putq(q, mp);
         break;
     case M_FLUSH:
-        if (*mp->b_rptr & FLUSHW)
-            flushq(q, FLUSHDATA);
-        if (*mp->b_rptr & FLUSHR) {
-            flushq(RD(q), FLUSHDATA);
-            *mp->b_rptr &= ~FLUSHW;
-            qreply(q, mp);
-        } else {
-            freemsg(mp);
-        }
+        td_flush_at_end(q, mp);
         break;
     case M_IOCTL:
         miocnak(q, mp, 0, EINVAL);
@@ -107,14 +100,8 @@ int pair_rsrv(queue_t *q)
     return 0;
 }
 
-int pair_rput(queue_t *q, mblk_t *mp)
-{
-    putnext(q, mp);
-    return 0;
-}
-
 struct module_info pair_minfo = {0x5041, "pair", 0, INFPSZ, 8192, 1024};
-struct qinit pair_rinit = {pair_rput, pair_rsrv, pair_open, pair_close, nullptr, &pair_minfo, nullptr};
+struct qinit pair_rinit = {td_pass_put, pair_rsrv, pair_open, pair_close, nullptr, &pair_minfo, nullptr};
 struct qinit pair_winit = {pair_wput, pair_wsrv, nullptr, nullptr, nullptr, &pair_minfo, nullptr};
 
 }  // namespace

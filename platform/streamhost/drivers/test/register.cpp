@@ -2,6 +2,7 @@
 #include <sys/stream.h>
 #include <sys/sh_kernel.h>
 #include "testdrv.h"
+#include "tdcommon.h"
 
 extern struct streamtab echo_info, pair_info, testmod_info, testmux_info;
 
@@ -21,3 +22,35 @@ void testdrv_register()
 }
 
 }  // namespace sh
+
+void td_flush_at_end(queue_t *wq, mblk_t *mp)
+{
+    if (*mp->b_rptr & FLUSHW)
+        flushq(wq, FLUSHDATA);
+    if (*mp->b_rptr & FLUSHR) {
+        flushq(RD(wq), FLUSHDATA);
+        *mp->b_rptr &= ~FLUSHW;
+        qreply(wq, mp);
+    } else {
+        freemsg(mp);
+    }
+}
+
+int td_pass_srv(queue_t *q)
+{
+    mblk_t *mp;
+    while ((mp = getq(q))) {
+        if (mp->b_datap->db_type < QPCTL && !canputnext(q)) {
+            putbq(q, mp);
+            break;
+        }
+        putnext(q, mp);
+    }
+    return 0;
+}
+
+int td_pass_put(queue_t *q, mblk_t *mp)
+{
+    putnext(q, mp);
+    return 0;
+}

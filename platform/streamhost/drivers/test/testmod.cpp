@@ -4,6 +4,7 @@
 #include <sys/stream.h>
 #include <sys/ddi.h>
 #include "testdrv.h"
+#include "tdcommon.h"
 
 #include <cctype>
 #include <cerrno>
@@ -107,21 +108,8 @@ int testmod_rput(queue_t *q, mblk_t *mp)
     return 0;
 }
 
-int testmod_rsrv(queue_t *q)
-{
-    mblk_t *mp;
-    while ((mp = getq(q))) {
-        if (!canputnext(q)) {
-            putbq(q, mp);
-            break;
-        }
-        putnext(q, mp);
-    }
-    return 0;
-}
-
 struct module_info testmod_minfo = {0x544d, "testmod", 0, INFPSZ, 4096, 512};
-struct qinit testmod_rinit = {testmod_rput, testmod_rsrv, testmod_open, testmod_close, nullptr, &testmod_minfo, nullptr};
+struct qinit testmod_rinit = {testmod_rput, td_pass_srv, testmod_open, testmod_close, nullptr, &testmod_minfo, nullptr};
 struct qinit testmod_winit = {testmod_wput, nullptr, nullptr, nullptr, nullptr, &testmod_minfo, nullptr};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stream.h>
 #include <sys/ddi.h>
 #include "testdrv.h"
+#include "tdcommon.h"
 
 #include <cerrno>
 #include <cstring>
@@ -147,15 +148,7 @@ int tmux_uwput(queue_t *q, mblk_t *mp)
         tmux_ioctl(q, mp);
         break;
     case M_FLUSH:
-        if (*mp->b_rptr & FLUSHW)
-            flushq(q, FLUSHDATA);
-        if (*mp->b_rptr & FLUSHR) {
-            flushq(RD(q), FLUSHDATA);
-            *mp->b_rptr &= ~FLUSHW;
-            qreply(q, mp);
-        } else {
-            freemsg(mp);
-        }
+        td_flush_at_end(q, mp);
         break;
     case M_DATA:
     case M_PROTO:
@@ -198,12 +191,6 @@ int tmux_ursrv(queue_t *q)
     return 0;
 }
 
-int tmux_urput(queue_t *q, mblk_t *mp)
-{
-    putnext(q, mp);
-    return 0;
-}
-
 int tmux_lrput(queue_t *q, mblk_t *mp)
 {
     if (!q->q_ptr) {
@@ -241,12 +228,6 @@ int tmux_lrsrv(queue_t *q)
     return 0;
 }
 
-int tmux_lwput(queue_t *q, mblk_t *mp)
-{
-    putnext(q, mp);
-    return 0;
-}
-
 // Back-enabled when the lower stream drained: the owner may send again.
 int tmux_lwsrv(queue_t *q)
 {
@@ -257,10 +238,10 @@ int tmux_lwsrv(queue_t *q)
 }
 
 struct module_info tmux_minfo = {0x5458, "testmux", 0, INFPSZ, 8192, 1024};
-struct qinit tmux_urinit = {tmux_urput, tmux_ursrv, tmux_open, tmux_close, nullptr, &tmux_minfo, nullptr};
+struct qinit tmux_urinit = {td_pass_put, tmux_ursrv, tmux_open, tmux_close, nullptr, &tmux_minfo, nullptr};
 struct qinit tmux_uwinit = {tmux_uwput, tmux_uwsrv, nullptr, nullptr, nullptr, &tmux_minfo, nullptr};
 struct qinit tmux_lrinit = {tmux_lrput, tmux_lrsrv, nullptr, nullptr, nullptr, &tmux_minfo, nullptr};
-struct qinit tmux_lwinit = {tmux_lwput, tmux_lwsrv, nullptr, nullptr, nullptr, &tmux_minfo, nullptr};
+struct qinit tmux_lwinit = {td_pass_put, tmux_lwsrv, nullptr, nullptr, nullptr, &tmux_minfo, nullptr};
 
 }  // namespace
 
