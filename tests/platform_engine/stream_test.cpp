@@ -384,3 +384,42 @@ TEST_F(StreamTest, CallbacksComeOnlyFromEngineRun)
 }
 
 }  // namespace
+
+namespace {
+
+// A driver that passes every message on, as if something were below it.
+int lazy_open(queue_t *q, dev_t *, int, int, cred_t *)
+{
+    qprocson(q);
+    return 0;
+}
+int lazy_close(queue_t *q, int, cred_t *)
+{
+    qprocsoff(q);
+    return 0;
+}
+int lazy_put(queue_t *q, mblk_t *mp)
+{
+    putnext(q, mp);
+    return 0;
+}
+struct module_info lazy_minfo = {9, "lazy", 0, INFPSZ, 4096, 1024};
+struct qinit lazy_r = {lazy_put, nullptr, lazy_open, lazy_close, nullptr, &lazy_minfo, nullptr};
+struct qinit lazy_w = {lazy_put, nullptr, nullptr, nullptr, nullptr, &lazy_minfo, nullptr};
+struct streamtab lazy_info = {&lazy_r, &lazy_w, nullptr, nullptr};
+
+TEST_F(StreamTest, IoctlNobodyClaimsIsRefusedAtTheBottom)
+{
+    ASSERT_GT(sh_register_driver("lazy", &lazy_info, D_MP), 0);
+    ASSERT_EQ(sh_add_node("/dev/lazy", "lazy", 0, 0), 0);
+    Rec r;
+    sh::Head *h = open("/dev/lazy", r);
+    EXPECT_EQ(ioctl(r, simple(I_PUSH, 0, "testmod")).error, 0);  // passes it on too
+    EXPECT_EQ(ioctl(r, istr(4242)).error, EINVAL);
+    sh::IocReq t{};
+    t.cmd = 0x5678;
+    EXPECT_EQ(ioctl(r, t).error, EINVAL);
+    sh::head_close(h);
+}
+
+}  // namespace

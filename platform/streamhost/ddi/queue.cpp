@@ -439,6 +439,7 @@ void pair_free(QPair *p)
     for (int i = 0; i < 2; ++i) {
         queue_t *q = &p->q[i];
         sched_forget(q);
+        sched_forget_timers(q);
         mblk_t *mp;
         while ((mp = q->q_first)) {
             unlink_msg(q, mp);

@@ -385,11 +385,6 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
                 if (err)
                     return err;
             }
-            if (h->fe_closed) {  // reopened after the front-end let go
-                h->fe_closed = false;
-                h->ops = ops;
-                h->ctx = ctx;
-            }
             h->opens++;
             *out = h;
             return 0;

@@ -139,7 +139,8 @@ struct Head {
 struct Engine;
 Engine &eng();
 void     sched_enable(queue_t *q);        // put q on the run list (QENAB already set)
-void     sched_forget(queue_t *q);        // remove from run list and cancel its qtimeouts/qbufcalls
+void     sched_forget(queue_t *q);        // remove from the run list
+void     sched_forget_timers(queue_t *q); // cancel the qtimeouts/qbufcalls of q's pair (queue freed)
 bool     sched_run_services(int budget);  // true if something ran
 void     sched_settle(const std::function<bool()> &done);  // run services until done() or idle
 uint64_t timer_add(int64_t delay_ns, std::function<void()> fn, queue_t *owner);

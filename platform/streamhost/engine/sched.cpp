@@ -109,6 +109,11 @@ void sched_forget(queue_t *q)
     Engine &e = eng();
     e.runq.erase(std::remove(e.runq.begin(), e.runq.end(), q), e.runq.end());
     q->q_flag &= ~QENAB;
+}
+
+void sched_forget_timers(queue_t *q)
+{
+    Engine &e = eng();
     for (auto it = e.timers.begin(); it != e.timers.end();) {
         if (it->second.owner == q || it->second.owner == OTHERQ(q)) {
             e.by_due.erase({it->second.due, it->first});
