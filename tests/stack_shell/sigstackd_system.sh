@@ -30,8 +30,9 @@ CF
 
 # Runs a shell snippet as the site's command.  The snippet has $SITE_IFS
 # interface directories made under /dev/isdn first.
+site_host=--no-streamhost
 in_site() {  # $1 = interface count, $2 = snippet
-  "$bin/labsite" --dir "$site" --no-streamhost --timeout 60 --grace 1 -- bash -c "
+  "$bin/labsite" --dir "$site" $site_host --timeout 60 --grace 1 -- bash -c "
     for i in \$(seq 0 \$(( $1 - 1 ))); do mkdir -p /dev/isdn/\$i/te; done
     wait_for() { for _ in \$(seq 1 100); do grep -q -- \"\$1\" /var/opt/KRVLisdn/log 2>/dev/null && return 0; sleep 0.1; done; return 1; }
     $2"
@@ -41,6 +42,11 @@ start_line='ISDN stack (sigstackd) ([0-9]*) started [0-9/]*$'
 exit_line='ISDN stack (sigstackd) ([0-9]*) exited [0-9/]*$'
 
 case $case_name in
+one_etsi_streamhost)
+  # the same in a site with streamhost running: the daemon opens nothing
+  # of it yet and still starts and stops cleanly
+  site_host=
+  ;&
 one_etsi|two_etsi)
   n=1; [ "$case_name" = two_etsi ] && n=2
   for i in $(seq 0 $((n - 1))); do etsi_file "$i"; done
