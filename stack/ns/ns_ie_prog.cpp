@@ -381,7 +381,7 @@ uint8_t* p_ie_inst_area = nullptr;
 
 uint8_t* ns_ie_inst(void) { return p_ie_inst_area + i_ie_offset; }
 
-uint8_t ns_checking_mode(void) { return i_service.performance == 0; }
+uint8_t ns_checking_mode(void) { return read_checking_mode(); }
 
 uint8_t r_exec_spdu_ie(const ns_instr* prog) { return decoder{}.run(prog); }
 uint8_t s_exec_spdu_ie(const ns_instr* prog) { return encoder{}.run(prog); }

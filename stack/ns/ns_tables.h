@@ -9,7 +9,14 @@
 //     the table binders ns_build_spdu_table, ns_build_error_table,
 //     ns_build_ssdu_table_1/_2, ns_build_ie_table_1/_2/_4/_5/_6, the lookups
 //     ns_access_tab_spdu/_ssdu/_ie, ns_build_check_tab, find_tabl, find_tabx,
-//     check_ie, check_convert, ie_implicit_val_x, and ns_codec_variant().
+//     check_ie, check_convert, ie_implicit_val_x, and ns_codec_variant();
+//     the element registry and string store (ns_inst.h), error_set,
+//     nb_error, ns_fatal_error_flag (ns_err.h), and the per-event codec
+//     state of ns_codec.h and ns_ssdu.h: p_spdu, p_spdu_end, p_ie,
+//     spdu_id, ssdu_id, ie_id, ie_codeset, ie_instance, event_id_ns, drc,
+//     direction, ret_code_ns, i_call_ref, i_call_ref_lgth, protocol_discr,
+//     p_ssdu, p_ssdu_end ... (the core writes them, it does not define
+//     them; ns_codec_reset_event() clears the codec's share per event).
 //   core: variant selection, t_ns_net_config, the parameter records
 //     <V>_SPF_PARAM, the timer tables, the function tables, the arrays
 //     tab_ti_call, tab_ti_dlci, tab_timer_idx, t_ns_net_spf_param_fct and
