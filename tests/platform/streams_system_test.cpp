@@ -44,9 +44,47 @@ struct SigpipeWatch {
     ~SigpipeWatch() { sigaction(SIGPIPE, &old, nullptr); }
 };
 
+// Run as a child program with an inherited stream: answers on it.
+__attribute__((constructor)) void exec_child()
+{
+    const char *v = getenv("SH_TEST_EXEC_FD");
+    if (v == nullptr)
+        return;
+    int fd = atoi(v);
+    if (isastream(fd) != 1)
+        _exit(80);
+    if (!(poll1(fd, POLLIN, 10000) & POLLIN))
+        _exit(81);
+    Got g = get(fd, 64, 64);
+    if (g.data != "to the new program")
+        _exit(82);
+    _exit(put_data(fd, "from the new program") == 0 ? 0 : 83);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- descriptors
+
+TEST(Passing, StreamSurvivesDupAndExec)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    int d = dup(p[1]);
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(isastream(d), 1);
+    ASSERT_EQ(put_data(p[0], "to the new program"), 0);
+    Child c = spawn([&] {
+        setenv("SH_TEST_EXEC_FD", std::to_string(d).c_str(), 1);
+        execl("/proc/self/exe", "streams_system_test", static_cast<char *>(nullptr));
+        return 90;
+    });
+    EXPECT_EQ(c.wait(20000), 0);
+    ASSERT_NE(poll1(p[0], POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(p[0], 64, 64).data, "from the new program");
+    close(d);
+    close(p[0]);
+    close(p[1]);
+}
 
 TEST(Passing, DescriptorOpenedByOneProcessIsUsedByAnother)
 {
