@@ -17,6 +17,7 @@
 //
 // Changelog (keep compatible; note changes here):
 //   v1  first version.
+//   v1.1 documentation only: ioctl kinds, unclaimed ioctls, I_LIST.
 #ifndef STREAMHOST_ENGINE_H
 #define STREAMHOST_ENGINE_H
 
@@ -148,16 +149,27 @@ bool   head_linked(Head *h);       // linked under a multiplexor (operations fai
 //   I_UNLINK, I_PUNLINK   arg = mux id or MUXID_ALL
 //   I_FLUSH               arg = FLUSHR/FLUSHW/FLUSHRW
 //   I_SRDOPT              arg = read mode;  I_GRDOPT: rval = read mode
-//   I_NREAD               rval = messages queued, data = int: data bytes of the first
+//   I_NREAD               rval = messages queued, data = int: data bytes of the first message
+//   I_LIST                rval = modules + driver, data = that many char[FMNAMESZ+1], top first
 //   I_CANPUT              arg = band; rval 1/0
 //   any other code        transparent: the driver gets M_IOCTL with
 //                         ioc_cmd = cmd, ioc_count = len, a copy of data
-//                         in b_cont; the reply data is what to copy back.
+//                         in b_cont (none when len is 0); the reply data
+//                         (M_IOCACK's b_cont, up to its ioc_count) is what
+//                         to copy back.  A driver answering with M_COPYIN
+//                         or M_COPYOUT gets M_IOCDATA with a failure and
+//                         the ioctl fails with EINVAL.
+// An ioctl that reaches the bottom of a stream unclaimed (a driver passing
+// it on, or the far head of a pipe) is NAKed with EINVAL at once.
 // timeout_ms: 0 = 15 s, -1 = never, else milliseconds (I_STR and
-// transparent; the others complete without waiting on the driver, except
-// I_LINK/I_UNLINK which use the default).  One ioctl at a time is sent
-// down a stream; others wait their turn.  Completion always comes through
-// ops->ioctl_done, from engine_run.
+// transparent).  The others complete without time passing: I_LINK,
+// I_UNLINK and their persistent forms send their M_IOCTL to the
+// multiplexing driver and run the scheduler until it answers (ETIME if it
+// does not answer without a timer).  One ioctl at a time is sent down a
+// stream; others wait their turn, in order.  Completion always comes
+// through ops->ioctl_done, from engine_run.  A stream hung up fails
+// I_STR, transparent ioctls, I_PUSH and I_LINK with ENXIO (EPIPE on a
+// pipe); a stream linked under a multiplexor fails every ioctl (EINVAL).
 struct IocReq {
     uint32_t    tag;          // echoed in ioctl_done
     int         cmd;

@@ -347,7 +347,12 @@ int mod_info(struct modlinkage *ml, struct modinfo *mi)
     return 1;
 }
 
-int sh_load_module(const char *path)
+static int load_module(const char *path, bool quiet);
+
+int sh_load_module(const char *path) { return load_module(path, false); }
+
+// quiet: a failed dlopen is not reported (the directory loader retries)
+static int load_module(const char *path, bool quiet)
 {
     std::string base = path;
     if (auto s = base.rfind('/'); s != std::string::npos)
@@ -362,7 +367,9 @@ int sh_load_module(const char *path)
     // global: a module may use what an earlier one exports (ifmpoint -> pppctl)
     void *h = dlopen(path, RTLD_NOW | RTLD_GLOBAL);
     if (!h) {
-        cmn_err(CE_WARN, "streamhost: cannot load %s: %s\n", path, dlerror());
+        const char *why = dlerror();
+        if (!quiet)
+            cmn_err(CE_WARN, "streamhost: cannot load %s: %s\n", path, why);
         return ENOEXEC;
     }
     auto init = reinterpret_cast<int (*)(void)>(dlsym(h, "sh_mod_init"));
@@ -410,16 +417,23 @@ int sh_load_module_dir(const char *dir)
     }
     std::sort(files.begin(), files.end());
     // A module that needs another one's symbols loads once that one has:
-    // retry until a round makes no progress.
+    // retry until a round makes no progress; the last round says why.
     int loaded = 0;
-    for (bool progress = true; progress && !files.empty();) {
+    for (bool progress = true, quiet = true; !files.empty();) {
+        if (!progress) {
+            if (!quiet)
+                break;
+            quiet = false;
+        }
         progress = false;
         for (auto it = files.begin(); it != files.end();) {
-            int r = sh_load_module(it->c_str());
+            int r = load_module(it->c_str(), quiet);
             if (r == 0) {
                 ++loaded;
                 progress = true;
                 it = files.erase(it);
+            } else if (r != ENOEXEC) {
+                it = files.erase(it);  // loaded but refused by its _init: no retry
             } else {
                 ++it;
             }
