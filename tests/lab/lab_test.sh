@@ -21,7 +21,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
 # Every run is bounded twice: by labsite's own --timeout and by timeout(1).
-lab() { timeout -s KILL 120 "$LABSITE" --timeout 60 "$@"; }
+# Site directories labsite makes by default land in WORK, removed at the end.
+lab() { TMPDIR=$WORK timeout -s KILL 120 "$LABSITE" --timeout 60 "$@"; }
 
 # For the scripts run in a site: "! cmd" does not trip set -e, this does.
 not() { if "$@"; then echo "unexpectedly true: $*"; exit 1; fi; }
