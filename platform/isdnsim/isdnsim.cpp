@@ -103,6 +103,8 @@ struct Port {
     bool active = false;  // layer 1
     bool lost = false;    // fault: line down until "act"
     bool dchan_up = false;
+    bool pri_started = false;  // libpri has sent its first frame
+    std::vector<std::vector<uint8_t>> held;  // terminal frames waiting for that
     BChan b[3];
     FaultSet faults;
     PcapWriter pcap;
@@ -229,6 +231,14 @@ void deliver_up(Port &p, const uint8_t *f, size_t len)
 {
     if (!p.pri)
         return;
+    // libpri's network side of a point-to-point link answers frames wrongly
+    // until it has started the link itself (its first SABME, about a second
+    // after it is made): frames that come earlier wait for that.
+    if (p.cfg.ptp && !p.pri_started) {
+        if (p.held.size() < 16)
+            p.held.emplace_back(f, f + len);
+        return;
+    }
     p.pcap.write(Dir::to_network, f, len);
     std::vector<uint8_t> v(f, f + len);
     v.push_back(0);  // FCS placeholder bytes libpri expects and drops
@@ -298,6 +308,13 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
     ++p->d_down;
     p->pcap.write(Dir::from_network, f, len);
     d_frame(*p, FrameDir::down, f, len);
+    if (!p->pri_started) {
+        p->pri_started = true;
+        // Held frames go to libpri from the main loop, not from inside it.
+        for (auto &h : p->held)
+            g_delayed.push_back(Delayed{now_ms(), p->idx, p->gen, FrameDir::up, std::move(h)});
+        p->held.clear();
+    }
     return buflen;
 }
 
@@ -616,15 +633,9 @@ void port_attach(Port &p, Conn &c)
     ++p.gen;
     p.active = false;
     p.lost = false;
+    p.pri_started = false;
+    p.held.clear();
     p.rxq.clear();
-    p.pri = pri_new_bri_cb(-1, p.cfg.ptp ? 1 : 0, PRI_NETWORK, switch_type(p.cfg.network),
-                           pri_read_cb, pri_write_cb, &p);
-    if (!p.pri) {
-        logmsg("port %s: libpri instance could not be made", p.cfg.name.c_str());
-        return;
-    }
-    if (g_debug > 1)
-        pri_set_debug(p.pri, PRI_DEBUG_Q921_STATE | PRI_DEBUG_Q931_STATE);
     if (!p.pcap.is_open() && !g_pcap_dir.empty()) {
         std::string path = g_pcap_dir + "/dchannel-" + p.cfg.name + ".pcap";
         if (!p.pcap.open(path.c_str()))
@@ -633,8 +644,17 @@ void port_attach(Port &p, Conn &c)
     }
     logmsg("port %s: connected (%s, %s)", p.cfg.name.c_str(), network_name(p.cfg.network),
            p.cfg.ptp ? "point-to-point" : "point-to-multipoint");
+    // WELCOME first: libpri may send its first frame as soon as it exists.
     const char *net = network_name(p.cfg.network);
     port_send(p, ISDNL_WELCOME, 0, net, strlen(net));
+    p.pri = pri_new_bri_cb(-1, p.cfg.ptp ? 1 : 0, PRI_NETWORK, switch_type(p.cfg.network),
+                           pri_read_cb, pri_write_cb, &p);
+    if (!p.pri) {
+        logmsg("port %s: libpri instance could not be made", p.cfg.name.c_str());
+        return;
+    }
+    if (g_debug > 1)
+        pri_set_debug(p.pri, PRI_DEBUG_Q921_STATE | PRI_DEBUG_Q931_STATE);
 }
 
 void refuse_conn(Conn &c, const std::string &why)

@@ -12,7 +12,7 @@ WORK=$2
 . "$(dirname "$0")/lib.sh"
 use_short_workdir "$WORK"
 ATTACH=$BUILD/lib/isdnattach.so
-FULL_CALL=("Identity Request" "Identity Assigned" "SABME" "UA" "SETUP" "CONNECT"
+FULL_CALL=("Identity Request" "Identity Assigned" "U P, func=SABME" "U F, func=UA" "SETUP" "CONNECT"
            "DISCONNECT" "RELEASE" "RELEASE COMPLETE")
 
 sh_args() {  # SITE: streamhost options for two TE interfaces of that site

@@ -495,6 +495,10 @@ int Terminal::run()
     const char me = o_.role == Options::caller ? 'A' : 'B';
     const char peer = me == 'A' ? 'B' : 'A';
     if (o_.role == Options::caller) {
+        // On a point-to-point line both ends set the link up at start; a
+        // SETUP sent before that settles is lost, so wait for it.
+        if (o_.ptp)
+            wait_for([&] { return dchan_up_; }, "the data link");
         call_ = pri_new_call(pri_);
         struct pri_sr *sr = pri_sr_new();
         pri_sr_set_channel(sr, -1, 0, 0);  // any channel

@@ -44,8 +44,10 @@ expect_ok() {
     fi
 }
 
-FULL_CALL=("Identity Request" "Identity Assigned" "SABME" "UA" "SETUP" "CONNECT"
-           "DISCONNECT" "RELEASE" "RELEASE COMPLETE")
+# The direction in the capture makes tshark tell commands from responses:
+# SABME with its P bit is a command, UA with F a response.
+FULL_CALL=("Identity Request" "Identity Assigned" "U P, func=SABME" "U F, func=UA" "SETUP"
+           "CONNECT" "DISCONNECT" "RELEASE" "RELEASE COMPLETE")
 
 for mode in hdlc transparent; do
     for who in caller callee; do
@@ -64,6 +66,48 @@ for mode in hdlc transparent; do
 done
 grep -q "frame boundaries kept" "$WORK/hdlc-caller-clears/callee.out" ||
     fail "HDLC frames were not checked one by one"
+
+# Other networks and the point-to-point link: plan options and the
+# terminals' switch type, one call each.
+for v in "ni2:ni2" "dms100:dms100" "5ess:5ess" "ptp:euroisdn --ptp" "ni2 ptp:ni2 --ptp"; do
+    opts=${v%%:*}
+    term=${v#*:}
+    popts=""
+    for o in $opts; do
+        case $o in ptp) popts+=" ptp" ;; *) popts+=" network=$o" ;; esac
+    done
+    name="variant-${opts// /-}"
+    PLAN="A0$popts 1000"$'\n'"A1$popts 2000 2001"
+    call "$name" --switch $term --clear peer -- --switch $term --clear self
+    expect_ok "$name"
+    if [[ $opts == *ptp* ]]; then
+        check_capture "$SIMDIR/dchannel-A1.pcap" "TEI:00" "SETUP" "CONNECT" "RELEASE COMPLETE"
+    else
+        check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}"
+    fi
+done
+PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
+
+# The network clears a connected call (control "clear"): both ends see it.
+SIMDIR=$WORK/net-clears
+start_sim "$SIMDIR" "$PLAN"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A1 --answer --stall --expect-clear 16 \
+    --timeout 20 --name callee >"$SIMDIR/callee.out" 2>&1 &
+callee=$!
+ISDN_PIDS+=($callee)
+wait_until 5 port_ready A1 || fail "net-clears: A1 not ready"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 2000 --expect-clear 16 --timeout 20 \
+    --name caller >"$SIMDIR/caller.out" 2>&1 &
+caller=$!
+ISDN_PIDS+=($caller)
+wait_until 10 bash -c "'$BIN/isdnsimctl' '$SIMDIR/ctl.sock' status A1 | grep -q b1=A0/1" ||
+    fail "net-clears: call not switched through"
+simctl clear A1 1 16 >/dev/null || fail "clear command refused"
+wait "$caller" && wait "$callee" && pass "network clears a call from the control socket" ||
+    { fail "network clearing"; cat "$SIMDIR/caller.out" "$SIMDIR/callee.out"; }
+stop_sim "$SIMDIR"
+check_capture "$SIMDIR/dchannel-A0.pcap" "DISCONNECT" "RELEASE COMPLETE"
+check_capture "$SIMDIR/dchannel-A1.pcap" "DISCONNECT" "RELEASE COMPLETE"
 
 # Unknown number: cleared with cause 1, the callee sees nothing.
 SIMDIR=$WORK/unknown
@@ -157,6 +201,7 @@ s.send(bytes([2, 0, 0, 0])); assert s.recv(100)[0] == 18            # activated 
 ctl = lambda *a: subprocess.run([sys.argv[2], sys.argv[3]] + list(a), check=True, capture_output=True)
 ctl('deact', 'A0'); assert s.recv(100)[0] == 19
 ctl('act', 'A0'); assert s.recv(100)[0] == 18
+ctl('bhangup', 'A0', '2'); r = s.recv(100); assert r[0] == 22 and r[1] == 2, r
 ctl('lose', 'A0'); assert s.recv(100)[0] == 19
 s.send(bytes([2, 0, 0, 0]))                                          # ignored while lost
 s.settimeout(0.5)
@@ -165,7 +210,8 @@ try:
 except socket.timeout:
     pass
 EOF
-[ $? -eq 0 ] && pass "layer 1 deactivation and activation from the network" || fail "layer 1 control"
+[ $? -eq 0 ] && pass "layer 1 deactivation and activation, B-channel hang-up from the network" ||
+    fail "layer 1 control"
 stop_sim "$SIMDIR"
 
 finish
