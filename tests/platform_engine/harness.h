@@ -82,6 +82,27 @@ inline std::string blocks(const mblk_t *mp)
     return s;
 }
 
+inline sh::IocReq istr(int ic_cmd, const void *data = nullptr, size_t len = 0, int timeout_ms = 0)
+{
+    sh::IocReq q{};
+    q.cmd = I_STR;
+    q.ic_cmd = ic_cmd;
+    q.data = data;
+    q.len = len;
+    q.timeout_ms = timeout_ms;
+    return q;
+}
+
+inline sh::IocReq simple(int cmd, int arg = 0, const char *name = nullptr, sh::Head *lower = nullptr)
+{
+    sh::IocReq q{};
+    q.cmd = cmd;
+    q.arg = arg;
+    q.name = name;
+    q.lower = lower;
+    return q;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -141,27 +162,6 @@ protected:
         }
         EXPECT_EQ(r.done.back().tag, req.tag);
         return r.done.back();
-    }
-
-    static sh::IocReq istr(int ic_cmd, const void *data = nullptr, size_t len = 0, int timeout_ms = 0)
-    {
-        sh::IocReq q{};
-        q.cmd = I_STR;
-        q.ic_cmd = ic_cmd;
-        q.data = data;
-        q.len = len;
-        q.timeout_ms = timeout_ms;
-        return q;
-    }
-
-    static sh::IocReq simple(int cmd, int arg = 0, const char *name = nullptr, sh::Head *lower = nullptr)
-    {
-        sh::IocReq q{};
-        q.cmd = cmd;
-        q.arg = arg;
-        q.name = name;
-        q.lower = lower;
-        return q;
     }
 };
 

@@ -370,8 +370,12 @@ int SAMESTR(queue_t *q)
 
 void qprocson(queue_t *rq)
 {
-    RD(rq)->q_flag |= QPROCSON;
-    WR(rq)->q_flag |= QPROCSON;
+    for (queue_t *q : {RD(rq), WR(rq)}) {
+        q->q_flag |= QPROCSON;
+        // an enable that came while the procedures were off was dropped
+        if (q->q_first && !(q->q_flag & QNOENB))
+            qenable(q);
+    }
 }
 
 void qprocsoff(queue_t *rq)
