@@ -92,6 +92,31 @@ void notif(uint8_t x) {
     at(i_notif_ind, x).notification_description = 1;
 }
 
+uint8_t k_hi[] = "hi";
+uint8_t k_amount[] = "12";
+
+void display(uint8_t x) {
+    defaults(0, 0x28, x);
+    at(i_display, x).length = 2;
+    at(i_display, x).text = k_hi;
+}
+
+void date_time(uint8_t x) {
+    defaults(0, 0x29, x);
+    auto& d = at(i_date_time, x);
+    d.year = 0x5A; d.month = 0x0C; d.day = 0x13; d.hour = 0x0A; d.minute = 0x1E;
+}
+
+void advice(uint8_t x) {
+    defaults(6, 0x1A, x);
+    auto& a = at(i_advice_charge, x);
+    a.charging_type = 1;
+    a.charging_period = 8;
+    a.period_multiplier = 5;
+    a.amount_length = 2;
+    a.amount = k_amount;
+}
+
 void keypad(uint8_t x) {
     defaults(0, 0x2C, x);
     at(i_keypad, x).length = 3;
@@ -180,6 +205,9 @@ const std::vector<sample> k_samples = {
     {0, 0x1E, progress, {0x1E, 0x02, 0x82, 0x88}},
     {0, 0x20, spf_fac, {0x20, 0x03, 0x00, 'A', 'B'}},
     {0, 0x27, notif, {0x27, 0x01, 0x81}},
+    {0, 0x28, display, {0x28, 0x02, 'h', 'i'}},
+    {0, 0x29, date_time, {0x29, 0x05, 0x5A, 0x0C, 0x13, 0x0A, 0x1E}},
+    {6, 0x1A, advice, {0x1A, 0x05, 0x41, 0x08, 0x85, '1', '2'}},
     {0, 0x2C, keypad, {0x2C, 0x03, '1', '2', '3'}},
     {0, 0x6C, calling, {0x6C, 0x09, 0x01, 0xA3, '0', '3', '0', '1', '2', '3', '4'}},
     {0, 0x6D, calling_sub, {0x6D, 0x04, 0x80, 0x50, '7', '7'}},
