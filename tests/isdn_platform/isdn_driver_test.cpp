@@ -480,6 +480,51 @@ TEST_F(IsdnDriver, BChannelModesAndLoopback)
     sh::head_close(mgt.h);
 }
 
+// A network that stops reading: the B channel's write side fills and the
+// writer is flow controlled; once the network reads again everything
+// arrives, in order.
+TEST_F(IsdnDriver, FlowControlTowardsTheNetwork)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(b1, "/dev/isdn/0/te/b1");
+    uint32_t sent = 0;
+    while (sent < 5000 && sh::head_canput(b1.h, 0)) {
+        std::vector<uint8_t> frame(2000, static_cast<uint8_t>(sent));
+        memcpy(frame.data(), &sent, 4);
+        put_data(b1, frame);
+        ++sent;
+        pump(0);
+    }
+    ASSERT_LT(sent, 5000u) << "the writer was never flow controlled";
+    uint32_t got = 0;
+    bool in_order = true;
+    uint8_t buf[ISDNL_MAX_PACKET];
+    pump_until(10000, [&] {
+        for (;;) {
+            ssize_t n = recv(line, buf, sizeof buf, MSG_DONTWAIT);
+            if (n <= 0)
+                break;
+            isdnl_msg m;
+            if (isdnl_decode(buf, static_cast<size_t>(n), &m) != 0 || m.type != ISDNL_B_DATA)
+                continue;
+            uint32_t seq;
+            memcpy(&seq, m.data, 4);
+            in_order = in_order && seq == got && m.len == 2000;
+            ++got;
+        }
+        return got == sent;
+    });
+    EXPECT_EQ(got, sent);
+    EXPECT_TRUE(in_order);
+    EXPECT_TRUE(sh::head_canput(b1.h, 0));
+    sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
 // Last: the line is lost and comes back.
 TEST_F(IsdnDriver, ZLineLossGivesDeactivationThenReconnects)
 {
