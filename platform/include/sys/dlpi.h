@@ -221,15 +221,17 @@ typedef union DL_primitives {
 #define DL_PHYS_ADDR_ACK_SIZE     sizeof(dl_phys_addr_ack_t)
 #define DL_SET_PHYS_ADDR_REQ_SIZE sizeof(dl_set_phys_addr_req_t)
 
-#if defined(__cplusplus)
-static_assert(sizeof(dl_info_ack_t) == 76, "DL_INFO_ACK layout");
-static_assert(sizeof(dl_bind_req_t) == 20, "DL_BIND_REQ layout");
-static_assert(sizeof(dl_bind_ack_t) == 24, "DL_BIND_ACK layout");
-static_assert(sizeof(dl_unitdata_req_t) == 20, "DL_UNITDATA_REQ layout");
-static_assert(sizeof(dl_unitdata_ind_t) == 24, "DL_UNITDATA_IND layout");
-static_assert(sizeof(dl_error_ack_t) == 16, "DL_ERROR_ACK layout");
-static_assert(sizeof(dl_uderror_ind_t) == 20, "DL_UDERROR_IND layout");
-#endif
+SH_LAYOUT(dl_info_ack_t, 76);
+SH_LAYOUT(dl_attach_req_t, 8);
+SH_LAYOUT(dl_bind_req_t, 20);
+SH_LAYOUT(dl_bind_ack_t, 24);
+SH_LAYOUT(dl_ok_ack_t, 8);
+SH_LAYOUT(dl_error_ack_t, 16);
+SH_LAYOUT(dl_unitdata_req_t, 20);
+SH_LAYOUT(dl_unitdata_ind_t, 24);
+SH_LAYOUT(dl_uderror_ind_t, 20);
+SH_LAYOUT(dl_phys_addr_ack_t, 12);
+SH_LAYOUT(dl_set_phys_addr_req_t, 12);
 
 /* Kernel helpers: each turns mp (reused when large enough, else freed and
  * replaced) into the acknowledgement and sends it with qreply(wq, ...).

@@ -57,6 +57,8 @@ typedef struct kstat {
     int       ks_installed;         /* engine */
 } kstat_t;
 
+SH_LAYOUT(kstat_named_t, 48);
+
 kstat_t *kstat_create(const char *module, int instance, const char *name,
                       const char *ks_class, uchar_t type, uint_t ndata, uchar_t flags);
 void     kstat_named_init(kstat_named_t *knp, const char *name, uchar_t data_type);

@@ -6,6 +6,7 @@
 #include <stdint.h>
 #include <stddef.h>
 #include <time.h>
+#include <sys/sh_layout.h>
 
 #ifdef __cplusplus
 extern "C" {

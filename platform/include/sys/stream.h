@@ -233,6 +233,12 @@ struct stroptions {
 #define SO_TONSTOP  0x2000
 #define SO_BAND     0x4000
 
+SH_LAYOUT(struct iocblk, 40);
+SH_LAYOUT(struct copyreq, 56);
+SH_LAYOUT(struct copyresp, 56);
+SH_LAYOUT(dblk_t, 32);
+SH_LAYOUT(mblk_t, 56);
+
 /* ---- message block routines ---- */
 mblk_t *allocb(size_t size, unsigned int pri);
 mblk_t *esballoc(unsigned char *base, size_t size, unsigned int pri, frtn_t *fr);

@@ -7,6 +7,7 @@
 #define SYS_STROPTS_DEFS_H
 
 #include <sys/types.h>
+#include <sys/sh_layout.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -147,6 +148,14 @@ struct linkblk {
     struct queue *l_qbot;   /* write queue at the top of the lower stream */
     int           l_index;  /* mux id */
 };
+
+SH_LAYOUT(struct strioctl, 24);
+SH_LAYOUT(struct strbuf, 16);
+SH_LAYOUT(struct strpeek, 40);
+SH_LAYOUT(struct strrecvfd, 20);
+SH_LAYOUT(struct str_mlist, FMNAMESZ + 1);
+SH_LAYOUT(struct str_list, 16);
+SH_LAYOUT(struct linkblk, 24);
 
 #ifdef __cplusplus
 }
