@@ -1,0 +1,123 @@
+// Independent check of the encoder: messages we build are written into a
+// LAPD capture (link type 177) and decoded by tshark, which must find the
+// values we meant and nothing malformed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "codec_env.h"
+#include "samples.h"
+
+using namespace codec_test;
+
+namespace {
+
+using bytes = std::vector<uint8_t>;
+
+void put16(bytes& b, uint16_t v) { b.push_back(uint8_t(v >> 8)); b.push_back(uint8_t(v)); }
+void put32le(bytes& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); }
+
+// One pcap record: the 16-octet LAPD pseudo-header (user side, outgoing)
+// and a Q.921 I frame (SAPI 0, TEI 64, command from the user) with `l3`.
+bytes record(const bytes& l3, uint8_t ns, uint32_t sec) {
+    bytes f;
+    put16(f, 4);          // packet type: sent by us
+    put16(f, 0x20FD);     // ARPHRD_LAPD
+    put16(f, 1);          // address length
+    f.push_back(0);       // 0: captured on the user side
+    for (int i = 0; i < 7; ++i) f.push_back(0);
+    put16(f, 0x0030);     // ETH_P_LAPD
+    f.push_back(0x00);    // SAPI 0, C/R 0 (command from the user), EA 0
+    f.push_back(0x81);    // TEI 64, EA 1
+    f.push_back(uint8_t(ns << 1));   // I frame, N(S)
+    f.push_back(0x00);    // N(R) 0, P 0
+    f.insert(f.end(), l3.begin(), l3.end());
+    bytes r;
+    put32le(r, sec);
+    put32le(r, 0);
+    put32le(r, uint32_t(f.size()));
+    put32le(r, uint32_t(f.size()));
+    r.insert(r.end(), f.begin(), f.end());
+    return r;
+}
+
+bytes pcap(const std::vector<bytes>& msgs) {
+    bytes p;
+    put32le(p, 0xA1B2C3D4);
+    p.push_back(2); p.push_back(0); p.push_back(4); p.push_back(0);
+    put32le(p, 0);
+    put32le(p, 0);
+    put32le(p, 65535);
+    put32le(p, 177);      // LINKTYPE_LINUX_LAPD
+    for (size_t i = 0; i < msgs.size(); ++i) {
+        bytes r = record(msgs[i], uint8_t(i), uint32_t(1000 + i));
+        p.insert(p.end(), r.begin(), r.end());
+    }
+    return p;
+}
+
+std::string run(const std::string& cmd) {
+    std::string out;
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, f)) out += buf;
+    pclose(f);
+    return out;
+}
+
+bool have_tshark() { return std::system("command -v tshark >/dev/null 2>&1") == 0; }
+
+} // namespace
+
+TEST(Tshark, SetupAndDisconnectDecodeAsIntended) {
+    if (!have_tshark()) GTEST_SKIP() << "tshark not installed";
+    use_ets();
+
+    // SETUP: speech bearer, B1 exclusive, calling and called numbers.
+    new_event('C');
+    for (uint8_t id : {0x04, 0x18, 0x6C, 0x70}) fill_registered(0, id, 0);
+    encoded setup = encode(0x05, internal_ref(5, false));
+    ASSERT_EQ(setup.result, RES_DONE);
+
+    // DISCONNECT with cause 16 (normal call clearing), location user.
+    new_event('C');
+    add_call(internal_ref(5, false), 10);
+    core.current = 0;
+    fill_registered(0, 0x08, 0);
+    encoded disc = encode(0x45, internal_ref(5, false));
+    ASSERT_EQ(disc.result, RES_DONE);
+
+    char dir[] = "/tmp/ns_codec_tshark.XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string file = std::string(dir) + "/q931.pcap";
+    bytes p = pcap({setup.bytes, disc.bytes});
+    FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(p.data(), 1, p.size(), f);
+    std::fclose(f);
+
+    std::string fields = run("timeout 120 tshark -n -r " + file +
+                             " -T fields -E separator=, -e q931.message_type -e q931.call_ref"
+                             " -e q931.information_transfer_capability -e q931.uil1"
+                             " -e q931.channel.exclusive -e q931.channel.selection"
+                             " -e q931.calling_party_number.digits -e q931.called_party_number.digits"
+                             " -e q931.cause_value -e q931.cause_location 2>/dev/null");
+    std::string malformed = run("timeout 120 tshark -n -r " + file + " -Y _ws.malformed 2>/dev/null | wc -l");
+    std::string text = run("timeout 120 tshark -n -r " + file + " -V 2>&1");
+    unlink(file.c_str());
+    rmdir(dir);
+
+    EXPECT_EQ(fields,
+              "0x05,05,0x00,0x03,1,0x01,0301234,5551234,,\n"
+              "0x45,05,,,,,,,16,0\n") << text;
+    EXPECT_EQ(malformed, "0\n") << text;
+    EXPECT_NE(text.find("Message type: SETUP"), std::string::npos);
+    EXPECT_NE(text.find("Message type: DISCONNECT"), std::string::npos);
+    EXPECT_NE(text.find("Normal call clearing"), std::string::npos) << text;
+}
