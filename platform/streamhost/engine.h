@@ -169,7 +169,8 @@ bool   head_linked(Head *h);       // linked under a multiplexor (operations fai
 // stream; others wait their turn, in order.  Completion always comes
 // through ops->ioctl_done, from engine_run.  A stream hung up fails
 // I_STR, transparent ioctls, I_PUSH and I_LINK with ENXIO (EPIPE on a
-// pipe); a stream linked under a multiplexor fails every ioctl (EINVAL).
+// pipe), a stream in error (M_ERROR) with its write error, else its read
+// error; a stream linked under a multiplexor fails every ioctl (EINVAL).
 struct IocReq {
     uint32_t    tag;          // echoed in ioctl_done
     int         cmd;

@@ -286,6 +286,7 @@ TEST_F(StreamTest, HangupAndErrorFromTheDriver)
     EXPECT_EQ(sh::head_rerror(h), 0);
     EXPECT_EQ(sh::head_werror(h), EIO);
     EXPECT_EQ(sh::head_put(h, msg("x")), EIO);
+    EXPECT_EQ(ioctl(r, istr(ECHO_IOC_ACKDATA)).error, EIO);
     sh::head_close(h);
 
     Rec r2;

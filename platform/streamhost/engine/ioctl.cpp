@@ -78,11 +78,12 @@ void ioc_timeout(Head *h, unsigned id)
     head_ioc_next(h);
 }
 
+// Why an operation that sends down the stream fails, 0 if it may go.
 int put_error(Head *h)
 {
     if (h->hungup || (h->is_pipe && !h->peer))
         return h->is_pipe ? EPIPE : ENXIO;
-    return 0;
+    return h->werror ? h->werror : h->rerror;  // a stream in error refuses ioctls
 }
 
 // Ioctls the head answers itself.  Returns true when done (result set).
