@@ -140,6 +140,9 @@ int openat64(int dfd, const char *path, int flags, ...)
     return do_open([&] { return real().openat64(dfd, path, flags, m); }, dfd, path, flags, true);
 }
 
+int creat(const char *path, mode_t mode) { return open(path, O_CREAT | O_WRONLY | O_TRUNC, mode); }
+int creat64(const char *path, mode_t mode) { return open64(path, O_CREAT | O_WRONLY | O_TRUNC, mode); }
+
 int __open_2(const char *path, int flags) { return open(path, flags); }
 int __open64_2(const char *path, int flags) { return open64(path, flags); }
 

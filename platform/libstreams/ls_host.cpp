@@ -110,10 +110,20 @@ void host_forget_fd(int fd)
         g_fd = -1;
 }
 
-bool host_available()
+bool still_linked(int fd, FdInfo *fi)
 {
-    std::lock_guard<std::mutex> g(g_lock);
-    return ctl_valid() || connect_host() == 0;
+    if (!fi->linked)
+        return false;
+    ShReq r = {};
+    r.op = SH_OP_STATUS;
+    Reply rep;
+    if (host_call(r, nullptr, &fd, 1, nullptr, 0, rep) < 0)
+        return true;  // cannot tell: keep refusing
+    if (!(rep.rep.flags & SH_F_LINKED)) {
+        fi->linked = false;
+        fi->muxid = -1;
+    }
+    return fi->linked;
 }
 
 int host_call(ShReq &req, const void *payload, const int *fds, int nfds, void *out,

@@ -55,6 +55,10 @@ bool ino_in_use(ino_t ino, int except_fd);
 void note_stream(int fd, bool pipe);
 // Forgets fd (closed or about to be replaced).
 void forget_fd(int fd);
+// Whether fd is (still) linked under a multiplexor: we mark the lower
+// streams we link, and ask the host when a marked one is used (the link
+// may have gone with its upper stream).
+bool still_linked(int fd, FdInfo *fi);
 // Forgets the linked flag of the stream whose mux id this was.
 void forget_muxid(int muxid);
 
@@ -90,7 +94,6 @@ int host_call(ShReq &req, const void *payload, const int *fds, int nfds,
               void *out, size_t outmax, Reply &rep, int recv_flags = 0);
 bool host_is_ctl_fd(int fd);
 void host_forget_fd(int fd);
-bool host_available();
 
 // Messages.
 int msg_get(int fd, FdInfo *fi, struct strbuf *ctl, struct strbuf *data,

@@ -100,6 +100,9 @@ int do_peek(int fd, FdInfo *fi, struct strpeek *pk)
         pk->flags = hipri ? RS_HIPRI : 0;
         return 1;
     }
+    ShMsgHdr front;
+    if (msg_peek_hdr(fd, &front, true) <= 0)  // also skips flush markers
+        return 0;
     size_t room = sizeof(ShMsgHdr) + SH_MAXMSG;
     thread_local char *b;
     if (b == nullptr)
@@ -189,7 +192,7 @@ int str_ioctl(int fd, FdInfo *fi, unsigned long lcmd, void *arg)
         return call(fd, I_SENDFD, 0, 0, nullptr, 0, iarg, nullptr, 0, nullptr);
     case I_LINK:
     case I_PLINK: {
-        if (fi->linked) {
+        if (still_linked(fd, fi)) {
             errno = EINVAL;
             return -1;
         }
@@ -232,9 +235,11 @@ int str_ioctl(int fd, FdInfo *fi, unsigned long lcmd, void *arg)
             errno = EINVAL;
             return -1;
         }
+        if (call(fd, I_FLUSH, iarg, 0, nullptr, 0, -1, nullptr, 0, nullptr) < 0)
+            return -1;
         if (iarg & FLUSHR)
             msg_flush_local(fd, fi);
-        return call(fd, I_FLUSH, iarg, 0, nullptr, 0, -1, nullptr, 0, nullptr);
+        return 0;
     case I_STR: {
         struct strioctl *s = static_cast<struct strioctl *>(arg);
         if (s == nullptr) {

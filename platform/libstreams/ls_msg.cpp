@@ -246,7 +246,16 @@ int part_copy(struct strbuf *b, bool has, const char *src, int len)
 int msg_peek_hdr(int fd, ShMsgHdr *h, bool nonblock)
 {
     struct msghdr mh;
-    ssize_t n = recv1(fd, h, sizeof *h, nullptr, MSG_PEEK | MSG_TRUNC | (nonblock ? MSG_DONTWAIT : 0), mh);
+    ssize_t n;
+    for (;;) {
+        n = recv1(fd, h, sizeof *h, nullptr, MSG_PEEK | MSG_TRUNC | (nonblock ? MSG_DONTWAIT : 0), mh);
+        if (n < static_cast<ssize_t>(sizeof *h) || h->type != SH_M_FLUSH)
+            break;
+        // A flush marker nobody waits for any more: skip it.
+        ShCmsgBuf cm;
+        recv1(fd, h, sizeof *h, &cm, MSG_DONTWAIT | MSG_CMSG_CLOEXEC, mh);
+        close_rights(mh);
+    }
     if (n < 0)
         return -1;
     if (n == 0)
@@ -294,7 +303,7 @@ int msg_get(int fd, FdInfo *fi, struct strbuf *ctl, struct strbuf *data, int *ba
         }
         hipri_only = *flagsp == RS_HIPRI;
     }
-    if (fi->linked) {
+    if (still_linked(fd, fi)) {
         errno = EINVAL;
         return -1;
     }
@@ -383,7 +392,7 @@ int msg_put(int fd, FdInfo *fi, const struct strbuf *ctl, const struct strbuf *d
         errno = EINVAL;
         return -1;
     }
-    if (fi->linked) {
+    if (still_linked(fd, fi)) {
         errno = EINVAL;
         return -1;
     }
@@ -402,7 +411,7 @@ int msg_put(int fd, FdInfo *fi, const struct strbuf *ctl, const struct strbuf *d
 
 ssize_t msg_read(int fd, FdInfo *fi, void *buf, size_t count)
 {
-    if (fi->linked) {
+    if (still_linked(fd, fi)) {
         errno = EINVAL;
         return -1;
     }
@@ -460,7 +469,7 @@ ssize_t msg_read(int fd, FdInfo *fi, void *buf, size_t count)
 
 ssize_t msg_write(int fd, FdInfo *fi, const void *buf, size_t n)
 {
-    if (fi->linked) {
+    if (still_linked(fd, fi)) {
         errno = EINVAL;
         return -1;
     }
@@ -547,16 +556,25 @@ int msg_nread(int fd, FdInfo *fi, int *bytes)
 void msg_flush_local(int fd, FdInfo *fi)
 {
     rem_drop(fi->ino);
-    for (int i = 0; i < 100000; i++) {
+    // Everything up to the host's marker was queued before the flush.
+    int64_t waited = 0;
+    while (waited < 5000) {
+        struct pollfd p = {fd, POLLIN, 0};
+        if (real().poll(&p, 1, 100) <= 0) {
+            waited += 100;
+            continue;
+        }
         ShCmsgBuf cm;
         ShMsgHdr h;
         struct msghdr mh;
-        ssize_t peek = recv1(fd, &h, sizeof h, nullptr, MSG_PEEK | MSG_DONTWAIT, mh);
-        if (peek <= 0 || h.type == SH_M_ERROR)
+        ssize_t n = recv1(fd, &h, sizeof h, nullptr, MSG_PEEK | MSG_DONTWAIT, mh);
+        if (n <= 0 || h.type == SH_M_ERROR)
             return;  // an error record stays: the stream is dead anyway
         if (recv1(fd, &h, sizeof h, &cm, MSG_DONTWAIT | MSG_CMSG_CLOEXEC, mh) <= 0)
             return;
         close_rights(mh);
+        if (h.type == SH_M_FLUSH)
+            return;
     }
 }
 

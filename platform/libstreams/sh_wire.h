@@ -6,8 +6,10 @@
  * one end): each record is one STREAMS message, a ShMsgHdr followed by
  * the control part and then the data part.  Client to host: M_DATA,
  * M_PROTO, M_PCPROTO.  Host to client: the messages of the head read
- * queue, M_PASSFP (payload ShPassFp, the descriptor in SCM_RIGHTS) and
- * M_ERROR (payload one int, the errno; the host closes its end after it).
+ * queue, M_PASSFP (payload ShPassFp, the descriptor in SCM_RIGHTS),
+ * M_FLUSH (no payload: an I_FLUSH of the read side discards everything up
+ * to it; readers skip it) and M_ERROR (payload one int, the errno; the
+ * host closes its end after it).
  * The host closes its end after a hang-up once everything queued has been
  * written, so the client sees POLLHUP and then end of file.
  *
@@ -33,6 +35,7 @@ extern "C" {
 #define SH_M_PROTO    0x01
 #define SH_M_PASSFP   0x09
 #define SH_M_PCPROTO  0x83
+#define SH_M_FLUSH    0x86  /* host to client: the end of what an I_FLUSH of the read side discards */
 #define SH_M_ERROR    0x8a
 
 /* Largest control + data part of one message. */
@@ -67,7 +70,7 @@ enum ShOp {
     SH_OP_IOCTL,        /* fds: stream [, lower or passed fd]; cmd, arg, timeout, data */
     SH_OP_FATTACH,      /* fds: stream; path */
     SH_OP_FDETACH,      /* path */
-    SH_OP_STATUS        /* fds: stream -> error = why it fails (0 if alive) */
+    SH_OP_STATUS        /* fds: stream -> rval = errno writes would get (0 if none), flags */
 };
 
 #define SH_REQ_MAGIC  0x53485251u   /* "SHRQ" */
@@ -91,6 +94,7 @@ struct ShReq {
 #define SH_F_STREAM   0x01
 #define SH_F_PIPE     0x02
 #define SH_F_NOTMINE  0x04  /* open: not a node or attachment; open natively */
+#define SH_F_LINKED   0x08  /* status: the stream is linked under a multiplexor */
 
 struct ShRep {
     uint32_t magic;

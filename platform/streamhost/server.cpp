@@ -45,6 +45,7 @@ struct Pending {
     uint32_t seq;
     uint32_t outmax;
     Stream *s;
+    bool flush_read;  // I_FLUSH of the read side: mark the socket
 };
 std::unordered_map<uint32_t, Pending> g_pend;
 
@@ -339,6 +340,8 @@ int send_msg(Port *p, mblk_t *mp)
             h.datalen = static_cast<int32_t>(data);
         if (type == M_PCPROTO)
             h.band = 0;
+    } else if (type == M_FLUSH) {
+        h.type = SH_M_FLUSH;  // our own marker (see do_ioctl)
     } else {
         freemsg(mp);  // nothing else belongs at a user's head
         return 0;
@@ -475,6 +478,18 @@ void cb_ioctl_done(void *ctx, uint32_t tag, int error, int rval, const void *dat
         return;
     Pending pd = it->second;
     g_pend.erase(it);
+    if (!pd.s->dead && !error && pd.flush_read) {
+        // What the client holds in its socket from before the flush goes
+        // up to this marker; the marker leads whatever came since.
+        if (mblk_t *mk = allocb(1, BPRI_HI)) {
+            DB_TYPE(mk) = M_FLUSH;
+            *mk->b_wptr++ = FLUSHR;
+            sh::head_putbq(pd.s->head, mk);
+        }
+    }
+    // Whatever reached the head before the answer reaches the client first.
+    if (!pd.s->dead)
+        pump(pd.s);
     auto ci = g_clients.find(pd.client);
     if (ci == g_clients.end())
         return;  // the caller is gone
@@ -720,7 +735,7 @@ void do_ioctl(Client *c, const ShReq &rq, const char *data, int *fds, int nfds,
         }
         r.lower = lp->s->head;
     }
-    g_pend[r.tag] = Pending{c->id, rq.seq, rq.outmax, s};
+    g_pend[r.tag] = Pending{c->id, rq.seq, rq.outmax, s, rq.cmd == I_FLUSH && (rq.arg & FLUSHR)};
     sh::head_ioctl(s->head, r);
 }
 
@@ -738,9 +753,11 @@ void do_fattach(Client *c, const ShReq &rq, const char *path, int *fds, int nfds
     reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
 }
 
+// One request per wake-up: whatever the client did before its next
+// request (closing a stream, say) is then seen first.
 void client_input(Client *c)
 {
-    for (int budget = 0; budget < 64 && !c->dead; budget++) {
+    for (int budget = 0; budget < 1 && !c->dead; budget++) {
         ShCmsgBuf cm;
         struct msghdr mh;
         ssize_t n = recv_record(c->fd, mh, cm);
@@ -809,7 +826,8 @@ void client_input(Client *c)
             int e = p == nullptr ? ENXIO : sh::head_werror(p->s->head);
             if (e == 0 && p && sh::head_hungup(p->s->head))
                 e = p->s->pipe ? EPIPE : ENXIO;
-            reply(c, rq.seq, 0, e, nullptr, 0, nullptr, 0);
+            uint32_t fl = p && sh::head_linked(p->s->head) ? SH_F_LINKED : 0;
+            reply(c, rq.seq, 0, e, nullptr, 0, nullptr, 0, fl);
             break;
         }
         }
@@ -1015,10 +1033,15 @@ int run(const Config &cfg)
         int n = epoll_wait(g_ep, evs, 64, timeout);
         if (n < 0 && errno != EINTR)
             break;
+        // Requests last: a stream a client closed before asking is gone
+        // (and its links undone) by the time the request is served.
+        for (int pass = 0; pass < 2; pass++) {
+        if (pass == 1)
+            settle();
         for (int i = 0; i < n; i++) {
             Ev *x = static_cast<Ev *>(evs[i].data.ptr);
             uint32_t re = evs[i].events;
-            if (x->dead)
+            if (x->dead || (x->kind == K_CLIENT) != (pass == 1))
                 continue;
             switch (x->kind) {
             case K_LISTEN:
@@ -1056,8 +1079,7 @@ int run(const Config &cfg)
             }
             }
         }
-        // Streams flow-controlled on input whose users wait: re-read them
-        // once the engine made room (cb_writable re-armed EPOLLIN).
+        }
         settle();
         reap();
         nodes_sync(g_devroot);

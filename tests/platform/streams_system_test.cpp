@@ -161,6 +161,39 @@ TEST(Passing, PassedDescriptorBlocksGetmsgAndStaysInOrder)
     close(p[1]);
 }
 
+TEST(Passing, DescriptorsQueuedAtAClosingHeadAreClosed)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    int x = open(dev("/dev/pair/0").c_str(), O_RDWR);
+    int y = open(dev("/dev/pair/1").c_str(), O_RDWR);
+    ASSERT_GE(x, 0);
+    ASSERT_GE(y, 0);
+    // Any descriptor travels, not only streams.
+    std::string path = tmp_path("plainfile");
+    int f = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    ASSERT_EQ(write(f, "file", 4), 4);
+    ASSERT_EQ(ioctl(p[0], I_SENDFD, f), 0);
+    close(f);
+    struct strrecvfd r;
+    ASSERT_NE(poll1(p[1], POLLIN, 5000) & POLLIN, 0);
+    ASSERT_EQ(ioctl(p[1], I_RECVFD, &r), 0);
+    EXPECT_EQ(isastream(r.fd), 0);
+    char buf[8] = {};
+    EXPECT_EQ(pread(r.fd, buf, sizeof buf, 0), 4);
+    close(r.fd);
+    unlink(path.c_str());
+    // One end of the pair passed and never received: closing the pipe end
+    // it waits at closes it, and the other end of the pair hangs up.
+    ASSERT_EQ(ioctl(p[0], I_SENDFD, x), 0);
+    close(x);
+    ASSERT_NE(poll1(p[1], POLLIN, 5000) & POLLIN, 0);
+    close(p[1]);
+    EXPECT_TRUE(poll_until(y, POLLIN, POLLHUP, 10000) & POLLHUP);
+    close(y);
+    close(p[0]);
+}
+
 TEST(Rendezvous, ConnldServesThreeClientsAtOnce)
 {
     int p[2];
@@ -616,9 +649,35 @@ TEST(Mux, TwoStreamsLinkedUnderTestmuxCarryTraffic)
     EXPECT_EQ(get(b, 16, 64).data, "direct");
     ASSERT_EQ(ioctl(u, I_UNLINK, MUXID_ALL), 0);
     EXPECT_EQ(istr(u, TESTMUX_IOC_NLINKS, nullptr, 0, 0), 0);
+    // Closing the upper stream unlinks what is under it.
+    ASSERT_GE(ioctl(u, I_LINK, a), 0);
+    EXPECT_EQ(put_data(a, "no"), -1);
     close(u);
+    ASSERT_EQ(put_data(a, "free again"), 0) << strerror(errno);
+    ASSERT_NE(poll1(b, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(b, 16, 64).data, "free again");
     close(a);
     close(b);
+}
+
+TEST(Ioctl, FlushDiscardsWhatWaitsToBeRead)
+{
+    int e = open_echo(O_RDWR | O_NONBLOCK);
+    ASSERT_GE(e, 0);
+    for (int i = 0; i < 5; i++)
+        ASSERT_EQ(put_data(e, "stale"), 0);
+    // The answer comes up behind the five echoes: they are all here.
+    ASSERT_EQ(istr(e, ECHO_IOC_ACKDATA, nullptr, 0, 0), 0);
+    ASSERT_EQ(ioctl(e, I_FLUSH, FLUSHR), 0) << strerror(errno);
+    Got g = get(e, 16, 16);
+    EXPECT_EQ(g.r, -1);
+    EXPECT_EQ(g.err, EAGAIN);
+    EXPECT_EQ(ioctl(e, I_FLUSH, 0), -1);
+    EXPECT_EQ(errno, EINVAL);
+    ASSERT_EQ(put_data(e, "fresh"), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(e, 16, 16).data, "fresh");
+    close(e);
 }
 
 // ---------------------------------------------------------------- poll
@@ -659,6 +718,26 @@ int count_fds()
     return n;
 }
 
+// Our connections to the host (each checked to be close-on-exec).
+int host_connections(bool check_cloexec = false)
+{
+    const char *hp = getenv("STREAMHOST_SOCK");
+    std::string host = hp && *hp ? hp : "/dev/.streamhost";
+    int found = 0;
+    for (int fd = 3; fd < 1024; fd++) {
+        struct sockaddr_un a = {};
+        socklen_t l = sizeof a;
+        if (getpeername(fd, reinterpret_cast<struct sockaddr *>(&a), &l) == 0 && a.sun_family == AF_UNIX &&
+            host == a.sun_path) {
+            found++;
+            if (check_cloexec) {
+                EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC) << fd;
+            }
+        }
+    }
+    return found;
+}
+
 TEST(Resources, DescriptorsStaySmallAndInternalOnesCloseOnExec)
 {
     int e0 = open_echo();  // makes the control connection
@@ -684,19 +763,7 @@ TEST(Resources, DescriptorsStaySmallAndInternalOnesCloseOnExec)
     }
     EXPECT_EQ(count_fds(), base);
     // The connection to the host is close-on-exec.
-    const char *hp = getenv("STREAMHOST_SOCK");
-    std::string host = hp && *hp ? hp : "/dev/.streamhost";
-    int found = 0;
-    for (int fd = 3; fd < 1024; fd++) {
-        struct sockaddr_un a = {};
-        socklen_t l = sizeof a;
-        if (getpeername(fd, reinterpret_cast<struct sockaddr *>(&a), &l) == 0 && a.sun_family == AF_UNIX &&
-            host == a.sun_path) {
-            found++;
-            EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC) << fd;
-        }
-    }
-    EXPECT_EQ(found, 1);
+    EXPECT_EQ(host_connections(true), 1);
 }
 
 TEST(Resources, NoHostConnectionBeforeUse)
@@ -707,16 +774,7 @@ TEST(Resources, NoHostConnectionBeforeUse)
         if (f < 0)
             return 50;
         close(f);
-        DIR *d = opendir("/proc/self/fd");
-        int sockets = 0;
-        while (struct dirent *de = readdir(d)) {
-            char link[64] = {};
-            std::string p = std::string("/proc/self/fd/") + de->d_name;
-            if (readlink(p.c_str(), link, sizeof link - 1) > 0 && strncmp(link, "socket:", 7) == 0)
-                sockets++;
-        }
-        closedir(d);
-        return sockets == 0 ? 0 : 51;
+        return host_connections() == 0 ? 0 : 51;
     });
     EXPECT_EQ(c.wait(10000), 0);
 }
