@@ -149,6 +149,23 @@ TEST_F(DdiTest, NamedKstatsAreReadThroughTheirUpdate)
     EXPECT_EQ(sh_kstat_lookup("ifppp", 3, nullptr), nullptr);
 }
 
+TEST_F(DdiTest, SoftStateItems)
+{
+    void *state = nullptr;
+    ASSERT_EQ(ddi_soft_state_init(&state, 24, 2), 0);
+    EXPECT_EQ(ddi_get_soft_state(state, 5), nullptr);
+    EXPECT_EQ(ddi_soft_state_zalloc(state, 5), DDI_SUCCESS);  // grows past the first guess
+    EXPECT_EQ(ddi_soft_state_zalloc(state, 5), DDI_FAILURE);
+    auto *p = static_cast<unsigned char *>(ddi_get_soft_state(state, 5));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p[23], 0);
+    ddi_soft_state_free(state, 5);
+    EXPECT_EQ(ddi_get_soft_state(state, 5), nullptr);
+    EXPECT_EQ(ddi_soft_state_zalloc(state, 1), DDI_SUCCESS);
+    ddi_soft_state_fini(&state);  // frees what is left
+    EXPECT_EQ(state, nullptr);
+}
+
 TEST_F(DdiTest, ConsoleLevels)
 {
     cmn_err(CE_CONT, "plain %d\n", 1);

@@ -87,6 +87,23 @@ TEST_F(QueueTest, FullQueueBackEnablesTheWriterBelowLowWater)
     EXPECT_TRUE(canputnext(t.a));
 }
 
+TEST_F(QueueTest, RaisingTheHighWaterMarkLetsTheWriterGo)
+{
+    TwoQueues t;
+    noenable(t.b);
+    putq(t.b, msg("0123456789"));
+    EXPECT_FALSE(canputnext(t.a));
+    intptr_t v = 0;
+    EXPECT_EQ(strqget(t.b, QCOUNT, 0, &v), 0);
+    EXPECT_EQ(v, 10);
+    EXPECT_EQ(strqset(t.b, QHIWAT, 0, 100), 0);
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[0], 1);
+    EXPECT_TRUE(canputnext(t.a));
+    EXPECT_EQ(strqset(t.b, QCOUNT, 0, 5), EINVAL);
+    flushq(t.b, FLUSHALL);
+}
+
 TEST_F(QueueTest, NoenableHoldsNormalButNotHighPriority)
 {
     TwoQueues t;

@@ -295,6 +295,16 @@ void    qprocsoff(queue_t *rq);
 void    freezestr(queue_t *q);
 void    unfreezestr(queue_t *q);
 
+#define datamsg(type) ((type) == M_DATA || (type) == M_PROTO || (type) == M_PCPROTO || (type) == M_DELAY)
+#define canenable(q)  (!((q)->q_flag & QNOENB))
+
+/* queue fields through strqget/strqset */
+typedef enum qfields {
+    QHIWAT = 0, QLOWAT = 1, QMAXPSZ = 2, QMINPSZ = 3, QCOUNT = 4, QFIRST = 5, QLAST = 6, QFLAG = 7, QBAD = 8
+} qfields_t;
+int strqget(queue_t *q, qfields_t what, unsigned char band, intptr_t *valp);  /* 0 or EINVAL */
+int strqset(queue_t *q, qfields_t what, unsigned char band, intptr_t val);    /* QHIWAT/QLOWAT/QMAXPSZ/QMINPSZ */
+
 /* ---- ioctl helpers ---- */
 void    miocack(queue_t *wq, mblk_t *mp, int count, int rval);
 void    miocnak(queue_t *wq, mblk_t *mp, int count, int error);

@@ -33,6 +33,13 @@ void        ddi_report_dev(dev_info_t *dip);
 void       *ddi_get_driver_private(dev_info_t *dip);
 void        ddi_set_driver_private(dev_info_t *dip, void *data);
 
+/* Per-instance soft state: an array of zeroed items of one size. */
+int   ddi_soft_state_init(void **state_p, size_t size, size_t n_items);  /* 0 or EINVAL */
+int   ddi_soft_state_zalloc(void *state, int item);   /* DDI_SUCCESS / DDI_FAILURE (taken or bad) */
+void *ddi_get_soft_state(void *state, int item);      /* 0 if not allocated */
+void  ddi_soft_state_free(void *state, int item);
+void  ddi_soft_state_fini(void **state_p);
+
 #ifdef __cplusplus
 }
 #endif

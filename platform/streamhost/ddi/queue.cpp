@@ -470,3 +470,38 @@ void queue_set_water(queue_t *q, size_t hiwat, size_t lowat)
 }
 
 }  // namespace sh
+
+extern "C" {
+
+int strqget(queue_t *q, qfields_t what, unsigned char band, intptr_t *valp)
+{
+    auto *qp = static_cast<sh::QPriv *>(q->q_priv);
+    switch (what) {
+    case QHIWAT: *valp = static_cast<intptr_t>(q->q_hiwat); return 0;
+    case QLOWAT: *valp = static_cast<intptr_t>(q->q_lowat); return 0;
+    case QMAXPSZ: *valp = q->q_maxpsz; return 0;
+    case QMINPSZ: *valp = q->q_minpsz; return 0;
+    case QCOUNT:
+        *valp = static_cast<intptr_t>(band ? qp->band_count[band] : q->q_count);
+        return 0;
+    case QFIRST: *valp = reinterpret_cast<intptr_t>(q->q_first); return 0;
+    case QLAST: *valp = reinterpret_cast<intptr_t>(q->q_last); return 0;
+    case QFLAG: *valp = static_cast<intptr_t>(q->q_flag); return 0;
+    default: return EINVAL;
+    }
+}
+
+int strqset(queue_t *q, qfields_t what, unsigned char band, intptr_t val)
+{
+    if (band != 0 || val < 0)
+        return EINVAL;  // per-band marks are the queue's own here
+    switch (what) {
+    case QHIWAT: sh::queue_set_water(q, static_cast<size_t>(val), q->q_lowat); return 0;
+    case QLOWAT: sh::queue_set_water(q, q->q_hiwat, static_cast<size_t>(val)); return 0;
+    case QMAXPSZ: q->q_maxpsz = val; return 0;
+    case QMINPSZ: q->q_minpsz = val; return 0;
+    default: return EINVAL;
+    }
+}
+
+}  // extern "C"

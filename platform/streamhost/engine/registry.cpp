@@ -443,3 +443,69 @@ int sh_load_module_dir(const char *dir)
 }
 
 }  // extern "C"
+
+// ---- soft state ----
+namespace {
+struct SoftState {
+    size_t             size;
+    std::vector<void *> items;
+};
+}  // namespace
+
+extern "C" {
+
+int ddi_soft_state_init(void **state_p, size_t size, size_t n_items)
+{
+    if (!state_p || size == 0)
+        return EINVAL;
+    auto *ss = new SoftState{size, {}};
+    ss->items.resize(n_items ? n_items : 1);
+    *state_p = ss;
+    return 0;
+}
+
+int ddi_soft_state_zalloc(void *state, int item)
+{
+    auto *ss = static_cast<SoftState *>(state);
+    if (!ss || item < 0)
+        return DDI_FAILURE;
+    auto i = static_cast<size_t>(item);
+    if (i >= ss->items.size())
+        ss->items.resize(i + 1);
+    if (ss->items[i])
+        return DDI_FAILURE;
+    ss->items[i] = kmem_zalloc(ss->size, KM_SLEEP);
+    return DDI_SUCCESS;
+}
+
+void *ddi_get_soft_state(void *state, int item)
+{
+    auto *ss = static_cast<SoftState *>(state);
+    if (!ss || item < 0 || static_cast<size_t>(item) >= ss->items.size())
+        return nullptr;
+    return ss->items[static_cast<size_t>(item)];
+}
+
+void ddi_soft_state_free(void *state, int item)
+{
+    auto *ss = static_cast<SoftState *>(state);
+    void *p = ddi_get_soft_state(state, item);
+    if (p) {
+        kmem_free(p, ss->size);
+        ss->items[static_cast<size_t>(item)] = nullptr;
+    }
+}
+
+void ddi_soft_state_fini(void **state_p)
+{
+    if (!state_p || !*state_p)
+        return;
+    auto *ss = static_cast<SoftState *>(*state_p);
+    for (void *p : ss->items)
+        if (p)
+            kmem_free(p, ss->size);
+    delete ss;
+    *state_p = nullptr;
+}
+
+}  // extern "C"
