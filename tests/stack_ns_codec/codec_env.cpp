@@ -1,6 +1,7 @@
 #include "codec_env.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "stack/ns/ns_err.h"
@@ -65,7 +66,7 @@ std::string error_letters() {
 }
 
 decoded decode(const std::vector<uint8_t>& msg) {
-    std::memcpy(spdu_area, msg.data(), msg.size());
+    if (!msg.empty()) std::memcpy(spdu_area, msg.data(), std::min(msg.size(), sizeof spdu_area));
     p_spdu = spdu_area;
     p_spdu_end = spdu_area + msg.size();
     uint8_t r = r_spdu();
