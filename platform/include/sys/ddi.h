@@ -23,7 +23,7 @@ clock_t  drv_usectohz(clock_t usec);    /* rounded up */
 clock_t  drv_hztousec(clock_t ticks);
 
 /* drv_getparm parameters */
-#define LBOLT  1    /* clock ticks since the engine started (clock_t) */
+#define LBOLT  1    /* clock ticks of the monotonic clock, since boot (clock_t) */
 #define TIME   2    /* time of day in seconds (time_t) */
 #define PPID   3    /* pid of the caller of the current open/close/ioctl (pid_t) */
 #define UCRED  4    /* cred_t * of that caller */

@@ -316,7 +316,7 @@ int stream_pop(Head *h, cred_t *cr)
 int engine_init(const char *console_log_path)
 {
     console_open(console_log_path);
-    clock_reset_start();
+    clock_sync_tod();
     builtin_register();
     return 0;
 }

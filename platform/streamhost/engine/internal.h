@@ -146,7 +146,7 @@ void     sched_settle(const std::function<bool()> &done);  // run services until
 uint64_t timer_add(int64_t delay_ns, std::function<void()> fn, queue_t *owner);
 int64_t  timer_cancel(uint64_t id);       // remaining ns, -1 if not pending
 int64_t  clock_now();
-void     clock_reset_start();
+void     clock_sync_tod();
 void     sched_clear();
 clock_t  lbolt_now();
 

@@ -45,7 +45,6 @@ struct Engine {
     std::deque<Notice>                         notices;
     bool                                       manual_clock = false;
     int64_t                                    manual_now = 0;
-    int64_t                                    start_ns = 0;
     int64_t                                    tod_offset_ns = 0;  // time of day - monotonic
     std::vector<WatchedFd>                     fds;
     std::unordered_map<int, FdWatch>           fd_cb;
@@ -74,12 +73,12 @@ int64_t clock_now()
     return e.manual_clock ? e.manual_now : mono_ns();
 }
 
-clock_t lbolt_now() { return static_cast<clock_t>((clock_now() - eng().start_ns) / (1000000000 / HZ)); }
+// Ticks of the monotonic clock (since boot, as a kernel's tick count).
+clock_t lbolt_now() { return static_cast<clock_t>(clock_now() / (1000000000 / HZ)); }
 
-void clock_reset_start()
+void clock_sync_tod()
 {
     Engine &e = eng();
-    e.start_ns = clock_now();
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     e.tod_offset_ns = static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec - clock_now();
@@ -90,7 +89,7 @@ void engine_clock_manual(int64_t start_ns)
     Engine &e = eng();
     e.manual_clock = true;
     e.manual_now = start_ns;
-    clock_reset_start();
+    clock_sync_tod();
 }
 
 void engine_clock_advance(int64_t ns)
