@@ -140,18 +140,7 @@ protected:
         send('S', 'd', code, data, nai, 0, ces);
         rt->turn();
     }
-    void wait_timer(unsigned ms)
-    {
-        size_t seen = rt->delivered('d').size();
-        for (unsigned i = 0; i < ms / 50 + 10; ++i) {
-            rt->turn();
-            auto d = rt->delivered('d');
-            for (size_t j = seen; j < d.size(); ++j)
-                if (d[j].from == 'T')
-                    return;
-            seen = d.size();
-        }
-    }
+    void wait_timer(unsigned ms) { wait_for_expiry(*rt, 'd', ms); }
     size_t taken[2] = {0, 0};
 };
 

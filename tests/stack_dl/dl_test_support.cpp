@@ -103,6 +103,19 @@ std::vector<bytes> frames_to_ph(const stack_test::runtime& rt)
     return v;
 }
 
+void wait_for_expiry(stack_test::runtime& rt, uint8_t owner, unsigned ms)
+{
+    size_t seen = rt.delivered(owner).size();
+    for (unsigned i = 0; i < ms / 50 + 10; ++i) {
+        rt.turn();
+        auto d = rt.delivered(owner);
+        for (size_t j = seen; j < d.size(); ++j)
+            if (d[j].from == 'T')
+                return;
+        seen = d.size();
+    }
+}
+
 dlcep_t* link(uint8_t nai, uint8_t sapi, uint8_t ces)
 {
     return dl_access_object(nai, sapi, 'C', ces) == RES_DONE ? p_dlcep : nullptr;

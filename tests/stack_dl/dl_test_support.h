@@ -46,6 +46,10 @@ std::string outputs(const stack_test::runtime& rt, const std::string& to = "DSm"
 // Frames written to 'D' (PH_DATA_RQ), in order.
 std::vector<bytes> frames_to_ph(const stack_test::runtime& rt);
 
+// Runs scheduler turns (one wheel slot each) until a timer expiry has been
+// delivered to `owner`, at most for a timer of `ms` and a little more.
+void wait_for_expiry(stack_test::runtime& rt, uint8_t owner, unsigned ms);
+
 // The link object of (nai, sapi, ces), or null.
 dlcep_t* link(uint8_t nai, uint8_t sapi, uint8_t ces);
 

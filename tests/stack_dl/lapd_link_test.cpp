@@ -101,18 +101,7 @@ protected:
     }
     // Runs the clock until a timer of `ms` has come due.
     // (one wheel slot per turn), and stops at the first expiry delivered.
-    void wait_ms(unsigned ms)
-    {
-        size_t seen = rt->delivered('d').size();
-        for (unsigned i = 0; i < ms / 50 + 10; ++i) {
-            rt->turn();
-            auto d = rt->delivered('d');
-            for (size_t j = seen; j < d.size(); ++j)
-                if (d[j].from == 'T')
-                    return;
-            seen = d.size();
-        }
-    }
+    void wait_ms(unsigned ms) { wait_for_expiry(*rt, 'd', ms); }
 
     char state(uint8_t sapi = 0, uint8_t ces = 1) { return link(0, sapi, ces)->state; }
     std::string out() { std::string s = outputs(*rt); rt->clear_trace(); return s; }

@@ -104,18 +104,7 @@ protected:
     }
     uint16_t ri_of(uint8_t ces) { return uint16_t(mdl_find_na(0)->ces[ces].ri); }
     mdlces_t& ces(uint8_t c) { return mdl_find_na(0)->ces[c]; }
-    void wait_t202()
-    {
-        size_t seen = rt->delivered('m').size();
-        for (int i = 0; i < 60; ++i) {
-            rt->turn();
-            auto d = rt->delivered('m');
-            for (size_t j = seen; j < d.size(); ++j)
-                if (d[j].from == 'T')
-                    return;
-            seen = d.size();
-        }
-    }
+    void wait_t202() { wait_for_expiry(*rt, 'm', 2000); }
     // CES 1 and 2 with TEIs 70 and 71 (mask 0: assignment on demand).
     void two_assigned()
     {
