@@ -288,6 +288,16 @@ int put(queue_t *q, mblk_t *mp)
         }
         q = q->q_next;
     }
+    if (!q->q_qinfo->qi_putp) {
+        // no put procedure (a multiplexor's lower write side, say): queue
+        // it for the service procedure, or pass it on
+        if (q->q_qinfo->qi_srvp)
+            return putq(q, mp);
+        if (q->q_next)
+            return put(q->q_next, mp);
+        freemsg(mp);
+        return 0;
+    }
     return q->q_qinfo->qi_putp(q, mp);
 }
 

@@ -164,7 +164,8 @@ extern "C" {
 
 int sh_register_driver(const char *name, struct streamtab *st, int flags)
 {
-    if (!name || !*name || !st || !st->st_rdinit || !st->st_wrinit || driver_find(name))
+    if (!name || !*name || !st || !st->st_rdinit || !st->st_wrinit || !st->st_rdinit->qi_qopen ||
+        driver_find(name))
         return -1;
     auto d = std::make_unique<Driver>();
     d->name = name;
@@ -181,7 +182,8 @@ int sh_register_devops(const char *name, struct dev_ops *ops) { return attach_de
 
 int sh_register_module(const char *name, struct streamtab *st, int flags)
 {
-    if (!name || !*name || std::strlen(name) > FMNAMESZ || !st || !st->st_rdinit || !st->st_wrinit)
+    if (!name || !*name || std::strlen(name) > FMNAMESZ || !st || !st->st_rdinit || !st->st_wrinit ||
+        !st->st_rdinit->qi_qopen)
         return EINVAL;
     if (module_find(name))
         return EEXIST;
