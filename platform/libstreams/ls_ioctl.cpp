@@ -165,16 +165,25 @@ int str_ioctl(int fd, FdInfo *fi, unsigned long lcmd, void *arg)
             errno = EINVAL;
             return -1;
         }
-        fi->rdopt = mode | (prot ? prot : (fi->rdopt & RPROTMASK));
+        // The stream head keeps the mode (other holders see it); we keep a
+        // copy for read().
+        int want = mode | (prot ? prot : (fi->rdopt & RPROTMASK));
+        if (call(fd, I_SRDOPT, want, 0, nullptr, 0, -1, nullptr, 0, nullptr) < 0)
+            return -1;
+        fi->rdopt = want;
         return 0;
     }
-    case I_GRDOPT:
+    case I_GRDOPT: {
         if (arg == nullptr) {
             errno = EFAULT;
             return -1;
         }
+        int r = call(fd, I_GRDOPT, 0, 0, nullptr, 0, -1, nullptr, 0, nullptr);
+        if (r >= 0)
+            fi->rdopt = r;  // a driver may have changed it (M_SETOPTS)
         *static_cast<int *>(arg) = fi->rdopt | ((fi->rdopt & RPROTMASK) ? 0 : RPROTNORM);
         return 0;
+    }
     case I_NREAD:
     case FIONREAD: {
         if (arg == nullptr) {

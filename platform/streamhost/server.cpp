@@ -10,6 +10,7 @@
 #include <string.h>
 #include <sys/cmn_err.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -980,6 +981,12 @@ int run(const Config &cfg)
 {
     signal(SIGPIPE, SIG_IGN);
     umask(0);
+    // Every open stream costs the host a descriptor or two.
+    struct rlimit rl;
+    if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur < rl.rlim_max) {
+        rl.rlim_cur = rl.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &rl);
+    }
     sigset_t term;
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
