@@ -146,6 +146,21 @@ TEST_F(MuxTest, PersistentLinkSurvivesItsUpper)
     sh::head_close(u2.h);
 }
 
+TEST_F(MuxTest, ShutdownEndsPersistentLinksNobodyHolds)
+{
+    Rec u, l;
+    sh::Head *hu = open("/dev/testmux", u);
+    sh::Head *hl = open("/dev/echo", l);
+    link(u, hl, I_PLINK);
+    EXPECT_EQ(sh::head_put(hl, msg("x")), EINVAL);
+    sh::head_close(hl);
+    sh::head_close(hu);
+    EXPECT_EQ(sh_test_echo_open_streams(), 1);
+    sh::engine_shutdown();
+    EXPECT_EQ(sh_test_echo_open_streams(), 0);
+    EXPECT_EQ(sh::engine_init(""), 0);  // for the fixture's own shutdown
+}
+
 TEST_F(MuxTest, FlowControlAcrossTheMultiplexor)
 {
     Rec u, l;

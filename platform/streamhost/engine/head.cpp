@@ -336,11 +336,8 @@ void engine_shutdown()
         if (via) {
             mux_unlink(via, l->muxid, l->persistent, &via->cred);
         }
-        if (!g_links.empty() && g_links.back() == l) {  // could not be unlinked: drop it
-            g_links.pop_back();
-            l->lower->linked_under = nullptr;
-            delete l;
-        }
+        if (!g_links.empty() && g_links.back() == l)  // could not be unlinked: drop it
+            mux_drop(l);
     }
     while (!g_heads.empty()) {
         Head *h = *g_heads.begin();

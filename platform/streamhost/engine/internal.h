@@ -168,6 +168,7 @@ int  stream_pop(Head *h, cred_t *cr);
 int  mux_link(Head *upper, Head *lower, bool persistent, cred_t *cr, int *muxid);
 int  mux_unlink(Head *upper, int muxid, bool persistent, cred_t *cr);
 void mux_unlink_all_of(Head *upper);      // close of an upper stream
+void mux_drop(Link *l);                   // forget a link without the driver (shutdown)
 
 // ---- registry ----
 bool    node_lookup(const char *path, std::string *driver, minor_t *minor, bool *clone);

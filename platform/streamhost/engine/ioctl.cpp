@@ -248,6 +248,14 @@ void restore_lower(Head *lower)
         note_readable(lower);
 }
 
+void forget_link(Link *l)
+{
+    g_links.erase(std::remove(g_links.begin(), g_links.end(), l), g_links.end());
+    Head *lower = l->lower;
+    delete l;
+    restore_lower(lower);
+}
+
 int unlink_one(Head *via, Link *l, cred_t *cr, bool force)
 {
     struct linkblk lb{};
@@ -257,10 +265,8 @@ int unlink_one(Head *via, Link *l, cred_t *cr, bool force)
     int err = internal_ioctl(via, l->persistent ? I_PUNLINK : I_UNLINK, &lb, sizeof lb, cr, nullptr);
     if (err && !force)
         return err;
-    g_links.erase(std::remove(g_links.begin(), g_links.end(), l), g_links.end());
     Head *lower = l->lower;
-    delete l;
-    restore_lower(lower);
+    forget_link(l);
     if (lower->fe_closed)
         head_destroy(lower);
     return 0;
@@ -406,9 +412,7 @@ int mux_link(Head *upper, Head *lower, bool persistent, cred_t *cr, int *muxid)
     lb.l_index = l->muxid;
     int err = internal_ioctl(upper, persistent ? I_PLINK : I_LINK, &lb, sizeof lb, cr, nullptr);
     if (err) {
-        g_links.erase(std::remove(g_links.begin(), g_links.end(), l), g_links.end());
-        delete l;
-        restore_lower(lower);
+        forget_link(l);
         return err;
     }
     // what arrived before the link now belongs to the multiplexor
@@ -440,6 +444,8 @@ int mux_unlink(Head *upper, int muxid, bool persistent, cred_t *cr)
     }
     return first_err;
 }
+
+void mux_drop(Link *l) { forget_link(l); }
 
 void mux_unlink_all_of(Head *upper)
 {
