@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <dlfcn.h>
+#include <unistd.h>
 
 using namespace enginetest;
 
@@ -174,6 +175,27 @@ TEST_F(DdiTest, ConsoleLevels)
     char *t = sh_console_copy();
     EXPECT_EQ(std::string(t), "plain 1\nNOTICE: note x\nWARNING: warn\n");
     free(t);
+}
+
+TEST_F(DdiTest, ConsoleLogFileIsAppended)
+{
+    char path[] = "/tmp/sh_console_XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "old\n", 4), 4);
+    close(fd);
+    sh::engine_shutdown();
+    ASSERT_EQ(sh::engine_init(path), 0);
+    cmn_err(CE_WARN, "to the file %d", 7);
+    sh::engine_shutdown();
+    ASSERT_EQ(sh::engine_init(""), 0);
+    FILE *f = fopen(path, "r");
+    ASSERT_NE(f, nullptr);
+    char buf[128] = {};
+    size_t n = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    unlink(path);
+    EXPECT_EQ(std::string(buf, n), "old\nWARNING: to the file 7\n");
 }
 
 // ---- a DLPI driver given by device operations ----

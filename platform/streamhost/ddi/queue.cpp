@@ -224,10 +224,6 @@ void flushq(queue_t *q, int flag)
         }
         mp = next;
     }
-    if ((q->q_flag & QWANTW) && q->q_count < q->q_lowat) {
-        q->q_flag &= ~QWANTW;
-        back_enable(q);
-    }
 }
 
 int qsize(const queue_t *q)
