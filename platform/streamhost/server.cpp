@@ -152,14 +152,22 @@ Port *port_of_fd(int fd)
     return it->second;
 }
 
+void reply(Client *c, uint32_t seq, int error, int rval, const void *data, size_t len,
+           const int *fds, int nfds, uint32_t flags = 0);
+
 void stream_gone(Stream *s)
 {
     s->dead = true;
     g_heads.erase(s->head);
+    // The engine dropped the stream's pending ioctls: their callers must
+    // not wait for ever.
     for (auto it = g_pend.begin(); it != g_pend.end();)
-        if (it->second.s == s)
+        if (it->second.s == s) {
+            auto ci = g_clients.find(it->second.client);
+            if (ci != g_clients.end())
+                reply(ci->second, it->second.seq, ENXIO, 0, nullptr, 0, nullptr, 0);
             it = g_pend.erase(it);
-        else
+        } else
             ++it;
     attach_drop_stream(s);
     g_grave_streams.push_back(s);
@@ -455,7 +463,7 @@ void client_drop(Client *c)
 }
 
 void reply(Client *c, uint32_t seq, int error, int rval, const void *data, size_t len,
-           const int *fds, int nfds, uint32_t flags = 0)
+           const int *fds, int nfds, uint32_t flags)
 {
     if (c->dead)
         return;

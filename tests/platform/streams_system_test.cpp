@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <thread>
 #include <vector>
 
 #include "sh_test_util.h"
@@ -602,6 +603,22 @@ TEST(Ioctl, InterruptedBySignalHandlerThatExits)
         return 41;
     });
     EXPECT_EQ(c.wait(20000), 7);
+}
+
+TEST(Ioctl, PendingIoctlFailsWhenItsStreamGoes)
+{
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    int result = 0, err = 0;
+    std::thread t([&] {
+        result = istr(e, ECHO_IOC_NOANSWER, nullptr, 0, -1);
+        err = errno;
+    });
+    usleep(200000);  // let the ioctl reach the driver
+    close(e);        // the only open: the stream is dismantled
+    t.join();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(err, ENXIO);
 }
 
 // ---------------------------------------------------------------- multiplexor
