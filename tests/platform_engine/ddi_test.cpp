@@ -349,4 +349,17 @@ TEST_F(DdiTest, LoadableModuleInstallsAndRefusesUnloadWhileUsed)
     dlclose(dl);
 }
 
+TEST_F(DdiTest, ModuleDirectoryLoadsDependentsAfterWhatTheyNeed)
+{
+    EXPECT_EQ(sh_load_module_dir(TESTKMOD_DIR), 2);
+    Rec r;
+    sh::Head *h = open("/dev/echo", r);
+    EXPECT_EQ(ioctl(r, simple(I_PUSH, 0, "tkdep")).error, 0);
+    EXPECT_EQ(ioctl(r, simple(I_PUSH, 0, "tkbase")).error, 0);
+    sh::head_close(h);
+    char *t = sh_console_copy();
+    EXPECT_EQ(std::string(t).find("cannot load"), std::string::npos) << t;  // retries are quiet
+    free(t);
+}
+
 }  // namespace
