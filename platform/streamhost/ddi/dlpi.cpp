@@ -17,6 +17,16 @@ mblk_t *reshape(queue_t *wq, mblk_t *mp, size_t size, unsigned char type, t_usca
     return mp;
 }
 
+// An address placed right after the fixed part of an acknowledgement.
+void put_addr(mblk_t *mp, size_t fixed, const void *addr, t_uscalar_t len, t_uscalar_t *len_field,
+              t_uscalar_t *off_field)
+{
+    *len_field = len;
+    *off_field = len ? static_cast<t_uscalar_t>(fixed) : 0;
+    if (len && addr)
+        std::memcpy(mp->b_rptr + fixed, addr, len);
+}
+
 }  // namespace
 
 extern "C" {
@@ -52,12 +62,9 @@ void dlbindack(queue_t *wq, mblk_t *mp, t_scalar_t sap, const void *addr, t_usca
         return;
     auto *p = reinterpret_cast<dl_bind_ack_t *>(mp->b_rptr);
     p->dl_sap = static_cast<t_uscalar_t>(sap);
-    p->dl_addr_length = addrlen;
-    p->dl_addr_offset = addrlen ? sizeof(dl_bind_ack_t) : 0;
     p->dl_max_conind = maxconind;
     p->dl_xidtest_flg = xidtest;
-    if (addrlen && addr)
-        std::memcpy(mp->b_rptr + sizeof(dl_bind_ack_t), addr, addrlen);
+    put_addr(mp, sizeof *p, addr, addrlen, &p->dl_addr_length, &p->dl_addr_offset);
     qreply(wq, mp);
 }
 
@@ -68,10 +75,7 @@ void dlphysaddrack(queue_t *wq, mblk_t *mp, const void *addr, t_uscalar_t len)
     if (!mp)
         return;
     auto *p = reinterpret_cast<dl_phys_addr_ack_t *>(mp->b_rptr);
-    p->dl_addr_length = len;
-    p->dl_addr_offset = len ? sizeof(dl_phys_addr_ack_t) : 0;
-    if (len && addr)
-        std::memcpy(mp->b_rptr + sizeof(dl_phys_addr_ack_t), addr, len);
+    put_addr(mp, sizeof *p, addr, len, &p->dl_addr_length, &p->dl_addr_offset);
     qreply(wq, mp);
 }
 
@@ -83,12 +87,9 @@ void dluderrorind(queue_t *wq, mblk_t *mp, const void *addr, t_uscalar_t addrlen
     if (!mp)
         return;
     auto *p = reinterpret_cast<dl_uderror_ind_t *>(mp->b_rptr);
-    p->dl_dest_addr_length = addrlen;
-    p->dl_dest_addr_offset = addrlen ? sizeof(dl_uderror_ind_t) : 0;
     p->dl_unix_errno = unix_errno;
     p->dl_errno = dl_errno;
-    if (addrlen && addr)
-        std::memcpy(mp->b_rptr + sizeof(dl_uderror_ind_t), addr, addrlen);
+    put_addr(mp, sizeof *p, addr, addrlen, &p->dl_dest_addr_length, &p->dl_dest_addr_offset);
     qreply(wq, mp);
 }
 

@@ -74,21 +74,10 @@ int pair_wput(queue_t *q, mblk_t *mp)
 
 int pair_wsrv(queue_t *q)
 {
-    auto *st = static_cast<pair_st *>(q->q_ptr);
-    mblk_t *mp;
-    while ((mp = getq(q))) {
-        pair_st *o = other(st);
-        if (!o) {
-            freemsg(mp);  // nobody on the other side
-            continue;
-        }
-        if (mp->b_datap->db_type < QPCTL && !canputnext(o->rq)) {
-            putbq(q, mp);
-            break;
-        }
-        putnext(o->rq, mp);
-    }
-    return 0;
+    return td_forward_srv(q, [](queue_t *self) {
+        pair_st *o = other(static_cast<pair_st *>(self->q_ptr));
+        return o ? o->rq : nullptr;  // nobody on the other side: dropped
+    });
 }
 
 // Back-enabled when the reader above drained: the other side may write.

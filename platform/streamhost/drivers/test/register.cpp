@@ -36,17 +36,27 @@ void td_flush_at_end(queue_t *wq, mblk_t *mp)
     }
 }
 
-int td_pass_srv(queue_t *q)
+int td_forward_srv(queue_t *q, queue_t *(*where)(queue_t *q))
 {
     mblk_t *mp;
     while ((mp = getq(q))) {
-        if (mp->b_datap->db_type < QPCTL && !canputnext(q)) {
+        queue_t *to = where(q);
+        if (!to) {
+            freemsg(mp);  // nowhere to go
+            continue;
+        }
+        if (mp->b_datap->db_type < QPCTL && !canputnext(to)) {
             putbq(q, mp);
             break;
         }
-        putnext(q, mp);
+        putnext(to, mp);
     }
     return 0;
+}
+
+int td_pass_srv(queue_t *q)
+{
+    return td_forward_srv(q, [](queue_t *self) { return self; });
 }
 
 int td_pass_put(queue_t *q, mblk_t *mp)

@@ -9,6 +9,8 @@
 void td_flush_at_end(queue_t *wq, mblk_t *mp);
 // Service procedure: pass queued messages on while the next queue takes them.
 int  td_pass_srv(queue_t *q);
+// The same, passing them on from the queue where(q) gives (freed if none).
+int  td_forward_srv(queue_t *q, queue_t *(*where)(queue_t *q));
 // Put procedure: pass on.
 int  td_pass_put(queue_t *q, mblk_t *mp);
 

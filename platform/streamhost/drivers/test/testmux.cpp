@@ -164,21 +164,10 @@ int tmux_uwput(queue_t *q, mblk_t *mp)
 
 int tmux_uwsrv(queue_t *q)
 {
-    auto *up = static_cast<tmux_upper *>(q->q_ptr);
-    mblk_t *mp;
-    while ((mp = getq(q))) {
-        tmux_link *l = link_by_id(up->sel);
-        if (!l) {
-            freemsg(mp);
-            continue;
-        }
-        if (mp->b_datap->db_type < QPCTL && !canputnext(l->lwq)) {
-            putbq(q, mp);
-            break;
-        }
-        putnext(l->lwq, mp);
-    }
-    return 0;
+    return td_forward_srv(q, [](queue_t *self) {
+        tmux_link *l = link_by_id(static_cast<tmux_upper *>(self->q_ptr)->sel);
+        return l ? l->lwq : nullptr;
+    });
 }
 
 // Back-enabled when the upper reader drained: lowers may send again.
@@ -212,20 +201,10 @@ int tmux_lrput(queue_t *q, mblk_t *mp)
 
 int tmux_lrsrv(queue_t *q)
 {
-    mblk_t *mp;
-    while ((mp = getq(q))) {
-        auto *l = static_cast<tmux_link *>(q->q_ptr);
-        if (!l || !l->owner) {
-            freemsg(mp);
-            continue;
-        }
-        if (mp->b_datap->db_type < QPCTL && !canputnext(l->owner->rq)) {
-            putbq(q, mp);
-            break;
-        }
-        putnext(l->owner->rq, mp);
-    }
-    return 0;
+    return td_forward_srv(q, [](queue_t *self) {
+        auto *l = static_cast<tmux_link *>(self->q_ptr);
+        return l && l->owner ? l->owner->rq : nullptr;
+    });
 }
 
 // Back-enabled when the lower stream drained: the owner may send again.
