@@ -4,7 +4,10 @@
  *
  * One SOCK_SEQPACKET unix socket per interface ("port").  The interface
  * connects, sends ISDNL_HELLO with its port name and waits for ISDNL_WELCOME
- * (or ISDNL_REFUSED, after which isdnsim closes the connection).  From then
+ * (or ISDNL_REFUSED, after which isdnsim closes the connection).  HELLO's
+ * channel byte tells the interface's side: ISDNL_SIDE_TE (isdnsim runs the
+ * network side of the D channel) or ISDNL_SIDE_NT (the interface is the
+ * network side; isdnsim runs a terminal).  From then
  * on both sides exchange messages:
  *
  *   byte 0     type (ISDNL_*)
@@ -35,9 +38,12 @@
 /* Default socket path; streamhost --isdnsim and isdnsim --socket override. */
 #define ISDNL_DEFAULT_SOCKET "/run/krvl/isdnsim.sock"
 
+#define ISDNL_SIDE_TE 0
+#define ISDNL_SIDE_NT 1
+
 enum isdnl_type {
     /* interface -> network */
-    ISDNL_HELLO = 1,      /* payload: port name (no NUL needed), e.g. "A0" */
+    ISDNL_HELLO = 1,      /* chan: ISDNL_SIDE_*; payload: port name, e.g. "A0" */
     ISDNL_ACT_REQ = 2,    /* terminal asks for layer-1 activation */
     /* network -> interface */
     ISDNL_WELCOME = 16,   /* port accepted; payload: text (network type) */
@@ -88,7 +94,7 @@ static inline int isdnl_decode(const uint8_t *buf, size_t n, struct isdnl_msg *m
         return -1;
     switch (m->type) {
     case ISDNL_HELLO:
-        return (m->chan == 0 && m->len >= 1 && m->len <= ISDNL_PORT_NAME_MAX) ? 0 : -1;
+        return (m->chan <= ISDNL_SIDE_NT && m->len >= 1 && m->len <= ISDNL_PORT_NAME_MAX) ? 0 : -1;
     case ISDNL_ACT_REQ:
     case ISDNL_ACT_IND:
     case ISDNL_DEACT_IND:

@@ -103,6 +103,7 @@ struct Port {
     bool active = false;  // layer 1
     bool lost = false;    // fault: line down until "act"
     bool dchan_up = false;
+    bool user_side = false;    // the interface is a network side: we are its terminal
     bool pri_started = false;  // libpri has sent its first frame
     std::vector<std::vector<uint8_t>> held;  // terminal frames waiting for that
     BChan b[3];
@@ -234,12 +235,12 @@ void deliver_up(Port &p, const uint8_t *f, size_t len)
     // libpri's network side of a point-to-point link answers frames wrongly
     // until it has started the link itself (its first SABME, about a second
     // after it is made): frames that come earlier wait for that.
-    if (p.cfg.ptp && !p.pri_started) {
+    if (p.cfg.ptp && !p.user_side && !p.pri_started) {
         if (p.held.size() < 16)
             p.held.emplace_back(f, f + len);
         return;
     }
-    p.pcap.write(Dir::to_network, f, len);
+    p.pcap.write(Dir::received, !p.user_side, f, len);
     std::vector<uint8_t> v(f, f + len);
     v.push_back(0);  // FCS placeholder bytes libpri expects and drops
     v.push_back(0);
@@ -306,7 +307,7 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
     const auto *f = static_cast<const uint8_t *>(buf);
     const size_t len = static_cast<size_t>(buflen) - 2;  // drop the FCS placeholder
     ++p->d_down;
-    p->pcap.write(Dir::from_network, f, len);
+    p->pcap.write(Dir::sent, !p->user_side, f, len);
     d_frame(*p, FrameDir::down, f, len);
     if (!p->pri_started) {
         p->pri_started = true;
@@ -437,7 +438,11 @@ void on_ring(Port &p, pri_event_ring &r)
             pri_proceeding(p.pri, r.call, proceed_chan, 0);
         pri_hangup(p.pri, r.call, cause);
     };
-    const int cha = free_chan(p, r.channel > 0 ? (r.channel & 0xff) : 0);
+    const int wanted = r.channel > 0 ? (r.channel & 0xff) : 0;
+    int cha = free_chan(p, wanted);
+    // Offered by a network-side interface, the channel is the network's choice.
+    if (p.user_side && (wanted == 1 || wanted == 2) && cha != wanted)
+        cha = 0;
     if (!cha)
         return refuse(PRI_CAUSE_NORMAL_CIRCUIT_CONGESTION, "no B channel free on calling port", 0);
     const PlanPort *dst = g_plan.port_by_number(called);
@@ -468,7 +473,8 @@ void on_ring(Port &p, pri_event_ring &r)
     c.b = Leg{q.idx, qc, chb, false};
     q.b[chb].call = &c;
     struct pri_sr *sr = pri_sr_new();
-    pri_sr_set_channel(sr, chb, 1, 0);
+    // Towards a network-side interface we only prefer a channel: it decides.
+    pri_sr_set_channel(sr, chb, q.user_side ? 0 : 1, 0);
     pri_sr_set_bearer(sr, r.ctype, r.layer1);
     pri_sr_set_called(sr, r.callednum, r.calledplan, 1);
     static char caller[sizeof r.callingnum];
@@ -489,6 +495,25 @@ void on_ring(Port &p, pri_event_ring &r)
         drop_leg(c, c.b);
         hangup_leg(c.a, PRI_CAUSE_DESTINATION_OUT_OF_ORDER);
     }
+}
+
+// A network-side interface confirms (or changes) the channel of a call we
+// placed towards it.
+void leg_channel(Port &p, q931_call *qc, int channel)
+{
+    const int ch = channel > 0 ? (channel & 0xff) : 0;
+    Leg *l = nullptr;
+    Call *c = find_call(p.idx, qc, &l);
+    if (!c || !p.user_side || (ch != 1 && ch != 2) || ch == l->chan)
+        return;
+    if (p.b[ch].call) {
+        logmsg("call %d: %s chose B%d, which is busy", c->id, p.cfg.name.c_str(), ch);
+        return;
+    }
+    if (p.b[l->chan].call == c)
+        p.b[l->chan].call = nullptr;
+    l->chan = ch;
+    p.b[ch].call = c;
 }
 
 void on_answer(Port &p, q931_call *qc)
@@ -570,9 +595,14 @@ void handle_pri_event(Port &p, pri_event *e)
         on_ring(p, e->ring);
         break;
     case PRI_EVENT_RINGING:
+        leg_channel(p, e->ringing.call, e->ringing.channel);
         on_ringing(p, e->ringing.call);
         break;
+    case PRI_EVENT_PROCEEDING:
+        leg_channel(p, e->proceeding.call, e->proceeding.channel);
+        break;
     case PRI_EVENT_ANSWER:
+        leg_channel(p, e->answer.call, e->answer.channel);
         on_answer(p, e->answer.call);
         break;
     case PRI_EVENT_HANGUP_REQ:
@@ -627,9 +657,10 @@ void port_detach(Port &p, const char *why)
     }
 }
 
-void port_attach(Port &p, Conn &c)
+void port_attach(Port &p, Conn &c, bool user_side)
 {
     p.conn = &c;
+    p.user_side = user_side;
     ++p.gen;
     p.active = false;
     p.lost = false;
@@ -642,13 +673,14 @@ void port_attach(Port &p, Conn &c)
             logmsg("port %s: cannot write %s: %s", p.cfg.name.c_str(), path.c_str(),
                    strerror(errno));
     }
-    logmsg("port %s: connected (%s, %s)", p.cfg.name.c_str(), network_name(p.cfg.network),
-           p.cfg.ptp ? "point-to-point" : "point-to-multipoint");
+    logmsg("port %s: connected (%s, %s, %s)", p.cfg.name.c_str(), network_name(p.cfg.network),
+           p.cfg.ptp ? "point-to-point" : "point-to-multipoint",
+           user_side ? "network-side interface, we are its terminal" : "we are the network");
     // WELCOME first: libpri may send its first frame as soon as it exists.
     const char *net = network_name(p.cfg.network);
     port_send(p, ISDNL_WELCOME, 0, net, strlen(net));
-    p.pri = pri_new_bri_cb(-1, p.cfg.ptp ? 1 : 0, PRI_NETWORK, switch_type(p.cfg.network),
-                           pri_read_cb, pri_write_cb, &p);
+    p.pri = pri_new_bri_cb(-1, p.cfg.ptp ? 1 : 0, user_side ? PRI_CPE : PRI_NETWORK,
+                           switch_type(p.cfg.network), pri_read_cb, pri_write_cb, &p);
     if (!p.pri) {
         logmsg("port %s: libpri instance could not be made", p.cfg.name.c_str());
         return;
@@ -690,7 +722,7 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
         if (port.conn)
             return refuse_conn(c, "port " + name + " already connected");
         c.port = port.idx;
-        port_attach(port, c);
+        port_attach(port, c, m.chan == ISDNL_SIDE_NT);
         return;
     }
     switch (m.type) {
@@ -765,7 +797,8 @@ Port *port_named(const std::string &n)
 std::string port_status(const Port &p)
 {
     std::ostringstream o;
-    o << "port=" << p.cfg.name << " connected=" << (p.conn ? 1 : 0) << " active=" << p.active
+    o << "port=" << p.cfg.name << " connected=" << (p.conn ? 1 : 0)
+      << " side=" << (p.user_side ? "user" : "network") << " active=" << p.active
       << " lost=" << p.lost << " dchan=" << (p.dchan_up ? "up" : "down");
     for (int ch = 1; ch <= 2; ++ch) {
         const BChan &b = p.b[ch];

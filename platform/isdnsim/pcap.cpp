@@ -44,7 +44,7 @@ std::vector<uint8_t> pcap_file_header()
     return v;
 }
 
-std::vector<uint8_t> pcap_lapd_record(uint32_t sec, uint32_t usec, Dir dir,
+std::vector<uint8_t> pcap_lapd_record(uint32_t sec, uint32_t usec, Dir dir, bool network_side,
                                       const uint8_t *frame, size_t len)
 {
     std::vector<uint8_t> v;
@@ -53,10 +53,10 @@ std::vector<uint8_t> pcap_lapd_record(uint32_t sec, uint32_t usec, Dir dir,
     put32(v, usec);
     put32(v, total);
     put32(v, total);
-    put16be(v, dir == Dir::from_network ? kPacketOutgoing : kPacketHost);
+    put16be(v, dir == Dir::sent ? kPacketOutgoing : kPacketHost);
     put16be(v, kArphrdLapd);
     put16be(v, 1);  // address length
-    v.push_back(1);  // we are the network side
+    v.push_back(network_side ? 1 : 0);
     v.insert(v.end(), 7, 0);
     put16be(v, kEthPLapd);
     v.insert(v.end(), frame, frame + len);
@@ -75,14 +75,14 @@ bool PcapWriter::open(const char *path)
     return true;
 }
 
-void PcapWriter::write(Dir dir, const uint8_t *frame, size_t len)
+void PcapWriter::write(Dir dir, bool network_side, const uint8_t *frame, size_t len)
 {
     if (!f_)
         return;
     struct timeval tv;
     gettimeofday(&tv, nullptr);
     auto r = pcap_lapd_record(static_cast<uint32_t>(tv.tv_sec), static_cast<uint32_t>(tv.tv_usec),
-                              dir, frame, len);
+                              dir, network_side, frame, len);
     fwrite(r.data(), 1, r.size(), f_);
     fflush(f_);
 }

@@ -15,8 +15,9 @@ ATTACH=$BUILD/lib/isdnattach.so
 FULL_CALL=("Identity Request" "Identity Assigned" "U P, func=SABME" "U F, func=UA" "SETUP" "CONNECT"
            "DISCONNECT" "RELEASE" "RELEASE COMPLETE")
 
-sh_args() {  # SITE: streamhost options for two TE interfaces of that site
-    echo "--isdn te,te --isdnsim /run/krvl/line.sock --site $1 --module $ATTACH"
+SH_SIDES=te,te
+sh_args() {  # SITE: streamhost options for the two interfaces of that site
+    echo "--isdn $SH_SIDES --isdnsim /run/krvl/line.sock --site $1 --module $ATTACH"
 }
 
 # site NAME SITE-LETTER SCRIPT: runs SCRIPT (bash) in a lab site of its own.
@@ -33,7 +34,7 @@ one_site() {
     start_sim "$SIMDIR" $'A0 1000\nA1 2000' || return 1
     [ -n "${BEFORE_CALL:-}" ] && eval "$BEFORE_CALL"
     site one A "
-        ls -d -r /dev/isdn/[0-9]*/te > $SIMDIR/ls.out
+        ls -d -r /dev/isdn/[0-9]*/te > $SIMDIR/ls.out 2>&1
         isdnterm --dev 1 --answer --name callee --timeout 20 $callee_args > $SIMDIR/callee.out 2>&1 &
         for i in \$(seq 100); do isdnsimctl /run/krvl/ctl.sock status A1 | grep -q active=1 && break; sleep 0.1; done
         isdnterm --dev 0 --call 2000 --from 1000 --name caller --timeout 20 $caller_args > $SIMDIR/caller.out 2>&1
@@ -108,6 +109,16 @@ two_sites two-sites-transparent "--mode transparent --clear self" "--mode transp
 expect_ok "two sites, transparent, callee clears"
 check_capture "$SIMDIR/dchannel-A0.pcap" "${FULL_CALL[@]}"
 check_capture "$SIMDIR/dchannel-B1.pcap" "${FULL_CALL[@]}"
+
+# A network-side interface (nt devices): interface 0 (te) calls interface 1
+# (nt, played by the test terminal in network mode through the driver).
+SH_SIDES=te,nt
+one_site nt-interface "--nt --mode transparent --clear self" "--mode transparent --clear peer"
+SH_SIDES=te,te
+expect_ok "call to a network-side interface through the nt devices"
+check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}" "Local User → Remote Network"
+grep -q "isdn1: parameter 1 = 6000" "$SIMDIR/site-one/console.log" ||
+    fail "NT parameters not recorded"
 
 # A D-channel frame lost on the way to the caller's driver is recovered by
 # the peers' LAPD (the capture shows the frame sent again).

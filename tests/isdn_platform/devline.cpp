@@ -18,7 +18,7 @@ namespace {
 
 class DevLine : public Line {
 public:
-    explicit DevLine(int n) : n_(n) {}
+    DevLine(int n, bool nt) : n_(n), nt_(nt) {}
     ~DevLine() override
     {
         for (int fd : {mgt_, d_, b_})
@@ -38,11 +38,15 @@ public:
             return fail(err, "ISDN_GET_FORMAT");
         if (ioctl(mgt_, I_SRDOPT, RMSGN) < 0)
             return fail(err, "I_SRDOPT");
-        // The parameters a terminal sets at start, as the stack does.
-        const isdn_param params[] = {{ISDN_PARAM_ASMB, 0, 0},
-                                     {ISDN_PARAM_TE_T103, 6000, 0},
-                                     {ISDN_PARAM_TE_T104, 500, 0},
-                                     {ISDN_PARAM_MAINT_ECHO, 1, 0}};
+        // The parameters each side sets at start, as the stack does.
+        static const isdn_param te_params[] = {{ISDN_PARAM_ASMB, 0, 0},
+                                               {ISDN_PARAM_TE_T103, 6000, 0},
+                                               {ISDN_PARAM_TE_T104, 500, 0},
+                                               {ISDN_PARAM_MAINT_ECHO, 1, 0}};
+        static const isdn_param nt_params[] = {{ISDN_PARAM_NT_T101, 6000, 0},
+                                               {ISDN_PARAM_NT_T102, 75, 0}};
+        std::vector<isdn_param> params(nt_ ? std::begin(nt_params) : std::begin(te_params),
+                                       nt_ ? std::end(nt_params) : std::end(te_params));
         for (const auto &p : params) {
             isdn_param q = p;
             if (ioctl(mgt_, ISDN_PARAM_SET, &q) < 0)
@@ -76,7 +80,10 @@ public:
         }
         isdn_format f;
         memset(&f, 0, sizeof f);
-        f.channel = chan == 1 ? ISDN_CHAN_TE_B1 : ISDN_CHAN_TE_B2;
+        if (nt_)
+            f.channel = chan == 1 ? ISDN_CHAN_NT_B1 : ISDN_CHAN_NT_B2;
+        else
+            f.channel = chan == 1 ? ISDN_CHAN_TE_B1 : ISDN_CHAN_TE_B2;
         f.mode = hdlc ? ISDN_MODE_HDLC : ISDN_MODE_TRANSPARENT;
         f.sample_rate = 8000;
         f.channels = 1;
@@ -133,7 +140,7 @@ private:
     int open_dev(const char *what, std::string &err)
     {
         char path[64];
-        snprintf(path, sizeof path, "/dev/isdn/%d/te/%s", n_, what);
+        snprintf(path, sizeof path, "/dev/isdn/%d/%s/%s", n_, nt_ ? "nt" : "te", what);
         int fd = ::open(path, O_RDWR | O_NONBLOCK);
         if (fd < 0)
             err = std::string("open ") + path + ": " + strerror(errno);
@@ -196,13 +203,14 @@ private:
     }
 
     int n_;
+    bool nt_;
     int mgt_ = -1, d_ = -1, b_ = -1;
     int bchan_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Line> make_dev_line(int n)
+std::unique_ptr<Line> make_dev_line(int n, bool nt)
 {
-    return std::make_unique<DevLine>(n);
+    return std::make_unique<DevLine>(n, nt);
 }

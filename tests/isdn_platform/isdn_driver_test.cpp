@@ -249,6 +249,8 @@ protected:
 };
 std::string IsdnDriver::dir_;
 
+int g_hello_side[2] = {-1, -1};  // side byte of the HELLO of T0, T1
+
 // The connection of the TE interface (port T0), after HELLO and WELCOME.
 int te_line()
 {
@@ -257,8 +259,12 @@ int te_line()
         return fd;
     for (int c : g_net.conns) {
         Pkt p;
-        if (recv_pkt(c, p, 500) && p.type == ISDNL_HELLO &&
-            std::string(p.data.begin(), p.data.end()) == "T0") {
+        if (!recv_pkt(c, p, 500) || p.type != ISDNL_HELLO)
+            continue;
+        std::string name(p.data.begin(), p.data.end());
+        if (name == "T0" || name == "T1")
+            g_hello_side[name[1] - '0'] = p.chan;
+        if (name == "T0") {
             fd = c;
             g_net.send(fd, ISDNL_WELCOME, 0, {'e', 'u'});
             pump(50);
@@ -282,9 +288,11 @@ TEST_F(IsdnDriver, NodesPerInterfaceWithoutGaps)
     EXPECT_EQ(isdn_interfaces(), 2);
 }
 
-TEST_F(IsdnDriver, PortsIntroduceThemselves)
+TEST_F(IsdnDriver, PortsIntroduceThemselvesWithTheirSide)
 {
     ASSERT_GE(te_line(), 0);
+    EXPECT_EQ(g_hello_side[0], ISDNL_SIDE_TE);
+    EXPECT_EQ(g_hello_side[1], ISDNL_SIDE_NT);
 }
 
 TEST_F(IsdnDriver, IoctlsWithTheirCodesSizesAndDirections)

@@ -63,11 +63,17 @@ TEST(Pcap, FileHeaderIsLinuxLapd)
     EXPECT_EQ(link, 177u);
 }
 
-TEST(Pcap, RecordCarriesDirectionAndNetworkSide)
+TEST(Pcap, RecordCarriesDirectionAndCapturingSide)
 {
     const uint8_t sabme[] = {0x00, 0x81, 0x7f};
-    for (Dir d : {Dir::to_network, Dir::from_network}) {
-        auto r = pcap_lapd_record(5, 6, d, sabme, sizeof sabme);
+    struct Case { Dir dir; bool network; int pkttype; int addr0; } cases[] = {
+        {Dir::sent, true, 4, 1},       // sent by the network: outgoing, network side
+        {Dir::received, true, 0, 1},   // received by the network
+        {Dir::sent, false, 4, 0},      // sent by a terminal we play
+        {Dir::received, false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        auto r = pcap_lapd_record(5, 6, c.dir, c.network, sabme, sizeof sabme);
         ASSERT_EQ(r.size(), 16u + 16u + 3u);
         uint32_t incl, orig;
         memcpy(&incl, r.data() + 8, 4);
@@ -75,9 +81,9 @@ TEST(Pcap, RecordCarriesDirectionAndNetworkSide)
         EXPECT_EQ(incl, 19u);
         EXPECT_EQ(orig, 19u);
         const uint8_t *ph = r.data() + 16;
-        EXPECT_EQ((ph[0] << 8) | ph[1], d == Dir::from_network ? 4 : 0);  // outgoing / host
+        EXPECT_EQ((ph[0] << 8) | ph[1], c.pkttype);
         EXPECT_EQ((ph[2] << 8) | ph[3], 8445);  // ARPHRD_LAPD
-        EXPECT_EQ(ph[6], 1);                     // captured on the network side
+        EXPECT_EQ(ph[6], c.addr0);
         EXPECT_EQ((ph[14] << 8) | ph[15], 0x0030);
         EXPECT_EQ(0, memcmp(ph + 16, sabme, 3));
     }
@@ -108,6 +114,8 @@ TEST(LineCodec, RejectsMalformedPackets)
         {{ISDNL_B_DATA, 3, 0, 1, 9}, -1},                // no channel 3
         {{ISDNL_B_DATA, 2, 0, 0}, 0},                    // empty B data is fine
         {{ISDNL_HELLO, 0, 0, 0}, -1},                    // nameless port
+        {{ISDNL_HELLO, 1, 0, 2, 'A', '0'}, 0},           // a network-side interface
+        {{ISDNL_HELLO, 2, 0, 2, 'A', '0'}, -1},          // no such side
         {{99, 0, 0, 0}, -1},                             // unknown type
         {{ISDNL_ACT_REQ, 0, 0, 0}, 0},
     };

@@ -5,6 +5,9 @@
 // (--line SOCK --port NAME) or the emulated driver's devices (--dev N),
 // reached through getmsg/putmsg.
 //
+// With --nt it plays the network side of the interface instead (libpri in
+// network mode), for isdnsim's terminal side and the driver's nt devices.
+//
 // Exit status: 0 success, 1 check failed, 2 usage, 3 timed out.
 
 #include <errno.h>
@@ -75,7 +78,10 @@ int64_t now_ms()
 
 class SimLine : public Line {
 public:
-    SimLine(std::string sock, std::string port) : sock_(std::move(sock)), port_(std::move(port)) {}
+    SimLine(std::string sock, std::string port, bool nt)
+        : sock_(std::move(sock)), port_(std::move(port)), nt_(nt)
+    {
+    }
     ~SimLine() override
     {
         if (fd_ >= 0)
@@ -92,7 +98,7 @@ public:
             err = "connect " + sock_ + ": " + strerror(errno);
             return false;
         }
-        send_pkt(ISDNL_HELLO, 0, port_.data(), port_.size());
+        send_pkt(ISDNL_HELLO, nt_ ? ISDNL_SIDE_NT : ISDNL_SIDE_TE, port_.data(), port_.size());
         uint8_t buf[ISDNL_MAX_PACKET];
         struct pollfd p = {fd_, POLLIN, 0};
         if (poll(&p, 1, 5000) != 1) {
@@ -160,6 +166,7 @@ private:
         return false;
     }
     std::string sock_, port_;
+    bool nt_;
     int fd_ = -1;
 };
 
@@ -171,6 +178,7 @@ struct Options {
     std::string own_number;    // calling number sent (caller)
     bool hdlc = true;
     bool ptp = false;
+    bool nt = false;           // play the network side of the interface
     int switchtype = PRI_SWITCH_EUROISDN_E1;
     int frames = 20;
     enum Clear { self, peer } clear = self;
@@ -486,7 +494,8 @@ int Terminal::run()
     line_.activate();
     wait_for([&] { return active_; }, "layer-1 activation");
     note("layer 1 active");
-    pri_ = pri_new_bri_cb(-1, o_.ptp ? 1 : 0, PRI_CPE, o_.switchtype, read_cb, write_cb, this);
+    pri_ = pri_new_bri_cb(-1, o_.ptp ? 1 : 0, o_.nt ? PRI_NETWORK : PRI_CPE, o_.switchtype,
+                          read_cb, write_cb, this);
     if (!pri_)
         die(1, "pri_new_bri_cb failed");
     if (g_verbose)
@@ -501,7 +510,10 @@ int Terminal::run()
             wait_for([&] { return dchan_up_; }, "the data link");
         call_ = pri_new_call(pri_);
         struct pri_sr *sr = pri_sr_new();
-        pri_sr_set_channel(sr, -1, 0, 0);  // any channel
+        if (o_.nt)
+            pri_sr_set_channel(sr, 1, 1, 0);  // the network chooses: B1
+        else
+            pri_sr_set_channel(sr, -1, 0, 0);  // any channel
         pri_sr_set_bearer(sr, o_.hdlc ? PRI_TRANS_CAP_DIGITAL : PRI_TRANS_CAP_SPEECH,
                           o_.hdlc ? 0 : PRI_LAYER_1_ALAW);
         std::vector<char> called(o_.number.begin(), o_.number.end());
@@ -538,6 +550,8 @@ int Terminal::run()
             send_marker();
     } else {
         wait_for([&] { return ringing_in_; }, "an incoming call");
+        if (o_.nt && chan_ != 1 && chan_ != 2)
+            chan_ = 1;  // the terminal left the choice to us
         if (chan_ != 1 && chan_ != 2)
             die(1, "incoming call on bad channel %d", chan_);
         if (!line_.open_b(chan_, o_.hdlc))
@@ -579,7 +593,7 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [-v]\n");
+            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [-v]\n");
     exit(2);
 }
 
@@ -598,7 +612,7 @@ int main(int argc, char **argv)
         {"frames", required_argument, nullptr, 'f'}, {"clear", required_argument, nullptr, 'C'},
         {"expect-cause", required_argument, nullptr, 'e'},
         {"from", required_argument, nullptr, 'F'},   {"switch", required_argument, nullptr, 's'},
-        {"ptp", no_argument, nullptr, 'P'},          {"timeout", required_argument, nullptr, 't'},
+        {"ptp", no_argument, nullptr, 'P'},          {"nt", no_argument, nullptr, 'N'},          {"timeout", required_argument, nullptr, 't'},
         {"name", required_argument, nullptr, 'n'},   {"stall", no_argument, nullptr, 'S'},
         {"expect-clear", required_argument, nullptr, 'X'},   {"verbose", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0}};
@@ -631,6 +645,7 @@ int main(int argc, char **argv)
             else usage();
             break;
         case 'P': o.ptp = true; break;
+        case 'N': o.nt = true; break;
         case 't': o.timeout_s = atoi(optarg); break;
         case 'n': g_name = optarg; break;
         case 'v': g_verbose = true; break;
@@ -648,9 +663,9 @@ int main(int argc, char **argv)
     pri_set_error(pri_msg);
     std::unique_ptr<Line> line;
     if (!sock.empty())
-        line = std::make_unique<SimLine>(sock, port);
+        line = std::make_unique<SimLine>(sock, port, o.nt);
     else
-        line = make_dev_line(dev);
+        line = make_dev_line(dev, o.nt);
     if (!line)
         die(1, "device lines are not available in this build");
     Terminal t(o, *line);

@@ -30,6 +30,7 @@ struct Line {
     virtual void handle(const std::vector<struct pollfd> &v, LineEvents &ev) = 0;
 };
 
-// The driver's devices of interface n (/dev/isdn/n/te/...); nullptr when
-// this build has no STREAMS client library.
-std::unique_ptr<Line> make_dev_line(int n);
+// The driver's devices of interface n (/dev/isdn/n/te/..., or nt/ for a
+// network-side interface); nullptr when this build has no STREAMS client
+// library.
+std::unique_ptr<Line> make_dev_line(int n, bool nt);

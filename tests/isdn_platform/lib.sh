@@ -68,7 +68,7 @@ stop_sim() {
 simctl() { "$BIN/isdnsimctl" "$SIMDIR/ctl.sock" "$@"; }
 
 # port_ready PORT: the port is connected and its layer 1 is active.
-port_ready() { simctl status "$1" | grep -q 'connected=1 active=1'; }
+port_ready() { simctl status "$1" | grep -q 'connected=1 side=[a-z]* active=1'; }
 
 # check_capture FILE MESSAGE...: tshark decodes the capture without a
 # malformed frame or an error, and every MESSAGE appears in its summary.

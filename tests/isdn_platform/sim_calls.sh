@@ -88,6 +88,16 @@ for v in "ni2:ni2" "dms100:dms100" "5ess:5ess" "ptp:euroisdn --ptp" "ni2 ptp:ni2
 done
 PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
 
+# A network-side interface (the terminal plays the network): isdnsim runs
+# the user side of that port, both as the called and as the calling end.
+call nt-answers --nt --clear peer -- --clear self
+expect_ok "call to a network-side interface"
+check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}" "Local User → Remote Network"
+check_capture "$SIMDIR/dchannel-A0.pcap" "${FULL_CALL[@]}" "Local Network → Remote User"
+call nt-calls --clear self -- --nt --clear peer
+expect_ok "call from a network-side interface"
+check_capture "$SIMDIR/dchannel-A0.pcap" "${FULL_CALL[@]}" "Local User → Remote Network"
+
 # The network clears a connected call (control "clear"): both ends see it.
 SIMDIR=$WORK/net-clears
 start_sim "$SIMDIR" "$PLAN"

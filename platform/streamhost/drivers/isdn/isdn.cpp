@@ -233,7 +233,8 @@ void line_connect(Intf *ifp)
     }
     ifp->fd = fd;
     watch(ifp);
-    if (line_send(ifp, ISDNL_HELLO, 0, ifp->port.data(), ifp->port.size()) != 0)
+    if (line_send(ifp, ISDNL_HELLO, ifp->nt ? ISDNL_SIDE_NT : ISDNL_SIDE_TE, ifp->port.data(),
+                  ifp->port.size()) != 0)
         line_lost(ifp, "hello not sent");
 }
 
