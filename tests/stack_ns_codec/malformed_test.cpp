@@ -2,6 +2,7 @@
 // variant gives, in order, and never stops the process.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "codec_env.h"
@@ -280,4 +281,21 @@ TEST(ReceivedOnly, FacilityReturnResultAndInvoke) {
     new_event('d');
     d = decode(cat({{0x08, 0x01, 0x85, 0x62}, {0x1C, 0x06, 0x91, 0xA2, 0x02, 0x02, 0x01, 0x07}}));
     EXPECT_EQ(d.errors, "W");
+}
+
+TEST(MalformedDetails, DummyCallReferenceWhereTheAccessAdmitsIt) {
+    // A parameter block like ETSI's but admitting call references of
+    // length 0 on basic rate: the dummy reference is recorded ('6', fatal
+    // under the ETSI severities) with the message type as value.
+    use_ets();
+    uint8_t param[NS_SPDU_PARAM_SIZE];
+    std::memcpy(param, ETS_SPDU_PARAM, sizeof param);
+    param[2] = 0;
+    p_tab_spdu_param = param;
+    new_event('d');
+    decoded d = decode({0x08, 0x00, 0x7D, 0x08, 0x02, 0x80, 0x90, 0x14, 0x01, 0x00});
+    EXPECT_EQ(d.errors, "6");
+    EXPECT_EQ(error_stack[0].value, 0x7D);
+    EXPECT_EQ(spdu_id, 0x7D);
+    p_tab_spdu_param = ETS_SPDU_PARAM;
 }
