@@ -18,6 +18,8 @@
 // Changelog (keep compatible; note changes here):
 //   v1  first version.
 //   v1.1 documentation only: ioctl kinds, unclaimed ioctls, I_LIST.
+//   v1.2 a stream in error (M_ERROR) refuses I_STR/transparent/I_PUSH/I_LINK
+//        with its error (was: sent down).
 #ifndef STREAMHOST_ENGINE_H
 #define STREAMHOST_ENGINE_H
 
@@ -64,7 +66,8 @@ struct Cred {
 // A descriptor in flight (I_SENDFD -> I_RECVFD), owned by the front-end.
 // passfp_alloc makes an M_PASSFP message holding pf; whoever frees that
 // message without taking pf out (a flush, a head closing with it queued,
-// a driver dropping it) causes pf->release(pf) exactly once.
+// a driver dropping it) causes pf->release(pf) exactly once.  dupmsg shares
+// it (released after the last copy); copyb/copymsg of it give nullptr.
 struct PassedFile {
     int   fd;
     uid_t uid;      // the sender's real credentials
@@ -201,7 +204,8 @@ int engine_next_timeout_ms();
 
 // Descriptors drivers asked to watch (sh_watch_fd).  The front-end polls
 // them with its own descriptors and calls engine_fd_event for each ready
-// one, then engine_run().  engine_fd_generation() changes whenever the set
+// one (it runs the driver's callback at once; HeadOps callbacks that
+// causes wait for engine_run), then engine_run().  engine_fd_generation() changes whenever the set
 // changes.
 struct WatchedFd { int fd; int events; };
 size_t   engine_watched_fds(const WatchedFd **out);
