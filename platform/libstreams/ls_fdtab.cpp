@@ -121,32 +121,63 @@ Rem *rem_find(ino_t ino)
     return nullptr;
 }
 
-Rem *rem_make(ino_t ino)
+Rem *rem_next(Rem *r)
 {
-    rem_drop(ino);
+    std::lock_guard<std::mutex> g(g_rem_lock);
+    for (Rem *q = r->next; q; q = q->next)
+        if (q->ino == r->ino)
+            return q;
+    return nullptr;
+}
+
+Rem *rem_add(ino_t ino, bool front)
+{
     Rem *r = static_cast<Rem *>(calloc(1, sizeof(Rem)));
     if (r == nullptr)
         return nullptr;
     r->ino = ino;
     std::lock_guard<std::mutex> g(g_rem_lock);
-    r->next = g_rems;
-    g_rems = r;
+    Rem **pp = &g_rems;
+    if (!front)
+        while (*pp)
+            pp = &(*pp)->next;
+    r->next = *pp;
+    *pp = r;
     __atomic_store_n(&g_rem_any, true, __ATOMIC_RELEASE);
     return r;
+}
+
+void rem_free_parts(Rem *r)
+{
+    free(r->ctl);
+    free(r->data);
+    r->ctl = r->data = nullptr;
+}
+
+void rem_remove(Rem *r)
+{
+    std::lock_guard<std::mutex> g(g_rem_lock);
+    for (Rem **pp = &g_rems; *pp; pp = &(*pp)->next)
+        if (*pp == r) {
+            *pp = r->next;
+            rem_free_parts(r);
+            free(r);
+            break;
+        }
+    __atomic_store_n(&g_rem_any, g_rems != nullptr, __ATOMIC_RELEASE);
 }
 
 void rem_drop(ino_t ino)
 {
     std::lock_guard<std::mutex> g(g_rem_lock);
-    for (Rem **pp = &g_rems; *pp; pp = &(*pp)->next)
+    for (Rem **pp = &g_rems; *pp;)
         if ((*pp)->ino == ino) {
             Rem *r = *pp;
             *pp = r->next;
-            free(r->ctl);
-            free(r->data);
+            rem_free_parts(r);
             free(r);
-            break;
-        }
+        } else
+            pp = &(*pp)->next;
     __atomic_store_n(&g_rem_any, g_rems != nullptr, __ATOMIC_RELEASE);
 }
 

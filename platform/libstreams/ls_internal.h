@@ -62,9 +62,11 @@ bool still_linked(int fd, FdInfo *fi);
 // Forgets the linked flag of the stream whose mux id this was.
 void forget_muxid(int muxid);
 
-// A message taken from the socket but only partly delivered: the rest is
-// read first next time.  Kept per open socket (inode), so dup'd copies in
-// this process share it.
+// Messages taken off the socket but not (wholly) delivered: the rest of a
+// partly read message, or the ordinary messages a getmsg for a
+// high-priority (or higher band) one had to step over.  They are read
+// before the socket, in order.  Kept per open socket (inode), so dup'd
+// copies in this process share them.
 struct Rem {
     ino_t ino;
     uint8_t type;
@@ -76,9 +78,12 @@ struct Rem {
     int datalen;
     Rem *next;
 };
-Rem *rem_find(ino_t ino);
-Rem *rem_make(ino_t ino);
-void rem_drop(ino_t ino);
+Rem *rem_find(ino_t ino);              // the first
+Rem *rem_next(Rem *r);                 // the one after r, same socket
+Rem *rem_add(ino_t ino, bool front);   // a new empty one
+void rem_free_parts(Rem *r);
+void rem_remove(Rem *r);
+void rem_drop(ino_t ino);              // all of them
 bool rem_any();
 
 // Control connection to the host.

@@ -62,7 +62,8 @@ struct Msg {
     int ctllen;
     const char *data;
     int datalen;
-    Rem *rem;  // non-null: the message is the local remainder
+    Rem *rem;    // non-null: the message is kept here
+    bool taken;  // already off the socket (in the scratch buffer)
 };
 
 // Takes the front record off the socket into the scratch buffer.
@@ -97,6 +98,7 @@ int take_record(int fd, size_t len, Msg &m)
     m.data = m.ctl + m.ctllen;
     m.datalen = h.datalen > 0 ? h.datalen : 0;
     m.rem = nullptr;
+    m.taken = true;
     return 1;
 }
 
@@ -111,6 +113,7 @@ void from_rem(Rem *r, Msg &m)
     m.data = r->data;
     m.datalen = r->datalen;
     m.rem = r;
+    m.taken = false;
 }
 
 char *dup_bytes(const char *p, int n)
@@ -122,19 +125,25 @@ char *dup_bytes(const char *p, int n)
 }
 
 // Keeps what is left of m after the first ctake control bytes and dtake
-// data bytes were delivered (keepctl/keepdata: that part has a rest).
-void keep_rest(FdInfo *fi, const Msg &m, bool keepctl, int ctake, bool keepdata, int dtake)
+// data bytes were delivered (keepctl/keepdata: that part has a rest), at
+// the front of what is kept here, or at the back (a message stepped over).
+void keep_rest(FdInfo *fi, const Msg &m, bool keepctl, int ctake, bool keepdata, int dtake,
+               bool back = false)
 {
     if (!keepctl && !keepdata) {
         if (m.rem)
-            rem_drop(fi->ino);
+            rem_remove(m.rem);
         return;
     }
     char *c = keepctl ? dup_bytes(m.ctl + ctake, m.ctllen - ctake) : nullptr;
     char *d = keepdata ? dup_bytes(m.data + dtake, m.datalen - dtake) : nullptr;
     uint8_t type = keepctl ? m.type : (m.type == SH_M_PCPROTO ? SH_M_PCPROTO : SH_M_DATA);
     uint8_t band = m.band;
-    Rem *r = rem_make(fi->ino);  // frees an old remainder (m may point into it: copied above)
+    Rem *r = m.rem;
+    if (r)
+        rem_free_parts(r);  // m's parts were copied above
+    else
+        r = rem_add(fi->ino, !back);
     if (r == nullptr) {
         free(c);
         free(d);
@@ -190,6 +199,7 @@ int front(int fd, FdInfo *fi, Msg &m, size_t &len, bool nonblock)
     m.datalen = h.datalen > 0 ? h.datalen : 0;
     m.ctl = m.data = nullptr;
     m.rem = nullptr;
+    m.taken = false;
     len = static_cast<size_t>(n);
     return 1;
 }
@@ -198,9 +208,41 @@ int front(int fd, FdInfo *fi, Msg &m, size_t &len, bool nonblock)
 // the remainder).  Returns 1, or 0/-1 like take_record.
 int materialise(int fd, Msg &m, size_t len)
 {
-    if (m.rem)
+    if (m.rem || m.taken)
         return 1;
     return take_record(fd, len, m);
+}
+
+// getmsg for a high-priority message, or one of a band or higher, that is
+// not at the front: found among the kept messages, or by taking messages
+// off the socket (kept here, in order) until one comes.  Returns 1 with m,
+// 0 at end of file, -1 with errno.
+template <typename W>
+int step_over(int fd, FdInfo *fi, Msg &m, size_t &len, W wanted)
+{
+    for (Rem *r = rem_find(fi->ino); r; r = rem_next(r)) {
+        from_rem(r, m);
+        if (wanted(m))
+            return 1;
+    }
+    for (;;) {
+        ShMsgHdr h;
+        int n = msg_peek_hdr(fd, &h, false);
+        if (n <= 0)
+            return n;
+        if (h.type == SH_M_PASSFP || h.type == SH_M_ERROR) {
+            // A descriptor cannot wait here; an error ends the search.
+            errno = h.type == SH_M_ERROR && error_of_front(fd) ? error_of_front(fd) : EBADMSG;
+            return -1;
+        }
+        n = take_record(fd, static_cast<size_t>(n), m);
+        if (n <= 0)
+            return n;
+        len = 0;
+        if (wanted(m))
+            return 1;
+        keep_rest(fi, m, m.hasctl, 0, m.hasdata, 0, true);
+    }
 }
 
 int send_record(int fd, FdInfo *fi, uint8_t type, uint8_t band, const void *ctl, int ctllen,
@@ -327,12 +369,24 @@ int msg_get(int fd, FdInfo *fi, struct strbuf *ctl, struct strbuf *data, int *ba
         errno = EBADMSG;
         return -1;
     }
-    bool hipri = m.type == SH_M_PCPROTO;
-    if ((hipri_only && !hipri) || (!hipri && m.band < band_min)) {
-        // What is asked for is not at the front; we cannot look behind it.
-        errno = EAGAIN;
-        return -1;
+    auto wanted = [&](const Msg &x) {
+        bool hp = x.type == SH_M_PCPROTO;
+        return hipri_only ? hp : (hp || x.band >= band_min);
+    };
+    if (!wanted(m)) {
+        n = step_over(fd, fi, m, len, wanted);
+        if (n < 0)
+            return -1;
+        if (n == 0) {
+            if (ctl)
+                ctl->len = 0;
+            if (data)
+                data->len = 0;
+            *flagsp = 0;
+            return 0;
+        }
     }
+    bool hipri = m.type == SH_M_PCPROTO;
 
     bool wantctl = ctl && ctl->maxlen >= 0;
     bool wantdata = data && data->maxlen >= 0;

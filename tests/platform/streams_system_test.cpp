@@ -443,6 +443,32 @@ TEST(Getmsg, PartialReadsKeepTheRestQueued)
     close(e);
 }
 
+TEST(Getmsg, HighPriorityIsFoundBehindOrdinaryMessages)
+{
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    ASSERT_EQ(put_data(e, "first"), 0);
+    ASSERT_EQ(put_data(e, "second"), 0);
+    // The answer follows the two echoes: they are in front now.
+    ASSERT_EQ(istr(e, ECHO_IOC_ACKDATA, nullptr, 0, 0), 0);
+    ASSERT_EQ(put(e, "ack", 3, nullptr, -1, RS_HIPRI), 0);
+    Got g = get(e, 16, 16, RS_HIPRI);  // waits for it, stepping over the others
+    EXPECT_EQ(g.r, 0);
+    EXPECT_EQ(g.flags, RS_HIPRI);
+    EXPECT_EQ(g.ctl, "ack");
+    EXPECT_EQ(poll1(e, POLLIN, 0), POLLIN);  // the others wait here
+    EXPECT_EQ(get(e, 16, 16).data, "first");
+    EXPECT_EQ(get(e, 16, 16).data, "second");
+    ASSERT_EQ(fcntl(e, F_SETFL, O_NONBLOCK), 0);
+    ASSERT_EQ(put_data(e, "third"), 0);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    g = get(e, 16, 16, RS_HIPRI);
+    EXPECT_EQ(g.r, -1);
+    EXPECT_EQ(g.err, EAGAIN);
+    EXPECT_EQ(get(e, 16, 16).data, "third");
+    close(e);
+}
+
 TEST(ReadWrite, ReadModesAndWriteSendsData)
 {
     int p[2];
