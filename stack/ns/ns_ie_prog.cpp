@@ -30,7 +30,6 @@ void cond_stack::pop() {
 
 } // namespace ns_prog
 
-using ns_prog::cond_stack;
 
 namespace {
 
@@ -93,7 +92,6 @@ bool conv_appends(uint8_t conv, bool decoding) { return conv == 3 || (conv == 1 
 // Decoding
 
 struct decoder {
-    cond_stack cs;
     uint8_t    cur = 0;
     bool       grp_ended = false;
 
@@ -111,30 +109,11 @@ struct decoder {
         return true;
     }
 
-    uint8_t run(const ns_instr* prog) {
-        for (const ns_instr* pc = prog;; ++pc) {
-            const ns_instr& in = *pc;
-            if (in.op > NS_OP_MAX) trap(304, "r_exec_spdu_ie: opcode");
-            if (in.op == NS_OP_END) return in.proc ? in.proc() : RES_DONE;
-            switch (in.op) {
-            case NS_OP_IFEQ:
-            case NS_OP_IFIN:
-                cs.push(cs.active() && if_holds(in));
-                break;
-            case NS_OP_ELSE: cs.flip(); break;
-            case NS_OP_ENDIF: cs.pop(); break;
-            case NS_OP_START:
-                cs.start();
-                grp_ended = false;
-                reload();
-                break;
-            default:
-                if (!cs.active()) break;
-                if (uint8_t r = step(in); r != RES_DONE) return r;
-            }
-            if (p_ie >= p_ie_end) ie_end_found = 1;
-        }
-    }
+    static bool allowed(uint8_t op) { return op <= NS_OP_MAX; }
+    static uint8_t end(const ns_instr& in) { return in.proc ? in.proc() : RES_DONE; }
+    static bool holds(const ns_instr& in) { return if_holds(in); }
+    void start() { grp_ended = false; reload(); }
+    static void after() { if (p_ie >= p_ie_end) ie_end_found = 1; }
 
     uint8_t step(const ns_instr& in) {
         bool field_ins = in.op == NS_OP_FIELD || in.op == NS_OP_XFIELD || in.op == NS_OP_CONST ||
@@ -227,7 +206,6 @@ struct decoder {
 enum oct_state : uint8_t { EMPTY, WRITTEN, CLOSED };
 
 struct encoder {
-    cond_stack cs;
     oct_state  st = EMPTY;
     bool       in_group = false;
 
@@ -241,29 +219,11 @@ struct encoder {
         return error_set('1', 0, uint8_t(p_ie - p_spdu)) == 'F' ? RES_FAILED : RES_DONE;
     }
 
-    uint8_t run(const ns_instr* prog) {
-        for (const ns_instr* pc = prog;; ++pc) {
-            const ns_instr& in = *pc;
-            if (in.op > NS_OP_MAX) trap(304, "s_exec_spdu_ie: opcode");
-            if (in.op == NS_OP_END) return in.proc ? in.proc() : RES_DONE;
-            switch (in.op) {
-            case NS_OP_IFEQ:
-            case NS_OP_IFIN:
-                cs.push(cs.active() && if_holds(in));
-                break;
-            case NS_OP_ELSE: cs.flip(); break;
-            case NS_OP_ENDIF: cs.pop(); break;
-            case NS_OP_START:
-                cs.start();
-                st = EMPTY;
-                in_group = false;
-                break;
-            default:
-                if (!cs.active()) break;
-                if (uint8_t r = step(in); r != RES_DONE) return r;
-            }
-        }
-    }
+    static bool allowed(uint8_t op) { return op <= NS_OP_MAX; }
+    static uint8_t end(const ns_instr& in) { return in.proc ? in.proc() : RES_DONE; }
+    static bool holds(const ns_instr& in) { return if_holds(in); }
+    void start() { st = EMPTY; in_group = false; }
+    static void after() {}
 
     uint8_t write_value(const ns_instr& in, uint8_t v, bool ok) {
         if (v == 0xFF && in_group) {
@@ -383,8 +343,14 @@ uint8_t* ns_ie_inst(void) { return p_ie_inst_area + i_ie_offset; }
 
 uint8_t ns_checking_mode(void) { return read_checking_mode(); }
 
-uint8_t r_exec_spdu_ie(const ns_instr* prog) { return decoder{}.run(prog); }
-uint8_t s_exec_spdu_ie(const ns_instr* prog) { return encoder{}.run(prog); }
+uint8_t r_exec_spdu_ie(const ns_instr* prog) {
+    decoder d;
+    return ns_prog::run_program(d, prog, 304, "r_exec_spdu_ie: opcode");
+}
+uint8_t s_exec_spdu_ie(const ns_instr* prog) {
+    encoder e;
+    return ns_prog::run_program(e, prog, 304, "s_exec_spdu_ie: opcode");
+}
 
 uint8_t exec_spdu_ie(uint8_t codeset, uint8_t id, uint8_t instance) {
     uint8_t row = ns_access_tab_ie(uint16_t(codeset * 256 + id));

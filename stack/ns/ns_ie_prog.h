@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "stack/ns/ns_tables.h"
+#include "stack/services/entity.h"
 
 extern "C" {
 
@@ -54,5 +55,32 @@ struct cond_stack {
     void flip();    // ELSE
     void pop();     // ENDIF
 };
+
+// The instruction loop shared by the four interpreters (message and
+// primitive, both directions). M supplies: allowed(op) (else trap), end(in),
+// holds(in) for the IF group, start(), step(in) for the other instructions
+// while the condition is active, and after() run behind every instruction
+// but END.
+template <class M> uint8_t run_program(M& m, const ns_instr* prog, int trap_code, const char* trap_name) {
+    cond_stack cs;
+    cs.start();
+    for (const ns_instr* pc = prog;; ++pc) {
+        const ns_instr& in = *pc;
+        if (!m.allowed(in.op)) trap(trap_code, trap_name);
+        if (in.op == NS_OP_END) return m.end(in);
+        switch (in.op) {
+        case NS_OP_IFEQ:
+        case NS_OP_IFIN: cs.push(cs.active() && m.holds(in)); break;
+        case NS_OP_ELSE: cs.flip(); break;
+        case NS_OP_ENDIF: cs.pop(); break;
+        case NS_OP_START: cs.start(); m.start(); break;
+        default:
+            if (cs.active()) {
+                if (uint8_t r = m.step(in); r != RES_DONE) return r;
+            }
+        }
+        m.after();
+    }
+}
 
 } // namespace ns_prog

@@ -26,7 +26,6 @@ void assignment(void* address, uint32_t value) { std::memcpy(address, &value, si
 
 } // extern "C"
 
-using ns_prog::cond_stack;
 
 namespace {
 
@@ -56,10 +55,27 @@ bool char_ok(uint8_t c, uint8_t chk) {
     }
 }
 
+// What the two primitive interpreters share: the opcodes primitive programs
+// use (any other is a table fault), IF on an instance field only.
+struct primitive_machine {
+    static bool allowed(uint8_t op) {
+        switch (op) {
+        case NS_OP_FIELD: case NS_OP_XFIELD: case NS_OP_CONST: case NS_OP_RAW: case NS_OP_SPARE:
+        case NS_OP_STRING: case NS_OP_CALL: case NS_OP_NOP: case NS_OP_IFEQ: case NS_OP_ELSE:
+        case NS_OP_ENDIF: case NS_OP_START: case NS_OP_END:
+            return true;
+        default:
+            return false;
+        }
+    }
+    static bool holds(const ns_instr& in) { return if_holds(in); }
+    static void start() {}
+    static void after() {}
+};
+
 // ---------------------------------------------------------------------------
 
-struct reader {
-    cond_stack cs;
+struct reader : primitive_machine {
 
     bool next(uint8_t& v) {
         if (p_ssdu_val >= p_ssdu_end) return false;
@@ -67,27 +83,10 @@ struct reader {
         return true;
     }
 
-    uint8_t run(const ns_instr* prog) {
-        for (const ns_instr* pc = prog;; ++pc) {
-            const ns_instr& in = *pc;
-            switch (in.op) {
-            case NS_OP_IFEQ: cs.push(cs.active() && if_holds(in)); continue;
-            case NS_OP_ELSE: cs.flip(); continue;
-            case NS_OP_ENDIF: cs.pop(); continue;
-            case NS_OP_START: cs.start(); continue;
-            case NS_OP_END:
-                if (!in.proc || in.proc() == RES_DONE) return RES_DONE;
-                if (nb_error == 0) fatal_ie('b');
-                return RES_FAILED;
-            case NS_OP_FIELD: case NS_OP_XFIELD: case NS_OP_CONST: case NS_OP_RAW:
-            case NS_OP_SPARE: case NS_OP_STRING: case NS_OP_CALL: case NS_OP_NOP:
-                break;
-            default:
-                trap(310, "r_exec_ssdu_ie: opcode");
-            }
-            if (!cs.active()) continue;
-            if (uint8_t r = step(in); r != RES_DONE) return r;
-        }
+    static uint8_t end(const ns_instr& in) {
+        if (!in.proc || in.proc() == RES_DONE) return RES_DONE;
+        if (nb_error == 0) fatal_ie('b');
+        return RES_FAILED;
     }
 
     uint8_t step(const ns_instr& in) {
@@ -166,8 +165,7 @@ struct reader {
     }
 };
 
-struct writer {
-    cond_stack cs;
+struct writer : primitive_machine {
 
     static bool put(uint8_t v) {
         if (p_ssdu_val >= p_ssdu_end) return false;
@@ -175,27 +173,10 @@ struct writer {
         return p_ssdu_val < p_ssdu_end;
     }
 
-    uint8_t run(const ns_instr* prog) {
-        for (const ns_instr* pc = prog;; ++pc) {
-            const ns_instr& in = *pc;
-            switch (in.op) {
-            case NS_OP_IFEQ: cs.push(cs.active() && if_holds(in)); continue;
-            case NS_OP_ELSE: cs.flip(); continue;
-            case NS_OP_ENDIF: cs.pop(); continue;
-            case NS_OP_START: cs.start(); continue;
-            case NS_OP_END:
-                if (!in.proc) return RES_DONE;
-                ret_code_ns = in.proc();
-                return ret_code_ns == RES_DONE ? RES_DONE : RES_FAILED;
-            case NS_OP_FIELD: case NS_OP_XFIELD: case NS_OP_CONST: case NS_OP_RAW:
-            case NS_OP_SPARE: case NS_OP_STRING: case NS_OP_CALL: case NS_OP_NOP:
-                break;
-            default:
-                trap(310, "s_exec_ssdu_ie: opcode");
-            }
-            if (!cs.active()) continue;
-            if (uint8_t r = step(in); r != RES_DONE) return r;
-        }
+    static uint8_t end(const ns_instr& in) {
+        if (!in.proc) return RES_DONE;
+        ret_code_ns = in.proc();
+        return ret_code_ns == RES_DONE ? RES_DONE : RES_FAILED;
     }
 
     uint8_t step(const ns_instr& in) {
@@ -253,8 +234,14 @@ void select_instance(const ns_tab_ie_row* r, uint8_t x) {
 
 extern "C" {
 
-uint8_t r_exec_ssdu_ie(const ns_instr* prog) { return reader{}.run(prog); }
-uint8_t s_exec_ssdu_ie(const ns_instr* prog) { return writer{}.run(prog); }
+uint8_t r_exec_ssdu_ie(const ns_instr* prog) {
+    reader r;
+    return ns_prog::run_program(r, prog, 310, "r_exec_ssdu_ie: opcode");
+}
+uint8_t s_exec_ssdu_ie(const ns_instr* prog) {
+    writer w;
+    return ns_prog::run_program(w, prog, 310, "s_exec_ssdu_ie: opcode");
+}
 
 uint8_t r_ssdu(void) {
     direction = NS_DIR_SSDU_DEC;
