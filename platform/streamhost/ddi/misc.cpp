@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 
 namespace sh {
@@ -41,6 +42,21 @@ static void console_write(const char *text)
     }
     if (g_console_text.size() < console_keep)
         g_console_text += text;
+}
+
+// Credentials in ioctl messages must outlive the ioctl (a driver may
+// answer late, or never): one stored copy of each distinct value.
+cred_t *cred_intern(const cred_t *cr)
+{
+    static std::deque<cred_t> creds;
+    cred_t none{};
+    if (!cr)
+        cr = &none;
+    for (cred_t &c : creds)
+        if (std::memcmp(&c, cr, sizeof c) == 0)
+            return &c;
+    creds.push_back(*cr);
+    return &creds.back();
 }
 
 }  // namespace sh

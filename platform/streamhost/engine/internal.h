@@ -186,6 +186,7 @@ void console_close();
 
 void queue_set_water(queue_t *q, size_t hiwat, size_t lowat);
 extern cred_t *g_cur_cred;        // caller of the open/close/ioctl being run
+cred_t *cred_intern(const cred_t *cr);  // a copy that lives as long as the engine's process
 
 // ---- message internals ----
 extern long g_mblks_alive;

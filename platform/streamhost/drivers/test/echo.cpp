@@ -76,7 +76,11 @@ void echo_delayed(void *arg)
     int ticks = ioc->ioc_rval;
     freemsg(mp->b_cont);
     mp->b_cont = nullptr;
-    miocack(WR(st->rq), mp, 0, ticks);
+    // the caller's credentials are still good, even if the caller gave up
+    if (drv_priv(ioc->ioc_cr) != 0)
+        miocnak(WR(st->rq), mp, 0, EPERM);
+    else
+        miocack(WR(st->rq), mp, 0, ticks);
 }
 
 int ioc_int(mblk_t *mp, int i, int dflt)

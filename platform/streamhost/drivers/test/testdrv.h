@@ -31,7 +31,8 @@
 #define ECHO_IOC_HANGUP    TEST_IOC(6)  /* ACK, then M_HANGUP up */
 #define ECHO_IOC_ERROR     TEST_IOC(7)  /* ACK, then M_ERROR up; data: {int rerr, int werr} */
 #define ECHO_IOC_SETOPTS   TEST_IOC(8)  /* ACK, then M_SETOPTS; data: {int hiwat, int lowat} of the head */
-#define ECHO_IOC_DELAYED   TEST_IOC(9)  /* ACK after int ticks in data (rval = ticks) */
+#define ECHO_IOC_DELAYED   TEST_IOC(9)  /* ACK after int ticks in data (rval = ticks);
+                                           NAK EPERM then if the caller is not root */
 #define ECHO_IOC_FLUSHUP   TEST_IOC(10) /* ACK, then M_FLUSH FLUSHR up */
 
 /* testmod */
