@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
+#include <map>
+#include <tuple>
 #include <string>
 
 namespace sh {
@@ -48,15 +49,13 @@ static void console_write(const char *text)
 // answer late, or never): one stored copy of each distinct value.
 cred_t *cred_intern(const cred_t *cr)
 {
-    static std::deque<cred_t> creds;
+    using Key = std::tuple<uid_t, gid_t, uid_t, gid_t, pid_t>;
+    static std::map<Key, cred_t> creds;  // nodes never move
     cred_t none{};
     if (!cr)
         cr = &none;
-    for (cred_t &c : creds)
-        if (std::memcmp(&c, cr, sizeof c) == 0)
-            return &c;
-    creds.push_back(*cr);
-    return &creds.back();
+    auto [it, fresh] = creds.try_emplace(Key{cr->cr_uid, cr->cr_gid, cr->cr_ruid, cr->cr_rgid, cr->cr_pid}, *cr);
+    return &it->second;
 }
 
 }  // namespace sh

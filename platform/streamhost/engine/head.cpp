@@ -201,8 +201,9 @@ void close_pair(Head *h, size_t i, cred_t *cr)
     QPair *p = h->pairs[i];
     queue_t *rq = p->rq();
     if (rq->q_qinfo && rq->q_qinfo->qi_qclose) {
-        CallerScope cs(cr);
-        rq->q_qinfo->qi_qclose(rq, h->oflag, cr);
+        cred_t *icr = cred_intern(cr);
+        CallerScope cs(icr);
+        rq->q_qinfo->qi_qclose(rq, h->oflag, icr);
     }
     qprocsoff(rq);
     h->pairs.erase(h->pairs.begin() + static_cast<long>(i));
@@ -288,8 +289,9 @@ int stream_push(Head *h, const char *name, int oflag, cred_t *cr)
     dev_t dev = h->dev;
     int err;
     {
-        CallerScope cs(cr);
-        err = p->rq()->q_qinfo->qi_qopen(p->rq(), &dev, oflag, MODOPEN, cr);
+        cred_t *icr = cred_intern(cr);
+        CallerScope cs(icr);
+        err = p->rq()->q_qinfo->qi_qopen(p->rq(), &dev, oflag, MODOPEN, icr);
     }
     if (err) {
         qprocsoff(p->rq());
@@ -364,6 +366,7 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
     if (!drv)
         return ENXIO;
     cred_t cr = to_cred(cred);
+    cred_t *icr = cred_intern(&cr);  // a driver may keep the pointer
     dev_t dev = makedevice(drv->major, minor);
 
     if (!clone) {
@@ -373,12 +376,12 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
             if (h->linked_under)
                 return EINVAL;
             // every open of an open stream runs the open procedures again
-            CallerScope cs(&cr);
+            CallerScope cs(icr);
             for (size_t i = h->pairs.size(); i-- > 1;) {
                 queue_t *rq = h->pairs[i]->rq();
                 dev_t d = dev;
                 int sflag = h->pairs[i]->kind == PairKind::module ? MODOPEN : 0;
-                int err = rq->q_qinfo->qi_qopen(rq, &d, oflag, sflag, &cr);
+                int err = rq->q_qinfo->qi_qopen(rq, &d, oflag, sflag, icr);
                 if (err)
                     return err;
             }
@@ -399,8 +402,8 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
     int err;
     dev_t newdev = dev;
     {
-        CallerScope cs(&cr);
-        err = dp->rq()->q_qinfo->qi_qopen(dp->rq(), &newdev, oflag, clone ? CLONEOPEN : 0, &cr);
+        CallerScope cs(icr);
+        err = dp->rq()->q_qinfo->qi_qopen(dp->rq(), &newdev, oflag, clone ? CLONEOPEN : 0, icr);
     }
     if (err) {
         qprocsoff(dp->rq());
