@@ -1,0 +1,115 @@
+// Scenario harness for the ETSI call state machine: the real network-
+// signalling entity 'S' on the stack runtime, bound to the ETSI variant,
+// with stand-ins for call control ('C'), management ('M') and the data
+// link ('d'), scripted network messages and a manual clock.
+//
+// What leaves 'S' is rendered compactly for comparison:
+//   "N:SETUP"  message to the network      "C:b"   primitive to call control
+//   "C:?f"     error report to call control "M:c"   report to management
+//   "D:A"      data-link request (establish, release)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stack/ns/europe/ets_csc.h"
+#include "stack/ns/ns_core.h"
+#include "stack_test_support.h"
+
+namespace etsi_test {
+
+using bytes = std::vector<uint8_t>;
+
+struct out {
+    char    to;        // 'N', 'C', 'M', 'D'
+    uint8_t code;      // message type for 'N', else the message code
+    uint8_t conn_id;
+    bytes   data;      // the layer-3 message, primitive body or report
+};
+
+struct config {
+    uint8_t itf = NS_BRI;
+    uint8_t outgoing = 2;
+    uint8_t incoming = 2;
+    uint8_t t309 = 1;
+};
+
+class env {
+public:
+    explicit env(const config& c = config{});
+    ~env();
+    env(const env&) = delete;
+    env& operator=(const env&) = delete;
+
+    // Events into 'S', each followed by the turn that runs it.
+    void from_net(const bytes& l3);
+    void from_cc(uint8_t code, uint8_t conn_id, const bytes& body = {});
+    void from_mns(uint8_t code);
+    void link_up();
+    void link_down();
+    // The clock advances `ms` in ticks, one scheduler turn per tick.
+    void elapse(uint32_t ms);
+
+    // Everything that left 'S' since the last call, and its rendering
+    // (reports 'h' and '?' to management left out of the rendering).
+    std::vector<out> take();
+    std::string step();
+
+    // Last messages seen, for closer checks.
+    const out* last_to_net() const;
+    const out* last_to_cc() const;
+
+    ns_call* call(uint8_t conn_id);       // context with that connection id, or null
+    ns_dlci* dlci();                      // the access's point-to-point context
+    std::string log_text();
+    stack_test::runtime& rt() { return *rt_; }
+
+private:
+    std::unique_ptr<stack_test::runtime> rt_;
+    std::unique_ptr<stack_test::log_capture> log_;
+    std::vector<out> outs_;
+    size_t taken_ = 0;
+    friend struct hooks;
+};
+
+std::string render(const std::vector<out>& v);
+const char* msg_name(uint8_t type);
+
+// Layer-3 messages. `cr` is the call-reference octet (flag included).
+bytes msg(uint8_t type, uint8_t cr, std::initializer_list<bytes> elements = {});
+// The octet with which the network answers our call `c`, or speaks of its own.
+uint8_t cr_of(const ns_call* c);
+
+// Elements (encoded).
+extern const bytes IE_BC_SPEECH;
+extern const bytes IE_CHAN_B1;
+bytes ie_cause(uint8_t cause, std::initializer_list<uint8_t> diag = {});
+bytes ie_call_state(uint8_t state);
+bytes ie_progress(uint8_t description);
+bytes ie_called(const char* digits);
+bytes ie_restart(uint8_t cls);
+extern const bytes IE_SENDING_COMPLETE;
+
+// Primitive bodies built with the ETSI primitive table from instances the
+// callback fills (and registers).
+bytes body(uint8_t code, const std::function<void()>& fill = {});
+void fill_bc_speech();
+void fill_called(const char* digits);
+void fill_cause(uint8_t cause_class, uint8_t value);
+void fill_sending_complete();
+
+// Cause of the first cause element of a layer-3 message, or -1.
+int cause_in(const bytes& l3);
+// Diagnostic octets of that cause.
+bytes cause_diag_in(const bytes& l3);
+// Call state of a STATUS, or -1.
+int call_state_in(const bytes& l3);
+// Cause (class << 4 | value, class 8 kept) and diagnostic of a primitive
+// body with a cause at slot `slot`, as call control would read them.
+struct prim_cause { int cause = -1; bytes diag; };
+prim_cause cause_in_primitive(const bytes& body, uint8_t slot);
+
+} // namespace etsi_test
