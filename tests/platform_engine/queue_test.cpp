@@ -104,6 +104,28 @@ TEST_F(QueueTest, RaisingTheHighWaterMarkLetsTheWriterGo)
     flushq(t.b, FLUSHALL);
 }
 
+TEST_F(QueueTest, BandsHaveTheirOwnFlowControl)
+{
+    TwoQueues t;  // hiwat 10
+    noenable(t.b);
+    for (int i = 0; i < 2; ++i) {
+        mblk_t *mp = msg("12345");
+        mp->b_band = 3;
+        putq(t.b, mp);
+    }
+    EXPECT_FALSE(bcanputnext(t.a, 3));
+    EXPECT_TRUE(bcanputnext(t.a, 0));  // band 0 is still empty
+    EXPECT_TRUE(bcanputnext(t.a, 4));
+    intptr_t v = 0;
+    EXPECT_EQ(strqget(t.b, QCOUNT, 3, &v), 0);
+    EXPECT_EQ(v, 10);
+    freemsg(getq(t.b));
+    freemsg(getq(t.b));
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[0], 1);  // the refused writer was enabled
+    EXPECT_TRUE(bcanputnext(t.a, 3));
+}
+
 TEST_F(QueueTest, NoenableHoldsNormalButNotHighPriority)
 {
     TwoQueues t;

@@ -47,10 +47,11 @@ void account_in(queue_t *q, mblk_t *mp)
     if (is_hipri(mp))
         return;
     size_t n = msg_bytes(mp);
-    priv(q)->band_count[mp->b_band] += n;
     if (mp->b_band == 0) {
         q->q_count += n;
         update_full(q);
+    } else {
+        priv(q)->band(mp->b_band).count += n;
     }
 }
 
@@ -60,9 +61,6 @@ void account_out(queue_t *q, mblk_t *mp)
     if (is_hipri(mp))
         return;
     size_t n = msg_bytes(mp);
-    QPriv *qp = priv(q);
-    size_t &bc = qp->band_count[mp->b_band];
-    bc = bc >= n ? bc - n : 0;
     if (mp->b_band == 0) {
         q->q_count = q->q_count >= n ? q->q_count - n : 0;
         update_full(q);
@@ -70,8 +68,12 @@ void account_out(queue_t *q, mblk_t *mp)
             q->q_flag &= ~QWANTW;
             back_enable(q);
         }
-    } else if (qp->band_wantw[mp->b_band] && (bc < q->q_lowat || bc == 0)) {
-        qp->band_wantw[mp->b_band] = false;
+        return;
+    }
+    QPriv::Band &b = priv(q)->band(mp->b_band);
+    b.count = b.count >= n ? b.count - n : 0;
+    if (b.wantw && (b.count < q->q_lowat || b.count == 0)) {
+        b.wantw = false;
         back_enable(q);
     }
 }
@@ -249,8 +251,9 @@ int bcanput(queue_t *q, unsigned char band)
         return 1;
     }
     QPriv *qp = priv(q);
-    if (q->q_hiwat > 0 && qp->band_count[band] >= q->q_hiwat) {
-        qp->band_wantw[band] = true;
+    QPriv::Band &b = qp->band(band);
+    if (q->q_hiwat > 0 && b.count >= q->q_hiwat) {
+        b.wantw = true;
         return 0;
     }
     return 1;
@@ -488,7 +491,7 @@ int strqget(queue_t *q, qfields_t what, unsigned char band, intptr_t *valp)
     case QMAXPSZ: *valp = q->q_maxpsz; return 0;
     case QMINPSZ: *valp = q->q_minpsz; return 0;
     case QCOUNT:
-        *valp = static_cast<intptr_t>(band ? qp->band_count[band] : q->q_count);
+        *valp = static_cast<intptr_t>(band ? qp->band(band).count : q->q_count);
         return 0;
     case QFIRST: *valp = reinterpret_cast<intptr_t>(q->q_first); return 0;
     case QLAST: *valp = reinterpret_cast<intptr_t>(q->q_last); return 0;

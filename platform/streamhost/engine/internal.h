@@ -30,8 +30,18 @@ enum class PairKind : uint8_t { head, module, driver };
 struct QPriv {
     Head          *stream = nullptr;   // stream the queue belongs to (for a mux lower: the lower stream)
     queue_t       *prev = nullptr;     // queue whose q_next is this one (back-enabling)
-    size_t         band_count[256] = {};  // bytes queued per band (band 0 mirrors q_count)
-    bool           band_wantw[256] = {};
+    // priority bands 1-255, made when first used: bytes queued, writer refused
+    struct Band {
+        size_t count = 0;
+        bool   wantw = false;
+    };
+    std::vector<Band> bands;
+    Band &band(unsigned char b)
+    {
+        if (bands.size() <= b)
+            bands.resize(b + 1u);
+        return bands[b];
+    }
     bool           running = false;    // service procedure active
 };
 
