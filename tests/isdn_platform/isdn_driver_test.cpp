@@ -488,6 +488,41 @@ TEST_F(IsdnDriver, BChannelModesAndLoopback)
     sh::head_close(mgt.h);
 }
 
+// I_FLUSH on the D channel (the stack flushes its write side on a data-link
+// reset): the driver answers an M_FLUSH that reaches it, a read flush empties
+// what waits at the head, and the stream carries frames on afterwards.
+TEST_F(IsdnDriver, FlushOnTheDChannel)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev d;
+    open_dev(d, "/dev/isdn/0/te/d");
+    const std::vector<uint8_t> rr = {0x02, 0x81, 0x01, 0x02};
+    g_net.send(line, ISDNL_D_FRAME, 0, rr);
+    g_net.send(line, ISDNL_D_FRAME, 0, rr);
+    pump_until(2000, [&] { return sh::head_nmsgs(d.h) == 2; });
+    ASSERT_EQ(sh::head_nmsgs(d.h), 2u);
+    for (int flag : {FLUSHW, FLUSHRW}) {
+        g_ioc = Ioc{};
+        sh::IocReq r{};
+        r.tag = 2;
+        r.cmd = I_FLUSH;
+        r.arg = flag;
+        r.cred = root_cred();
+        sh::head_ioctl(d.h, r);
+        pump_until(2000, [&] { return g_ioc.done; });
+        ASSERT_TRUE(g_ioc.done);
+        EXPECT_EQ(g_ioc.error, 0);
+    }
+    pump(50);
+    EXPECT_EQ(sh::head_nmsgs(d.h), 0u);
+    put_data(d, rr);
+    Pkt p;
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.data, rr);
+    sh::head_close(d.h);
+}
+
 // A network that stops reading: the B channel's write side fills and the
 // writer is flow controlled; once the network reads again everything
 // arrives, in order.
