@@ -119,6 +119,9 @@ int part_copy(struct strbuf *b, bool has, const char *src, int len);
 int msg_peek_hdr(int fd, ShMsgHdr *h, bool nonblock);
 
 int str_ioctl(int fd, FdInfo *fi, unsigned long cmd, void *arg);
+// Argument size and direction (STR_IOC_IN/OUT) of a transparent ioctl:
+// from a BSD-style code, else from str_register_ioctl; false if unknown.
+bool ioc_shape(uint32_t cmd, unsigned int &size, int &dir);
 
 } // namespace ls
 

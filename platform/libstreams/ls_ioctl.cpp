@@ -31,7 +31,9 @@ std::mutex g_shape_lock;
 IocShape g_shapes[64];
 int g_nshapes;
 
-bool shape_of(uint32_t cmd, unsigned int &size, int &dir)
+} // namespace
+
+bool ioc_shape(uint32_t cmd, unsigned int &size, int &dir)
 {
     uint32_t d = cmd & kIocDirMask;
     unsigned int sz = (cmd >> 16) & kIocSizeMask;
@@ -54,6 +56,8 @@ bool shape_of(uint32_t cmd, unsigned int &size, int &dir)
         }
     return false;
 }
+
+namespace {
 
 // One ioctl through the host.  Returns rval, or -1 with errno.
 int call(int fd, int cmd, int arg, int timeout, const void *data, size_t len, int extra_fd,
@@ -286,7 +290,7 @@ int str_ioctl(int fd, FdInfo *fi, unsigned long lcmd, void *arg)
     // Transparent: the driver decides.
     unsigned int size = 0;
     int dir = 0;
-    if (!shape_of(cmd, size, dir))
+    if (!ioc_shape(cmd, size, dir))
         size = 0;
     if (size > SH_MAXMSG) {
         errno = EINVAL;
