@@ -252,3 +252,36 @@ TEST_F(Encoding, UnknownTypeAnswers77) {
     EXPECT_EQ(e.result, 77);
     EXPECT_EQ(nb_error, 0);
 }
+
+TEST_F(Encoding, RateAdaptionBearerAndLowLayerRoundTrip) {
+    // V.110 bearer (octets 5 to 5d) with layer 2 and 3; a V.120 low layer
+    // compatibility (octets 5, 5a, 5b); both decoded and encoded again.
+    const std::vector<uint8_t> setup = {
+        0x08, 0x01, 0x05, 0x05,
+        0x04, 0x09, 0x88, 0x90, 0x21, 0x0F, 0x40, 0x38, 0xC0, 0xC2, 0xE6,
+        0x18, 0x01, 0x89,
+        0x7C, 0x07, 0x88, 0x90, 0x28, 0x0F, 0x70, 0x38, 0xC0,
+    };
+    new_event('d');
+    core.ces = 0;
+    decoded d = decode(setup);
+    ASSERT_EQ(d.result, RES_DONE) << d.errors;
+    EXPECT_EQ(i_bc[0].layer_1_protocol, 1);
+    EXPECT_EQ(i_bc[0].user_rate, 15);
+    EXPECT_EQ(i_bc[0].intermediate_rate, 2);
+    EXPECT_EQ(i_bc[0].stop_bits, 1);
+    EXPECT_EQ(i_bc[0].data_bits, 3);
+    EXPECT_EQ(i_bc[0].duplex_mode, 1);
+    EXPECT_EQ(i_bc[0].layer_2_protocol, 2);
+    EXPECT_EQ(i_bc[0].layer_3_protocol, 6);
+    EXPECT_EQ(i_llc[0].layer_1_protocol, 8);
+    EXPECT_EQ(i_llc[0].rate_adaption_header, 1);
+    EXPECT_EQ(i_llc[0].multiple_frame_establishment, 1);
+    EXPECT_EQ(i_llc[0].mode_of_operation, 1);
+    EXPECT_EQ(i_llc[0].lli_negotiation, 0);
+    nb_error = 0;
+    core.calls.clear();
+    encoded e = encode(0x05, internal_ref(5, false));
+    ASSERT_EQ(e.result, RES_DONE) << error_letters();
+    EXPECT_EQ(hex(e.bytes), hex(setup));
+}
