@@ -211,6 +211,20 @@ s.send(bytes([2, 0, 0, 0])); assert s.recv(100)[0] == 18            # activated 
 ctl = lambda *a: subprocess.run([sys.argv[2], sys.argv[3]] + list(a), check=True, capture_output=True)
 ctl('deact', 'A0'); assert s.recv(100)[0] == 19
 ctl('act', 'A0'); assert s.recv(100)[0] == 18
+ctl('deact', 'A0'); assert s.recv(100)[0] == 19
+# The network wakes a deactivated line up when it has a frame to send: a TEI
+# request is answered with activation first, then the frames.
+s.send(bytes([32, 0, 0, 8, 0xfc, 0xff, 0x03, 0x0f, 0x12, 0x34, 0x01, 0xff]))
+r = s.recv(100); assert r[0] == 18, r
+r = s.recv(100); assert r[0] == 32, r
+while True:                                                          # the TEI answers
+    s.settimeout(0.3)
+    try:
+        r = s.recv(100)
+    except socket.timeout:
+        break
+    assert r[0] == 32, r
+s.settimeout(5)
 ctl('bhangup', 'A0', '2'); r = s.recv(100); assert r[0] == 22 and r[1] == 2, r
 ctl('lose', 'A0'); assert s.recv(100)[0] == 19
 s.send(bytes([2, 0, 0, 0]))                                          # ignored while lost
