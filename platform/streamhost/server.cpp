@@ -944,6 +944,21 @@ void reap()
     g_grave_streams.swap(keep);
 }
 
+// Whether another host already serves on path.
+bool host_live(const std::string &path)
+{
+    struct sockaddr_un a;
+    memset(&a, 0, sizeof a);
+    a.sun_family = AF_UNIX;
+    if (path.size() >= sizeof a.sun_path)
+        return false;
+    strcpy(a.sun_path, path.c_str());
+    int probe = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    bool live = connect(probe, reinterpret_cast<struct sockaddr *>(&a), sizeof a) == 0;
+    close(probe);
+    return live;
+}
+
 int listen_on(const std::string &path)
 {
     int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -960,7 +975,7 @@ int listen_on(const std::string &path)
     strcpy(a.sun_path, path.c_str());
     struct stat st;
     if (lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
-        unlink(path.c_str());  // left by an earlier host
+        unlink(path.c_str());  // left by an earlier host (host_live said so)
     int one = 1;
     setsockopt(s, SOL_SOCKET, SO_PASSCRED, &one, sizeof one);
     if (bind(s, reinterpret_cast<struct sockaddr *>(&a), sizeof a) < 0 || chmod(path.c_str(), 0666) < 0 ||
@@ -1003,6 +1018,10 @@ int run(const Config &cfg)
     sigprocmask(SIG_BLOCK, &term, nullptr);
     int sfd = signalfd(-1, &term, SFD_NONBLOCK | SFD_CLOEXEC);
 
+    if (host_live(cfg.sock)) {
+        fprintf(stderr, "streamhost: another host serves on %s\n", cfg.sock.c_str());
+        return 1;
+    }
     int e = sh::engine_init(cfg.console.c_str());
     if (e) {
         fprintf(stderr, "streamhost: engine start failed: %s\n", strerror(e));
