@@ -295,3 +295,63 @@ TEST_F(Ssdu, StringStoreIsNeverOverrun) {
     EXPECT_EQ(error_letters(), "e");
     EXPECT_LE(p_ind_buffer, ind_buffer + NS_IND_BUFFER_SIZE);
 }
+
+TEST_F(Ssdu, ValueLayoutsOfTheElements) {
+    static uint8_t inv[] = {0x07, 0};
+    struct vcase {
+        const char* name;
+        uint8_t code, row, id;
+        void (*setup)();
+        bytes values;   // after the chain octet
+    };
+    const vcase vc[] = {
+        {"bearer capability, V.110", 'a', 1, 0x04, [] {
+             fill_registered(0, 0x04, 0);
+             auto& b = i_bc[0];
+             b.transfer_capability = 8; b.layer_1_protocol = 1; b.synchronous_asynchronous = 0; b.negotiation = 0;
+             b.user_rate = 15; b.intermediate_rate = 2; b.nic_on_transmission = 0; b.nic_on_reception = 0;
+             b.flow_control_on_transmission = 0; b.flow_control_on_reception = 0; b.stop_bits = 1;
+             b.data_bits = 3; b.parity = 0; b.duplex_mode = 1; b.modem_type = 0; b.layer_2_protocol = 2;
+         }, {0, 8, 0, 16, 0, 16, 1, 0, 0, 15, 2, 0, 0, 0, 0, 1, 3, 0, 1, 0, 2, 0xFF}},
+        {"facility, return error", 's', 0, 0x1C, [] {
+             fill_registered(0, 0x1C, 0);
+             i_facility[0].component_type = 3;
+             i_facility[0].invoke_identifier = inv;
+         }, {3, 0xFF, 0xFF, 1, 2, 0x07, 0}},
+        {"facility, reject", 's', 0, 0x1C, [] {
+             fill_registered(0, 0x1C, 0);
+             i_facility[0].component_type = 4;
+         }, {4}},
+        {"network-specific facilities, four characters", 'a', 5, 0x20, [] {
+             fill_registered(0, 0x20, 0);
+             auto& s = i_spf_fac[0];
+             s.network_identification_length = 4;
+             s.network_identification_type = 2;
+             s.network_identification_plan = 1;
+             std::memcpy(s.network_identification, "1234", 5);
+         }, {4, 2, 1, '1', '2', '3', '4', 3, 'A', 'B', 0}},
+        {"high layer compatibility, national coding", 'a', 13, 0x7D, [] {
+             fill_registered(0, 0x7D, 0);
+             i_hlc[0].coding_standard = 2;
+             i_hlc[0].high_layer_characteristics = 2;
+         }, {2, 2, 0xFF}},
+        // The national-bit octet travels too (call control reads it; the
+        // program's CONST gives it a value octet).
+        {"advice of charge", 'b', 7, 0x1A, [] { fill_registered(6, 0x1A, 0); }, {2, 0, 1, 8, 5, 2, '1', '2'}},
+        {"cause with a timer diagnostic", 'c', 0, 0x08, [] {
+             static const uint8_t t[] = {'3', '0', '3'};
+             set_i_cause(6, 6, t);
+         }, {0, 0, 0, 6, 6, 4, '3', '0', '3', 0}},
+    };
+    for (const vcase& c : vc) {
+        SCOPED_TRACE(c.name);
+        new_event('d');
+        c.setup();
+        bytes b = put_ssdu(c.code);
+        ASSERT_FALSE(b.empty()) << error_letters();
+        uint8_t off = b[c.row];
+        ASSERT_NE(off, 0);
+        ASSERT_LE(off + 1 + c.values.size(), b.size());
+        EXPECT_EQ(hex(bytes(b.begin() + off + 1, b.begin() + off + 1 + long(c.values.size()))), hex(c.values));
+    }
+}
