@@ -45,6 +45,7 @@ struct mcase {
 
 void our_call(uint8_t state) { add_call(OUR5, state); }
 void broadcast() { core.ces = 0; }
+void call10_on_broadcast() { our_call(10); broadcast(); }
 
 std::vector<mcase> cases() {
     const bytes disc = {0x08, 0x01, 0x85, 0x45};
@@ -61,6 +62,9 @@ std::vector<mcase> cases() {
         {"SETUP on the point-to-point link of a multipoint access", cat({setup, BC, CHAN}), [] {}, RES_FAILED, "2"},
         {"DISCONNECT for no call", cat({disc, CAUSE}), [] {}, RES_FAILED, "C"},
         {"STATUS for no call", cat({{0x08, 0x01, 0x85, 0x7D}, CAUSE, {0x14, 0x01, 0x0A}}), [] {}, RES_FAILED, "E"},
+        {"STATUS with the global call reference needs no call", cat({{0x08, 0x01, 0x80, 0x7D}, CAUSE, {0x14, 0x01, 0x00}}),
+         [] {}, RES_FAILED, "J"},
+        {"CONNECT on the broadcast link", {0x08, 0x01, 0x85, 0x07}, [] { call10_on_broadcast(); }, RES_FAILED, "2"},
         {"unknown message type", {0x08, 0x01, 0x85, 0x99}, call10, RES_FAILED, "M"},
         {"RESUME is never received", {0x08, 0x01, 0x85, 0x26}, call10, RES_FAILED, "M"},
         {"SETUP without bearer capability", cat({setup, CHAN}), broadcast, RES_FAILED, "Q"},
