@@ -372,6 +372,23 @@ TEST(Hangup, DeviceHangupGivesEnxio)
     close(e);
 }
 
+TEST(Hangup, StreamErrorFailsReadsAndPollsAsPollerr)
+{
+    SigpipeWatch sw;
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    int errs[2] = {EPROTO, EPROTO};
+    ASSERT_EQ(istr(e, ECHO_IOC_ERROR, errs, sizeof errs, 0), 0) << strerror(errno);
+    EXPECT_TRUE(poll_until(e, POLLIN, POLLERR, 10000) & POLLERR);
+    Got g = get(e, 16, 16);
+    EXPECT_EQ(g.r, -1);
+    EXPECT_EQ(g.err, EPROTO);
+    EXPECT_EQ(put_data(e, "x"), -1);
+    EXPECT_EQ(errno, EPROTO);
+    EXPECT_EQ(sigpipes, 0);
+    close(e);
+}
+
 // ---------------------------------------------------------------- getmsg
 
 TEST(Getmsg, PartialReadsKeepTheRestQueued)
