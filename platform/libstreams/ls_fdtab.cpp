@@ -169,6 +169,8 @@ void rem_remove(Rem *r)
 
 void rem_drop(ino_t ino)
 {
+    if (!rem_any())
+        return;  // the common case takes no lock (close may run in a signal handler)
     std::lock_guard<std::mutex> g(g_rem_lock);
     for (Rem **pp = &g_rems; *pp;)
         if ((*pp)->ino == ino) {
