@@ -148,11 +148,25 @@ void env::elapse(uint32_t ms)
         rt_->turn(1);
 }
 
+namespace {
+bool shown(const out& o) { return !(o.to == 'M' && (o.code == 'h' || o.code == NS_ERROR_REPORT)); }
+}
+
 std::vector<out> env::take()
 {
-    std::vector<out> v(outs_.begin() + long(taken_), outs_.end());
+    std::vector<out> v;
+    for (size_t i = taken_; i < outs_.size(); ++i)
+        if (shown(outs_[i])) v.push_back(outs_[i]);
     taken_ = outs_.size();
     return v;
+}
+
+std::string env::errors_reported() const
+{
+    std::string s;
+    for (const out& o : outs_)
+        if (o.to == 'M' && o.code == NS_ERROR_REPORT && o.data.size() > 2) s += char(o.data[2]);
+    return s;
 }
 
 std::string env::step() { return render(take()); }
@@ -217,7 +231,7 @@ std::string render(const std::vector<out>& v)
 {
     std::string s;
     for (const out& o : v) {
-        if (o.to == 'M' && (o.code == 'h' || o.code == NS_ERROR_REPORT)) continue;
+        if (!shown(o)) continue;
         if (!s.empty()) s += ' ';
         s += o.to;
         s += ':';

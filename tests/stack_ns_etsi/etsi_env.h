@@ -53,10 +53,12 @@ public:
     // The clock advances `ms` in ticks, one scheduler turn per tick.
     void elapse(uint32_t ms);
 
-    // Everything that left 'S' since the last call, and its rendering
-    // (reports 'h' and '?' to management left out of the rendering).
+    // What left 'S' since the last call, and its rendering; the event
+    // and error reports to management ('h', '?') are left out of both.
     std::vector<out> take();
     std::string step();
+    // Letters of every error recorded so far (reports to management).
+    std::string errors_reported() const;
 
     // Last messages seen, for closer checks.
     const out* last_to_net() const;

@@ -1,0 +1,25 @@
+// Ways into each call state, shared by the scenario tables.
+#pragma once
+
+#include "etsi_env.h"
+
+namespace etsi_test {
+
+constexpr uint8_t OUT0 = 0;     // first outgoing context
+constexpr uint8_t IN0 = 254;    // first incoming context
+constexpr uint8_t NET_CR = 0x05;   // call reference octet of the network's calls
+
+bytes conn_rq();
+bytes clear_rq(uint8_t cause_class = 1, uint8_t value = 0);
+bytes info_rq(const char* digits, bool sending_complete);
+bytes setup_in(std::initializer_list<bytes> extra = {});
+
+// Drives a new call into `state` (1-4, 6-12, 15, 17, 19, 25) and returns
+// its connection identifier; the trace is taken.
+uint8_t reach(env& e, uint8_t state);
+// Call-reference octet the network uses for the call.
+uint8_t cr(env& e, uint8_t conn_id);
+// State of the call, or -1 when its context is free.
+int state_of(env& e, uint8_t conn_id);
+
+} // namespace etsi_test
