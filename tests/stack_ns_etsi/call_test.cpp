@@ -19,7 +19,21 @@ struct step {
     std::function<void(env&, uint8_t)> act;
     std::string expect;
     int state;
+    // Checks of the step's last message to the network and last primitive
+    // (cause at slot 0); -1 and "" check nothing.
+    int net_cause = -1;
+    std::string net_diag = "";
+    int cc_cause = -1;
 };
+
+// The same step with the causes it must carry.
+step carrying(step s, int net_cause, std::string net_diag = "", int cc_cause = -1)
+{
+    s.net_cause = net_cause;
+    s.net_diag = std::move(net_diag);
+    s.cc_cause = cc_cause;
+    return s;
+}
 
 step cc(uint8_t code, std::function<bytes()> b, std::string expect, int state)
 {
@@ -141,6 +155,33 @@ const std::vector<scenario>& scenarios()
             raw(setup_in({IE_SENDING_COMPLETE}), "C:a", 6),
             cc('O', B('O'), "C:?f", 6)}},
 
+        // What the clearing messages carry
+        {"T303 twice: cause 102 303, internal cause 8/3", 1, 0, {
+            wait(4000, "N:SETUP", 1),
+            carrying(wait(4000, "N:REL_COMP C:d", FREED), 0x66, "303", 0x83)}},
+        {"T304: cause 102 304 in DISCONNECT and RELEASE", 2, 0, {
+            carrying(wait(30000, "N:DISCONNECT", 11), 0x66, "304"),
+            carrying(wait(30000, "N:RELEASE", 19), 0x66, "304")}},
+        {"T305: RELEASE repeats cause 17 of the DISCONNECT", 10, 0, {
+            carrying(cc('C', [] { return clear_rq(1, 1); }, "N:DISCONNECT", 11), 0x11),
+            carrying(wait(30000, "N:RELEASE", 19), 0x11)}},
+        {"T308 twice: internal cause 8/8", 19, 0, {
+            wait(4000, "N:RELEASE", 19),
+            carrying(wait(4000, "C:d", FREED), -1, "", 0x88)}},
+        {"T302: cause 28", 25, 0, {carrying(wait(15000, "N:DISCONNECT", 11), 28)}},
+        {"T300 on basic rate: internal cause 8/0", 6, 0, {carrying(wait(1000, "C:d", FREED), -1, "", 0x80)}},
+        {"clearing collision: RELEASE cause 16", 11, 0, {
+            carrying(net(0x45, {ie_cause(0x90)}, "C:c N:RELEASE", 19), 0x10)}},
+        {"RELEASE answered with cause 16", 10, 0, {
+            carrying(net(0x4D, {ie_cause(0x90)}, "C:d N:REL_COMP", FREED), 0x10)}},
+        {"offered call cleared with the primitive's cause", 6, 0, {
+            carrying(cc('C', [] { return clear_rq(1, 1); }, "N:REL_COMP C:d", FREED), 0x11)}},
+        {"T318: cause 102 318 to call control and network", 17, 0, {
+            carrying(wait(4000, "C:v N:RELEASE", 19), 0x66, "318", 0x66)}},
+        {"T309: cause 27 to call control", 10, 0, {
+            {[](env& e, uint8_t) { e.answer_establish(false); e.link_down(); }, "D:A", 10},
+            carrying(wait(90000, "C:d", FREED), -1, "", 27)}},
+
         // Clearing by call control
         {"clear T305 repeats the DISCONNECT cause", 10, 0, {
             cc('C', [] { return clear_rq(1, 1); }, "N:DISCONNECT", 11),
@@ -197,8 +238,28 @@ TEST_P(Scenario, Runs)
     for (const step& s : sc.steps) {
         ++n;
         s.act(e, id);
-        EXPECT_EQ(e.step(), s.expect) << sc.name << ", step " << n;
+        std::vector<out> v = e.take();
+        EXPECT_EQ(render(v), s.expect) << sc.name << ", step " << n;
         EXPECT_EQ(state_of(e, id), s.state) << sc.name << ", step " << n;
+        const out* to_net = nullptr;
+        const out* to_cc = nullptr;
+        for (const out& o : v) {
+            if (o.to == 'N') to_net = &o;
+            if (o.to == 'C' && o.code != NS_ERROR_REPORT) to_cc = &o;
+        }
+        if (s.net_cause >= 0) {
+            ASSERT_NE(to_net, nullptr) << sc.name;
+            EXPECT_EQ(cause_in(to_net->data), s.net_cause) << sc.name << ", step " << n;
+            if (!s.net_diag.empty()) {
+                EXPECT_EQ(cause_diag_in(to_net->data), bytes(s.net_diag.begin(), s.net_diag.end()))
+                    << sc.name << ", step " << n;
+            }
+        }
+        if (s.cc_cause >= 0) {
+            ASSERT_NE(to_cc, nullptr) << sc.name;
+            const uint8_t slot = to_cc->code == NS_RESUME_CO ? 1 : 0;   // where the cause is
+            EXPECT_EQ(cause_in_primitive(to_cc->data, slot).cause, s.cc_cause) << sc.name << ", step " << n;
+        }
     }
     EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
 }
@@ -214,23 +275,7 @@ std::string scenario_name(const ::testing::TestParamInfo<size_t>& i)
 INSTANTIATE_TEST_SUITE_P(Etsi, Scenario, ::testing::Range<size_t>(0, scenarios().size()), scenario_name);
 
 // ---------------------------------------------------------------------------
-// Closer checks of what the messages carry
-
-TEST(EtsiCall, T303TwiceCarriesTheTimerAndTheInternalCause)
-{
-    env e;
-    reach(e, 1);
-    e.elapse(4000);
-    std::vector<out> first = e.take();
-    ASSERT_EQ(render(first), "N:SETUP");
-    e.elapse(4000);
-    std::vector<out> v = e.take();
-    ASSERT_EQ(render(v), "N:REL_COMP C:d");
-    EXPECT_EQ(cause_in(v[0].data), 0x66);
-    EXPECT_EQ(cause_diag_in(v[0].data), (bytes{'3', '0', '3'}));
-    prim_cause pc = cause_in_primitive(v[1].data, 0);
-    EXPECT_EQ(pc.cause, 0x83);    // class 8, value 3
-}
+// Checks beyond the scenario table
 
 TEST(EtsiCall, T303ResendsTheSameSetup)
 {
@@ -242,76 +287,6 @@ TEST(EtsiCall, T303ResendsTheSameSetup)
     std::vector<out> again = e.take();
     ASSERT_EQ(render(again), "N:SETUP");
     EXPECT_EQ(again[0].data, first[0].data);
-}
-
-TEST(EtsiCall, T305ReleaseKeepsTheDisconnectCause)
-{
-    env e;
-    uint8_t id = reach(e, 10);
-    e.from_cc('C', id, clear_rq(1, 1));    // #17 user busy
-    std::vector<out> d = e.take();
-    ASSERT_EQ(render(d), "N:DISCONNECT");
-    EXPECT_EQ(cause_in(d[0].data), 0x11);
-    e.elapse(30000);
-    std::vector<out> r = e.take();
-    ASSERT_EQ(render(r), "N:RELEASE");
-    EXPECT_EQ(cause_in(r[0].data), 0x11);
-}
-
-TEST(EtsiCall, T304ExpiryKeepsItsDiagnosticForTheRelease)
-{
-    env e;
-    reach(e, 2);
-    e.elapse(30000);
-    std::vector<out> d = e.take();
-    ASSERT_EQ(render(d), "N:DISCONNECT");
-    EXPECT_EQ(cause_in(d[0].data), 0x66);
-    EXPECT_EQ(cause_diag_in(d[0].data), (bytes{'3', '0', '4'}));
-    e.elapse(30000);
-    std::vector<out> r = e.take();
-    ASSERT_EQ(render(r), "N:RELEASE");
-    EXPECT_EQ(cause_in(r[0].data), 0x66);
-    EXPECT_EQ(cause_diag_in(r[0].data), (bytes{'3', '0', '4'}));
-}
-
-TEST(EtsiCall, ClearingCollisionAnswersCause16)
-{
-    env e;
-    uint8_t id = reach(e, 11);
-    e.from_net(msg(0x45, cr(e, id), {ie_cause(0x90)}));
-    std::vector<out> v = e.take();
-    ASSERT_EQ(render(v), "C:c N:RELEASE");
-    EXPECT_EQ(cause_in(v[1].data), 0x10);
-}
-
-TEST(EtsiCall, ReleaseAnsweredWithCause16)
-{
-    env e;
-    uint8_t id = reach(e, 10);
-    e.from_net(msg(0x4D, cr(e, id), {ie_cause(0x90)}));
-    std::vector<out> v = e.take();
-    ASSERT_EQ(render(v), "C:d N:REL_COMP");
-    EXPECT_EQ(cause_in(v[1].data), 0x10);
-}
-
-TEST(EtsiCall, T302ClearsWithCause28)
-{
-    env e;
-    reach(e, 25);
-    e.elapse(15000);
-    std::vector<out> v = e.take();
-    ASSERT_EQ(render(v), "N:DISCONNECT");
-    EXPECT_EQ(cause_in(v[0].data), 28);
-}
-
-TEST(EtsiCall, OfferedCallClearedWithThePrimitivesCause)
-{
-    env e;
-    uint8_t id = reach(e, 6);
-    e.from_cc('C', id, clear_rq(1, 1));
-    std::vector<out> v = e.take();
-    ASSERT_EQ(render(v), "N:REL_COMP C:d");
-    EXPECT_EQ(cause_in(v[0].data), 0x11);
 }
 
 TEST(EtsiCall, SetupWithoutFreeContextIsRefusedWith34)

@@ -47,8 +47,9 @@ struct hooks {
             break;
         case NS_DL_EST_RQ:
             record('D', m);
-            // The link comes up at once.
-            stack_test::send(ENT_DL_D, ENT_NS, NS_DL_EST_CO, {64, 0}, m->nai, 0, m->conn_id);
+            // The link comes up at once, unless the test holds it down.
+            if (g_env->answer_est_)
+                stack_test::send(ENT_DL_D, ENT_NS, NS_DL_EST_CO, {64, 0}, m->nai, 0, m->conn_id);
             break;
         case NS_DL_REL_RQ:
             record('D', m);

@@ -50,6 +50,8 @@ public:
     void from_mns(uint8_t code);
     void link_up();
     void link_down();
+    // 0: the stand-in data link leaves establish requests unanswered.
+    void answer_establish(bool on) { answer_est_ = on; }
     // The clock advances `ms` in ticks, one scheduler turn per tick.
     void elapse(uint32_t ms);
 
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<stack_test::log_capture> log_;
     std::vector<out> outs_;
     size_t taken_ = 0;
+    bool answer_est_ = true;
     friend struct hooks;
 };
 
