@@ -425,29 +425,58 @@ int free_chan(const Port &p, int wanted)
     return 0;
 }
 
-void on_ring(Port &p, pri_event_ring &r)
+// A call being offered by a port: what its SETUP (and INFORMATION, when the
+// number comes by overlap sending) said.
+struct Offer {
+    int port = -1;
+    q931_call *call = nullptr;
+    std::string called, calling;
+    int channel = 0, ctype = 0, layer1 = 0, calledplan = 0, callingplan = 0;
+    bool complete = false;   // sending complete: no more digits
+    bool acked = false;      // SETUP ACKNOWLEDGE sent, digits awaited
+    int64_t deadline = 0;    // give up waiting for digits (T302)
+};
+
+std::list<Offer> g_offers;  // offers waiting for more digits
+constexpr int kT302Ms = 15000;
+
+// Routes an offer: true when it is settled (routed or refused), false while
+// more digits are awaited.
+bool route(Offer &o)
 {
-    const char *called = r.callednum;
+    Port &p = g_ports[o.port];
+    const char *called = o.called.c_str();
     // libpri answers a refusal in the call-initiated state with RELEASE
     // COMPLETE only for some causes; once proceeding it clears with
     // DISCONNECT, which works for all.
     auto refuse = [&](int cause, const char *why, int proceed_chan) {
         logmsg("port %s: call to '%s' refused, cause %d (%s)", p.cfg.name.c_str(), called, cause,
                why);
-        if (proceed_chan)
-            pri_proceeding(p.pri, r.call, proceed_chan, 0);
-        pri_hangup(p.pri, r.call, cause);
+        if (proceed_chan && !o.acked)
+            pri_proceeding(p.pri, o.call, proceed_chan, 0);
+        pri_hangup(p.pri, o.call, cause);
+        return true;
     };
-    const int wanted = r.channel > 0 ? (r.channel & 0xff) : 0;
+    const int wanted = o.channel > 0 ? (o.channel & 0xff) : 0;
     int cha = free_chan(p, wanted);
     // Offered by a network-side interface, the channel is the network's choice.
     if (p.user_side && (wanted == 1 || wanted == 2) && cha != wanted)
         cha = 0;
     if (!cha)
         return refuse(PRI_CAUSE_NORMAL_CIRCUIT_CONGESTION, "no B channel free on calling port", 0);
-    const PlanPort *dst = g_plan.port_by_number(called);
-    if (!dst)
+    const PlanPort *dst = g_plan.port_by_number(o.called);
+    if (!dst) {
+        if (!o.complete && !p.user_side && g_plan.could_grow(o.called)) {
+            if (!o.acked) {
+                pri_need_more_info(p.pri, o.call, cha, 0);
+                o.acked = true;
+                logmsg("port %s: '%s' so far, waiting for more digits", p.cfg.name.c_str(), called);
+            }
+            o.deadline = now_ms() + kT302Ms;
+            return false;
+        }
         return refuse(PRI_CAUSE_UNALLOCATED, "unknown number", 0);
+    }
     Port &q = g_ports[static_cast<size_t>(dst - g_plan.ports.data())];
     if (!q.conn || !q.pri || q.lost)
         return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected", cha);
@@ -455,45 +484,105 @@ void on_ring(Port &p, pri_event_ring &r)
     auto call = std::make_unique<Call>();
     Call &c = *call;
     c.id = g_next_call++;
-    c.a = Leg{p.idx, r.call, cha, false};
+    c.a = Leg{p.idx, o.call, cha, false};
     p.b[cha].call = &c;  // reserved first: caller and callee may share a port
     const int chb = free_chan(q, 0);
     if (!chb) {
         p.b[cha].call = nullptr;
         return refuse(PRI_CAUSE_USER_BUSY, "no B channel free on called port", cha);
     }
-    pri_proceeding(p.pri, r.call, cha, 0);
+    pri_proceeding(p.pri, o.call, cha, 0);
 
     q931_call *qc = pri_new_call(q.pri);
     if (!qc) {
         p.b[cha].call = nullptr;
-        pri_hangup(p.pri, r.call, PRI_CAUSE_SWITCH_CONGESTION);
-        return;
+        pri_hangup(p.pri, o.call, PRI_CAUSE_SWITCH_CONGESTION);
+        return true;
     }
     c.b = Leg{q.idx, qc, chb, false};
     q.b[chb].call = &c;
     struct pri_sr *sr = pri_sr_new();
     // Towards a network-side interface we only prefer a channel: it decides.
     pri_sr_set_channel(sr, chb, q.user_side ? 0 : 1, 0);
-    pri_sr_set_bearer(sr, r.ctype, r.layer1);
-    pri_sr_set_called(sr, r.callednum, r.calledplan, 1);
-    static char caller[sizeof r.callingnum];
-    if (r.callingnum[0])
-        snprintf(caller, sizeof caller, "%s", r.callingnum);
-    else
-        snprintf(caller, sizeof caller, "%s",
-                 p.cfg.numbers.empty() ? "" : p.cfg.numbers[0].c_str());
-    pri_sr_set_caller(sr, caller[0] ? caller : nullptr, nullptr, r.callingplan,
+    pri_sr_set_bearer(sr, o.ctype, o.layer1);
+    std::vector<char> num(o.called.begin(), o.called.end());
+    num.push_back(0);
+    pri_sr_set_called(sr, num.data(), o.calledplan, 1);
+    std::string from = !o.calling.empty() ? o.calling
+                       : p.cfg.numbers.empty() ? std::string() : p.cfg.numbers[0];
+    std::vector<char> caller(from.begin(), from.end());
+    caller.push_back(0);
+    pri_sr_set_caller(sr, from.empty() ? nullptr : caller.data(), nullptr, o.callingplan,
                       PRES_ALLOWED_NETWORK_NUMBER);
     int rc = pri_setup(q.pri, qc, sr);
     pri_sr_free(sr);
     logmsg("call %d: %s/B%d '%s' -> %s '%s' B%d, bearer 0x%x", c.id, p.cfg.name.c_str(), cha,
-           caller, q.cfg.name.c_str(), called, chb, static_cast<unsigned>(r.ctype));
+           from.c_str(), q.cfg.name.c_str(), called, chb, static_cast<unsigned>(o.ctype));
     g_calls.push_back(std::move(call));
     if (rc) {
         logmsg("call %d: setup on %s failed", c.id, q.cfg.name.c_str());
         drop_leg(c, c.b);
         hangup_leg(c.a, PRI_CAUSE_DESTINATION_OUT_OF_ORDER);
+    }
+    return true;
+}
+
+void on_ring(Port &p, pri_event_ring &r)
+{
+    Offer o;
+    o.port = p.idx;
+    o.call = r.call;
+    o.called = r.callednum;
+    o.calling = r.callingnum;
+    o.channel = r.channel;
+    o.ctype = r.ctype;
+    o.layer1 = r.layer1;
+    o.calledplan = r.calledplan;
+    o.callingplan = r.callingplan;
+    o.complete = r.complete != 0;
+    if (!route(o))
+        g_offers.push_back(o);
+}
+
+Offer *find_offer(int port, q931_call *c)
+{
+    for (auto &o : g_offers)
+        if (o.port == port && o.call == c)
+            return &o;
+    return nullptr;
+}
+
+void drop_offer(const Offer *o)
+{
+    g_offers.remove_if([&](const Offer &x) { return &x == o; });
+}
+
+// Digits of a number dialled by overlap sending (INFORMATION).
+void on_info(Port &p, pri_event_ring &r)
+{
+    Offer *o = find_offer(p.idx, r.call);
+    if (!o)
+        return;
+    o->called += r.callednum;
+    o->complete = o->complete || r.complete;
+    if (route(*o))
+        drop_offer(o);
+}
+
+void expire_offers()
+{
+    const int64_t now = now_ms();
+    for (auto it = g_offers.begin(); it != g_offers.end();) {
+        Port &p = g_ports[it->port];
+        if (it->deadline > now) {
+            ++it;
+            continue;
+        }
+        logmsg("port %s: no more digits after '%s', cause 28", p.cfg.name.c_str(),
+               it->called.c_str());
+        if (p.pri)
+            pri_hangup(p.pri, it->call, PRI_CAUSE_INVALID_NUMBER_FORMAT);
+        it = g_offers.erase(it);
     }
 }
 
@@ -541,6 +630,7 @@ void on_answer(Port &p, q931_call *qc)
 
 void on_hangup_req(Port &p, pri_event_hangup &h)
 {
+    drop_offer(find_offer(p.idx, h.call));
     Leg *l = nullptr;
     Call *c = find_call(p.idx, h.call, &l);
     logmsg("port %s: DISCONNECT, cause %d%s", p.cfg.name.c_str(), h.cause, c ? "" : " (no call)");
@@ -556,6 +646,7 @@ void on_hangup_req(Port &p, pri_event_hangup &h)
 
 void on_hangup(Port &p, pri_event_hangup &h, bool ack)
 {
+    drop_offer(find_offer(p.idx, h.call));
     Leg *l = nullptr;
     Call *c = find_call(p.idx, h.call, &l);
     if (!ack)
@@ -593,6 +684,9 @@ void handle_pri_event(Port &p, pri_event *e)
         break;
     case PRI_EVENT_RING:
         on_ring(p, e->ring);
+        break;
+    case PRI_EVENT_INFO_RECEIVED:
+        on_info(p, e->ring);
         break;
     case PRI_EVENT_RINGING:
         leg_channel(p, e->ringing.call, e->ringing.channel);
@@ -640,6 +734,7 @@ void port_detach(Port &p, const char *why)
         pri_set_userdata(p.pri, nullptr);
     p.pri = nullptr;
     p.rxq.clear();
+    g_offers.remove_if([&](const Offer &o) { return o.port == p.idx; });
     for (auto &cp : g_calls) {
         for (Leg *l : {&cp->a, &cp->b}) {
             if (l->port != p.idx)
@@ -685,6 +780,8 @@ void port_attach(Port &p, Conn &c, bool user_side)
         logmsg("port %s: libpri instance could not be made", p.cfg.name.c_str());
         return;
     }
+    if (!user_side)
+        pri_set_overlapdial(p.pri, 1);  // numbers may come digit by digit
     if (g_debug > 1)
         pri_set_debug(p.pri, PRI_DEBUG_Q921_STATE | PRI_DEBUG_Q931_STATE);
 }
@@ -1133,6 +1230,11 @@ int main(int argc, char **argv)
             if (t < timeout)
                 timeout = t;
         }
+        for (auto &o : g_offers) {
+            int t = static_cast<int>(o.deadline > now ? o.deadline - now : 0);
+            if (t < timeout)
+                timeout = t;
+        }
         int n = poll(pfds.data(), pfds.size(), timeout);
         if (n < 0 && errno != EINTR) {
             logmsg("poll: %s", strerror(errno));
@@ -1175,6 +1277,7 @@ int main(int argc, char **argv)
         for (auto &p : g_ports)
             run_pri_timers(p);
         run_delayed();
+        expire_offers();
         for (auto it = g_conns.begin(); it != g_conns.end();) {
             Conn &c = **it;
             if (c.dead) {

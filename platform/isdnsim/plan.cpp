@@ -24,6 +24,15 @@ const PlanPort *Plan::port_by_number(const std::string &number) const
     return nullptr;
 }
 
+bool Plan::could_grow(const std::string &digits) const
+{
+    for (const auto &p : ports)
+        for (const auto &n : p.numbers)
+            if (n.size() > digits.size() && n.compare(0, digits.size(), digits) == 0)
+                return true;
+    return false;
+}
+
 const char *network_name(Network n)
 {
     switch (n) {

@@ -21,6 +21,9 @@ struct Plan {
 
     const PlanPort *port_by_name(const std::string &name) const;
     const PlanPort *port_by_number(const std::string &number) const;
+    // Some number of the plan is longer and begins with these digits (more
+    // digits may still come by overlap sending).
+    bool could_grow(const std::string &digits) const;
 };
 
 // Parses the text of a plan file.  Lines:

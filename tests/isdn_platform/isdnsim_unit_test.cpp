@@ -32,6 +32,11 @@ TEST(Plan, ParsesPortsNumbersNetworksAndModes)
     EXPECT_EQ(p.port_by_number("2000"), &p.ports[1]);
     EXPECT_EQ(p.port_by_number("999"), nullptr);
     EXPECT_EQ(p.port_by_name("B0"), &p.ports[2]);
+    // Overlap sending: digits that may still grow into a number.
+    EXPECT_TRUE(p.could_grow("20"));
+    EXPECT_TRUE(p.could_grow(""));
+    EXPECT_FALSE(p.could_grow("2000"));
+    EXPECT_FALSE(p.could_grow("21"));
 }
 
 TEST(Plan, RejectsBadLinesNamingTheLine)

@@ -185,6 +185,7 @@ struct Options {
     int timeout_s = 20;
     int expect_cause = 0;      // caller: expect the call to be refused with this cause
     bool alert = true;         // answerer: send ALERTING first
+    bool overlap = false;      // caller: dial by overlap sending (SETUP, then INFORMATION)
     int expect_clear = 0;      // expect the connected call to be cleared with this cause
     bool stall = false;        // answerer: connect, then send nothing and wait
 };
@@ -267,6 +268,7 @@ private:
     int chan_ = 0;
     bool answered_ = false;
     bool ringing_in_ = false;
+    bool setup_ack_ = false;
     bool hangup_req_ = false;  // the network cleared
     bool released_ = false;    // the call is gone in libpri
     int cause_ = 0;
@@ -354,6 +356,10 @@ void Terminal::on_event(pri_event *e)
         note("incoming call from '%s' to '%s' on B%d", e->ring.callingnum, e->ring.callednum,
              chan_);
         ringing_in_ = true;
+        break;
+    case PRI_EVENT_SETUP_ACK:
+        if (e->setup_ack.call == call_)
+            setup_ack_ = true;
         break;
     case PRI_EVENT_PROCEEDING:
         if (e->proceeding.call == call_ && (e->proceeding.channel & 0xff) >= 1 &&
@@ -516,9 +522,14 @@ int Terminal::run()
             pri_sr_set_channel(sr, -1, 0, 0);  // any channel
         pri_sr_set_bearer(sr, o_.hdlc ? PRI_TRANS_CAP_DIGITAL : PRI_TRANS_CAP_SPEECH,
                           o_.hdlc ? 0 : PRI_LAYER_1_ALAW);
-        std::vector<char> called(o_.number.begin(), o_.number.end());
+        // Overlap sending: the first digit in SETUP, the others one by one
+        // in INFORMATION once the network asks for them.
+        const size_t first = o_.overlap ? 1 : o_.number.size();
+        std::vector<char> called(o_.number.begin(), o_.number.begin() + first);
         called.push_back(0);
-        pri_sr_set_called(sr, called.data(), PRI_UNKNOWN, 1);
+        pri_sr_set_called(sr, called.data(), PRI_UNKNOWN, o_.overlap ? 0 : 1);
+        if (o_.overlap)
+            pri_set_overlapdial(pri_, 1);
         std::vector<char> own(o_.own_number.begin(), o_.own_number.end());
         own.push_back(0);
         if (!o_.own_number.empty())
@@ -527,7 +538,15 @@ int Terminal::run()
         if (pri_setup(pri_, call_, sr))
             die(1, "pri_setup failed");
         pri_sr_free(sr);
-        note("calling %s (%s)", o_.number.c_str(), o_.hdlc ? "HDLC" : "transparent");
+        note("calling %s (%s%s)", o_.number.c_str(), o_.hdlc ? "HDLC" : "transparent",
+             o_.overlap ? ", overlap sending" : "");
+        if (o_.overlap) {
+            wait_for([&] { return setup_ack_ || released_ || hangup_req_; }, "SETUP ACKNOWLEDGE");
+            for (size_t i = first; i < o_.number.size() && setup_ack_ && !answered_; ++i) {
+                pri_information(pri_, call_, o_.number[i]);
+                turn(20);
+            }
+        }
         wait_for([&] { return answered_ || released_ || hangup_req_; }, "the answer");
         if (!answered_) {
             wait_for([&] { return released_; }, "the release of the refused call");
@@ -593,7 +612,7 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [-v]\n");
+            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap] [-v]\n");
     exit(2);
 }
 
@@ -614,7 +633,8 @@ int main(int argc, char **argv)
         {"from", required_argument, nullptr, 'F'},   {"switch", required_argument, nullptr, 's'},
         {"ptp", no_argument, nullptr, 'P'},          {"nt", no_argument, nullptr, 'N'},          {"timeout", required_argument, nullptr, 't'},
         {"name", required_argument, nullptr, 'n'},   {"stall", no_argument, nullptr, 'S'},
-        {"expect-clear", required_argument, nullptr, 'X'},   {"verbose", no_argument, nullptr, 'v'},
+        {"expect-clear", required_argument, nullptr, 'X'},
+        {"overlap", no_argument, nullptr, 'O'},   {"verbose", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0}};
     int c;
     while ((c = getopt_long(argc, argv, "+v", opts, nullptr)) != -1) {
@@ -651,6 +671,7 @@ int main(int argc, char **argv)
         case 'v': g_verbose = true; break;
         case 'S': o.stall = true; break;
         case 'X': o.expect_clear = atoi(optarg); break;
+        case 'O': o.overlap = true; break;
         default: usage();
         }
     }

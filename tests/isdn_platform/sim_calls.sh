@@ -24,7 +24,7 @@ call() {
     ISDN_PIDS+=($callee)
     wait_until 5 port_ready A1 || fail "$name: A1 not ready"
     [ -n "${BEFORE_CALL:-}" ] && eval "$BEFORE_CALL"
-    "$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 2000 --from 1000 --name caller \
+    "$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call "${CALLED:-2000}" --from 1000 --name caller \
         --timeout 20 "$@" >"$SIMDIR/caller.out" 2>&1
     CALLER_RC=$?
     wait "$callee"
@@ -86,6 +86,19 @@ for v in "ni2:ni2" "dms100:dms100" "5ess:5ess" "ptp:euroisdn --ptp" "ni2 ptp:ni2
         check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}"
     fi
 done
+PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
+
+# Overlap sending: the number digit by digit after SETUP ACKNOWLEDGE.
+PLAN=$'A0 1000\nA1 2000 20015'
+CALLED=20015 call overlap --clear peer -- --overlap --clear self
+expect_ok "overlap sending"
+check_capture "$SIMDIR/dchannel-A0.pcap" "SETUP ACKNOWLEDGE" "INFORMATION" "CONNECT"
+SIMDIR=$WORK/overlap-unknown
+start_sim "$SIMDIR" "$PLAN"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 2009 --overlap --expect-cause 1 \
+    --timeout 20 --name caller >"$SIMDIR/caller.out" 2>&1 && pass "overlap sending to an unknown number: cause 1" ||
+    { fail "overlap sending to an unknown number"; cat "$SIMDIR/caller.out"; }
+stop_sim "$SIMDIR"
 PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
 
 # A network-side interface (the terminal plays the network): isdnsim runs

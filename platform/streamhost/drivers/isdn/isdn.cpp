@@ -62,6 +62,7 @@ struct Intf {
     bool active = false;
     bool want_act = false;  // activation asked for before the line was up
     bool want_out = false;  // waiting for the socket to drain
+    bool refused = false;   // the last attempt was refused (logged once)
     timeout_id_t retry = nullptr;
     BFormat bf[2];
     bool switched[2] = {false, false};
@@ -255,6 +256,7 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
     switch (m.type) {
     case ISDNL_WELCOME:
         ifp->welcomed = true;
+        ifp->refused = false;
         cmn_err(CE_CONT, "isdn%d: connected to the network as port %s\n", ifp->n,
                 ifp->port.c_str());
         if (ifp->want_act) {
@@ -264,8 +266,12 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
         qenable_writers(ifp);
         break;
     case ISDNL_REFUSED:
-        cmn_err(CE_WARN, "isdn%d: the network refused port %s: %.*s", ifp->n, ifp->port.c_str(),
-                static_cast<int>(m.len), reinterpret_cast<const char *>(m.data));
+        // Retried every half second: said once, not every time.
+        if (!ifp->refused)
+            cmn_err(CE_WARN, "isdn%d: the network refused port %s: %.*s", ifp->n,
+                    ifp->port.c_str(), static_cast<int>(m.len),
+                    reinterpret_cast<const char *>(m.data));
+        ifp->refused = true;
         line_lost(ifp, "refused");
         break;
     case ISDNL_ACT_IND:
