@@ -202,7 +202,6 @@ void csc_dl_reset(void)
                 send_state(1, 15, 0);
             }
             if (congestion_busy()) {
-                p_call = n->next ? &n->next->call : nullptr;
                 ns_save_context(NS_DL_EST_IN, ENT_DL_D, 1);
                 p_call = nullptr;
                 return;

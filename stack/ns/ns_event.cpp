@@ -42,8 +42,9 @@ uint8_t find_na_of_dl_message()
 {
     message* m = p_rcv_msg_ns;
     const uint8_t ces = ns_processing_broadcast ? saved_ces : m->conn_id;
+    // Broadcast data go to the first access of the link, whichever CES it has.
     if (ns_access_dl_na(m->nai, ces) != RES_DONE &&
-        (ces > 1 || ns_access_dl_next_na(m->nai, 1) != RES_DONE))
+        (ces != 0 || ns_access_dl_next_na(m->nai, 1) != RES_DONE))
         return RES_FAILED;
     if (!ns_processing_broadcast && m->conn_id == 0 && p_nsna->itf == NS_BRI) {
         ns_na* na = p_nsna;

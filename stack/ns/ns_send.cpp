@@ -236,8 +236,8 @@ void ns_retransmit(uint8_t code, uint8_t entity)
 
 uint8_t ns_snd_mns(uint8_t code)
 {
-    message* m = p_snd_msg_ns;
-    if (!m) return RES_FAILED;
+    // A record without data when nothing was built (an answer such as 'c').
+    message* m = p_snd_msg_ns ? p_snd_msg_ns : alloc_msg();
     p_snd_msg_ns = nullptr;
     set_header(m, ENT_MNS, p_nsna ? p_nsna->nai : NONE_255, 0,
                p_call ? p_call->conn_id : (p_nsdl ? p_nsdl->ces : NONE_255), code);

@@ -117,9 +117,9 @@ void ns_release_dlci_timers(void)
 
 void ns_start_dlci_timer(uint8_t row)
 {
-    ns_timer_slot& t = p_nsdl->timer[row];
-    if (row >= p_net_param->mx_dlci_timer || !t.cell)
+    if (row >= p_net_param->mx_dlci_timer || row >= NS_DLCI_TIMER_ROWS || !p_nsdl->timer[row].cell)
         trap(3, "ns_timer: data-link timer row");
+    ns_timer_slot& t = p_nsdl->timer[row];
     t.seq = uint8_t(t.seq + 1);
     timer_start(t.cell, p_nsna->ti_dlci[row], t.seq, p_tab_ti_dlci[row].event);
     t.running = 1;
@@ -127,6 +127,7 @@ void ns_start_dlci_timer(uint8_t row)
 
 void ns_stop_dlci_timer(uint8_t row)
 {
+    if (row >= NS_DLCI_TIMER_ROWS) return;
     ns_timer_slot& t = p_nsdl->timer[row];
     if (t.cell) timer_stop(t.cell);
     t.running = 0;
