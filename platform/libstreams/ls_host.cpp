@@ -1,7 +1,11 @@
 // The per-process control connection to streamhost.  Made on first need,
 // never inherited: a forked child drops its copy at once (so the host sees
-// the parent go when it dies) and connects again itself.
+// the parent go when it dies) and connects again itself.  Threads share
+// it: each request waits for the answer with its sequence number, one
+// thread at a time reading and handing answers to their callers.
+#include <condition_variable>
 #include <errno.h>
+#include <fcntl.h>
 #include <mutex>
 #include <new>
 #include <pthread.h>
@@ -18,11 +22,27 @@ namespace ls {
 namespace {
 
 std::mutex g_lock;
+std::condition_variable g_cv;
 int g_fd = -1;
 pid_t g_pid;
 dev_t g_dev;
 ino_t g_ino;
 uint32_t g_seq;
+
+// A caller waiting for its answer.
+struct Waiter {
+    uint32_t seq;
+    Reply *rep;
+    void *out;
+    size_t outmax;
+    bool cloexec;
+    bool done;
+    int err;  // the connection failed
+    Waiter *next;
+};
+Waiter *g_waiters;
+bool g_reading;  // a thread is in recvmsg on g_fd
+alignas(8) char g_rbuf[sizeof(ShRep) + SH_MAXMSG];
 
 const char *sock_path()
 {
@@ -36,7 +56,10 @@ void after_fork_child()
     if (g_fd >= 0)
         real().close(g_fd);
     g_fd = -1;
+    g_waiters = nullptr;  // the parent's callers are not ours
+    g_reading = false;
     new (&g_lock) std::mutex();
+    new (&g_cv) std::condition_variable();
 }
 
 __attribute__((constructor)) void init_host() { pthread_atfork(nullptr, nullptr, after_fork_child); }
@@ -126,11 +149,75 @@ bool still_linked(int fd, FdInfo *fi)
     return fi->linked;
 }
 
+namespace {
+
+// The connection broke: every caller fails.  g_lock held.
+void conn_fail()
+{
+    if (g_fd >= 0)
+        real().close(g_fd);
+    g_fd = -1;
+    for (Waiter *w = g_waiters; w; w = w->next)
+        if (!w->done) {
+            w->done = true;
+            w->err = EIO;
+        }
+}
+
+// Hands the answer in g_rbuf (n bytes, descriptors in rh) to its caller.
+// g_lock held.
+void dispatch(ssize_t n, struct msghdr &rh)
+{
+    int got[2];
+    int ngot = sh_rights_take(&rh, got, 2);
+    ShRep rep;
+    if (static_cast<size_t>(n) < sizeof rep) {
+        close_fds(got, ngot);
+        conn_fail();
+        return;
+    }
+    memcpy(&rep, g_rbuf, sizeof rep);
+    Waiter *w = g_waiters;
+    while (w && (w->done || w->seq != rep.seq))
+        w = w->next;
+    if (rep.magic != SH_REP_MAGIC || w == nullptr) {
+        close_fds(got, ngot);  // garbage, or the answer to a call a signal interrupted
+        if (rep.magic != SH_REP_MAGIC)
+            conn_fail();
+        return;
+    }
+    w->rep->rep = rep;
+    size_t len = static_cast<size_t>(n) - sizeof rep;
+    if (len > w->outmax)
+        len = w->outmax;
+    if (len)
+        memcpy(w->out, g_rbuf + sizeof rep, len);
+    w->rep->rep.len = static_cast<uint32_t>(len);
+    w->rep->nfds = ngot;
+    for (int i = 0; i < ngot; i++) {
+        w->rep->fds[i] = got[i];
+        if (!w->cloexec)
+            fcntl(got[i], F_SETFD, 0);
+    }
+    w->done = true;
+}
+
+void unlink_waiter(Waiter *w)
+{
+    for (Waiter **pp = &g_waiters; *pp; pp = &(*pp)->next)
+        if (*pp == w) {
+            *pp = w->next;
+            return;
+        }
+}
+
+} // namespace
+
 int host_call(ShReq &req, const void *payload, const int *fds, int nfds, void *out,
               size_t outmax, Reply &rep, int recv_flags)
 {
     memset(&rep, 0, sizeof rep);
-    std::lock_guard<std::mutex> g(g_lock);
+    std::unique_lock<std::mutex> lk(g_lock);
     if (!ctl_valid() && connect_host() < 0)
         return -1;
     req.magic = SH_REQ_MAGIC;
@@ -151,54 +238,59 @@ int host_call(ShReq &req, const void *payload, const int *fds, int nfds, void *o
     while (n < 0 && errno == EINTR);
     if (n < 0) {
         int e = errno;
-        real().close(g_fd);
-        g_fd = -1;
+        conn_fail();
         errno = (e == EPIPE || e == ECONNRESET) ? EIO : e;
         return -1;
     }
 
-    for (;;) {
-        struct iovec riov[2] = {{&rep.rep, sizeof rep.rep}, {out, outmax}};
+    Waiter w = {req.seq, &rep, out, outmax, (recv_flags & MSG_CMSG_CLOEXEC) != 0, false, 0, g_waiters};
+    g_waiters = &w;
+    while (!w.done) {
+        if (g_reading) {
+            g_cv.wait(lk);
+            continue;
+        }
+        // Read for everybody until our own answer comes.
+        g_reading = true;
+        int fd = g_fd;
+        lk.unlock();
+        struct iovec riov = {g_rbuf, sizeof g_rbuf};
         ShCmsgBuf rcm;
         struct msghdr rh;
         memset(&rh, 0, sizeof rh);
-        rh.msg_iov = riov;
-        rh.msg_iovlen = outmax ? 2 : 1;
+        rh.msg_iov = &riov;
+        rh.msg_iovlen = 1;
         rh.msg_control = rcm.buf;
         rh.msg_controllen = sizeof rcm.buf;
-        n = recvmsg(g_fd, &rh, recv_flags);
-        if (n < 0)
-            return -1;  // EINTR included: the late answer is dropped by seq
-        if (n == 0) {
-            real().close(g_fd);
-            g_fd = -1;
-            errno = EIO;
+        n = fd >= 0 ? recvmsg(fd, &rh, MSG_CMSG_CLOEXEC) : 0;
+        int e = errno;
+        lk.lock();
+        g_reading = false;
+        if (n < 0 && e == EINTR) {
+            unlink_waiter(&w);  // its late answer is dropped
+            g_cv.notify_all();
+            errno = EINTR;
             return -1;
         }
-        int got[2];
-        int ngot = sh_rights_take(&rh, got, 2);
-        if (static_cast<size_t>(n) < sizeof rep.rep || rep.rep.magic != SH_REP_MAGIC) {
-            close_fds(got, ngot);
-            real().close(g_fd);
-            g_fd = -1;
-            errno = EIO;
-            return -1;
-        }
-        if (rep.rep.seq != req.seq) {
-            close_fds(got, ngot);  // answer to a call a signal interrupted
-            continue;
-        }
-        rep.nfds = ngot;
-        for (int i = 0; i < ngot; i++)
-            rep.fds[i] = got[i];
-        if (rep.rep.error != 0) {
-            close_fds(rep.fds, rep.nfds);
-            rep.nfds = 0;
-            errno = rep.rep.error;
-            return -1;
-        }
-        return 0;
+        if (n <= 0)
+            conn_fail();
+        else
+            dispatch(n, rh);
+        g_cv.notify_all();
     }
+    unlink_waiter(&w);
+    g_cv.notify_all();  // someone else may read now
+    if (w.err) {
+        errno = w.err;
+        return -1;
+    }
+    if (rep.rep.error != 0) {
+        close_fds(rep.fds, rep.nfds);
+        rep.nfds = 0;
+        errno = rep.rep.error;
+        return -1;
+    }
+    return 0;
 }
 
 } // namespace ls

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -662,6 +663,34 @@ TEST(Ioctl, PendingIoctlFailsWhenItsStreamGoes)
     t.join();
     EXPECT_EQ(result, -1);
     EXPECT_EQ(err, ENXIO);
+}
+
+TEST(Ioctl, ThreadsWaitForTheirOwnAnswers)
+{
+    int slow = open_echo();
+    ASSERT_GE(slow, 0);
+    int result = 0, err = 0;
+    std::atomic<bool> returned{false};
+    std::thread t([&] {
+        result = istr(slow, ECHO_IOC_NOANSWER, nullptr, 0, -1);  // for ever
+        err = errno;
+        returned = true;
+    });
+    usleep(200000);  // let it reach the driver
+    // Meanwhile this thread's ioctls are answered, many times.
+    int fast = open_echo();
+    ASSERT_GE(fast, 0);
+    for (int i = 0; i < 200; i++) {
+        char b[1] = {static_cast<char>(i)};
+        ASSERT_EQ(istr(fast, ECHO_IOC_ACKDATA, b, 1, 0), 1);
+        ASSERT_EQ(b[0], static_cast<char>(i + 1));
+    }
+    EXPECT_FALSE(returned);
+    close(slow);  // the slow one ends with its stream
+    t.join();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(err, ENXIO);
+    close(fast);
 }
 
 // ---------------------------------------------------------------- multiplexor
