@@ -189,8 +189,13 @@ wait "$caller" && pass "peer lost mid-call: caller cleared with cause 27" ||
     { fail "peer lost mid-call"; cat "$SIMDIR/caller.out"; }
 simctl ping >/dev/null && pass "isdnsim still running after a peer was lost" ||
     fail "isdnsim died"
-# Bad input: an unknown port, garbage, and a malformed frame on a port.
-python3 - "$SIMDIR/line.sock" <<'EOF'
+stop_sim "$SIMDIR"
+
+# Bad input on the line socket: an unknown port, garbage,
+# and malformed packets and frames on port A2; a call between A0 and A1 then works,
+# the bad input is logged, isdnsim runs on.
+bad_input() {
+python3 - "$1" <<'EOF'
 import socket, sys
 def conn():
     s = socket.socket(socket.AF_UNIX, socket.SOCK_SEQPACKET)
@@ -203,14 +208,19 @@ s.send(bytes([32, 0, 0, 9, 1]))                     # length says 9, 1 present
 s.send(bytes([32, 0, 0, 2, 0, 1]))                  # LAPD frame too short
 s.send(bytes([33, 7, 0, 0]))                        # no B channel 7
 s.send(bytes([32, 0, 0, 3, 0xfc, 0xff, 0x03]))      # a frame libpri will not like
+s.send(bytes([32, 0, 0, 5, 0x00, 0x81, 0x00, 0x00, 0x08]))  # I frame before any link
 s.close()
 EOF
-[ $? -eq 0 ] && pass "unknown port refused, garbage ignored" || fail "bad input handling"
-simctl status A2 >/dev/null && simctl ping >/dev/null && pass "isdnsim survives bad input" ||
-    fail "isdnsim died on bad input"
-grep -q "malformed packet" "$SIMDIR/isdnsim.log" && grep -q "unknown port Z9" "$SIMDIR/isdnsim.log" ||
-    fail "bad input not logged"
-stop_sim "$SIMDIR"
+}
+BEFORE_CALL='bad_input "$SIMDIR/line.sock" && echo bad-input-ok > "$SIMDIR/bad.out"'
+call bad-input --clear peer -- --clear self
+BEFORE_CALL=''
+expect_ok "a call works after another port sent bad input"
+[ -s "$SIMDIR/bad.out" ] && pass "unknown port refused, garbage ignored" || fail "bad input handling"
+grep -q "malformed packet" "$SIMDIR/isdnsim.log" && grep -q "unknown port Z9" "$SIMDIR/isdnsim.log" &&
+    pass "bad input logged" || fail "bad input not logged"
+grep -q "stopping" "$SIMDIR/isdnsim.log" && pass "isdnsim ran on to a clean stop" ||
+    fail "isdnsim did not stop cleanly"
 
 # Layer 1 from the network: deactivate, then activate again.
 SIMDIR=$WORK/layer1
