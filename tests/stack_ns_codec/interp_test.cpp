@@ -186,8 +186,7 @@ TEST_F(Interp, OccurrencesBeyondTheAreaAreRefusedAsRepetitions) {
     p_tab_ie = cat;
     new_event('d');
     add_call(internal_ref(5, false), 10);
-    bytes m = {0x08, 0x01, 0x85, 0x45};
-    for (int i = 0; i < 3; ++i) m.insert(m.end(), {0x08, 0x02, 0x80, 0x90});
+    bytes m = {0x08, 0x01, 0x85, 0x45, 0x08, 0x02, 0x80, 0x90, 0x08, 0x02, 0x80, 0x90, 0x08, 0x02, 0x80, 0x90};
     decoded d;
     ASSERT_NO_THROW(d = decode(m));
     EXPECT_EQ(d.errors, "R");

@@ -225,7 +225,7 @@ TEST_F(Encoding, BearerCapabilityOctetGroups) {
         encoded e = encode(0x05, internal_ref(CR, false));
         ASSERT_EQ(e.result, RES_DONE) << error_letters();
         std::vector<uint8_t> want = {0x08, 0x01, 0x05, 0x05};
-        want.insert(want.end(), c.octets.begin(), c.octets.end());
+        for (uint8_t o : c.octets) want.push_back(o);
         EXPECT_EQ(hex(e.bytes), hex(want));
     }
 }
