@@ -443,6 +443,12 @@ uint16_t ns_csc_key(void)
 uint8_t ns_csc_dispatch(const ns_csc_variant* v)
 {
     g_name = v->name;
+    // A message whose decoding stopped at a fatal element error may still
+    // be passed on by the error handler; its event is its type's row.
+    if ((i_entity_origination == ENT_DL || i_entity_origination == ENT_DL_D) && spdu_id != 0xFF) {
+        uint8_t ri = ns_access_tab_spdu(spdu_id);
+        if (ri != RES_NO_INDEX) event_id_ns = p_tab_spdu[ri].event;
+    }
     const uint16_t key = ns_csc_key();
     if ((key & 0xFF00) == NS_K_MNS) {
         mgmt_restart(v);

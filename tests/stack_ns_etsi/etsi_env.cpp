@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "stack/ns/europe/ets_tables.h"
+#include "stack/l4intf/l4i_log.h"
 #include "stack/ns/ns.h"
 #include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_inst.h"
@@ -73,6 +74,8 @@ env::env(const config& c)
         {ENT_DL_D, [](message* m) { hooks::data_link(m); }},
     });
     log_ = std::make_unique<stack_test::log_capture>();
+    saved_debug_ = debug;
+    debug = 2;   // the state machine's own log lines
     ns_var_init(0);
 
     ns_cfg_record r;
@@ -108,6 +111,7 @@ env::env(const config& c)
 env::~env()
 {
     take();
+    debug = saved_debug_;
     log_.reset();
     rt_.reset();
     g_env = nullptr;

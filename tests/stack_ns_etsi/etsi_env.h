@@ -77,6 +77,7 @@ private:
     std::vector<out> outs_;
     size_t taken_ = 0;
     bool answer_est_ = true;
+    int saved_debug_ = 0;
     friend struct hooks;
 };
 

@@ -1,0 +1,132 @@
+// Protocol errors in received messages and primitives, answered as the
+// ETSI error handler says.
+#include <gtest/gtest.h>
+
+#include "etsi_paths.h"
+
+using namespace etsi_test;
+
+namespace {
+
+constexpr uint8_t UNKNOWN_CR = 0x99;   // no call has it
+constexpr int NO_CALL = -1;
+
+struct error_case {
+    const char* name;
+    uint8_t state;        // call reached first (0: none)
+    uint8_t type;         // message type
+    int cr;               // call-reference octet, -1: the call's
+    std::vector<bytes> ies;
+    const char* expect;
+    int state_after;      // of the call reached (-1 freed / none)
+    int cause;            // of the first message to the network, -1: not checked
+    int diag;             // first diagnostic octet, -1: not checked
+    int reported;         // call state in a STATUS sent, -1: not checked
+};
+
+const bytes PROGRESS_LONG = {0x1E, 0x03, 0x80, 0x88, 0x00};
+const bytes HLC_FAX = {0x7D, 0x02, 0x91, 0x84};
+
+const std::vector<error_case>& error_cases()
+{
+    static const std::vector<error_case> v = {
+        {"RELEASE_unknown_call", 0, 0x4D, UNKNOWN_CR, {}, "N:REL_COMP", NO_CALL, 81, -1, -1},
+        {"ALERTING_unknown_call", 0, 0x01, UNKNOWN_CR, {}, "N:REL_COMP", NO_CALL, 81, -1, -1},
+        {"RELEASE_COMPLETE_unknown_call", 0, 0x5A, UNKNOWN_CR, {}, "", NO_CALL, -1, -1, -1},
+        {"STATUS_unknown_call_state_0", 0, 0x7D, UNKNOWN_CR, {ie_cause(0x9E), ie_call_state(0)}, "",
+         NO_CALL, -1, -1, -1},
+        {"STATUS_unknown_call_state_7", 0, 0x7D, UNKNOWN_CR, {ie_cause(0x9E), ie_call_state(7)},
+         "N:REL_COMP", NO_CALL, 101, -1, -1},
+        {"SETUP_global_reference", 0, 0x05, 0x00, {IE_BC_SPEECH, IE_CHAN_B1}, "N:STATUS", NO_CALL, 81, -1, 0},
+        {"SETUP_flag_set", 0, 0x05, 0x85, {IE_BC_SPEECH, IE_CHAN_B1}, "", NO_CALL, -1, -1, -1},
+        {"SETUP_without_bearer", 0, 0x05, 0x05, {IE_CHAN_B1}, "N:REL_COMP", NO_CALL, 96, 0x04, -1},
+        {"SETUP_incompatible_HLC", 0, 0x05, 0x05, {IE_BC_SPEECH, IE_CHAN_B1, HLC_FAX}, "N:REL_COMP", NO_CALL,
+         88, -1, -1},
+        {"CONNECT_ACK_in_U3", 3, 0x0F, -1, {}, "N:STATUS", 3, 98, 0x0F, 3},
+        {"SETUP_ACK_in_U10", 10, 0x0D, -1, {IE_CHAN_B1}, "N:STATUS", 10, 98, 0x0D, 10},
+        {"USER_INFO_unexpected_dropped", 3, 0x20, -1, {{0x7E, 0x03, 0x04, 'h', 'i'}}, "", 3, -1, -1, -1},
+        {"RELEASE_without_cause", 10, 0x4D, -1, {}, "N:REL_COMP C:d", NO_CALL, 96, 0x08, -1},
+        {"DISCONNECT_without_cause", 10, 0x45, -1, {}, "C:c", 12, -1, -1, -1},
+        {"ALERTING_long_progress", 3, 0x01, -1, {PROGRESS_LONG}, "N:STATUS C:g", 4, 100, 0x1E, 3},
+        {"STATUS_without_call_state_not_answered", 10, 0x7D, -1, {ie_cause(0x9E)}, "", 10, -1, -1, -1},
+        {"DISCONNECT_in_U1_unexpected", 1, 0x45, -1, {ie_cause(0x90)}, "N:STATUS", 1, 98, 0x45, 1},
+    };
+    return v;
+}
+
+class ErrorCase : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(ErrorCase, Answered)
+{
+    const error_case& c = error_cases()[GetParam()];
+    env e;
+    uint8_t id = c.state ? reach(e, c.state) : 0;
+    uint8_t cref = c.cr >= 0 ? uint8_t(c.cr) : cr(e, id);
+    bytes m = msg(c.type, cref);
+    for (const bytes& x : c.ies) m.insert(m.end(), x.begin(), x.end());
+    e.from_net(m);
+    std::vector<out> v = e.take();
+    EXPECT_EQ(render(v), c.expect) << "errors " << e.errors_reported();
+    if (c.state) {
+        EXPECT_EQ(state_of(e, id), c.state_after);
+    } else {
+        EXPECT_EQ(state_of(e, IN0), -1);
+    }
+    const out* n = nullptr;
+    for (const out& o : v)
+        if (o.to == 'N') { n = &o; break; }
+    if (c.cause >= 0) {
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(cause_in(n->data), c.cause);
+    }
+    if (c.diag >= 0) {
+        ASSERT_NE(n, nullptr);
+        bytes d = cause_diag_in(n->data);
+        ASSERT_FALSE(d.empty());
+        EXPECT_EQ(d[0], c.diag);
+    }
+    if (c.reported >= 0) {
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(call_state_in(n->data), c.reported);
+    }
+    EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Etsi, ErrorCase, ::testing::Range<size_t>(0, error_cases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return std::string(error_cases()[i.param].name);
+                         });
+
+// A DISCONNECT without cause is passed on with cause #31, and the RELEASE
+// that follows says the cause was missing (#96, diagnostic the cause
+// element's identifier).
+TEST(EtsiErrors, DisconnectWithoutCauseReleasedWith96)
+{
+    env e;
+    uint8_t id = reach(e, 10);
+    e.from_net(msg(0x45, cr(e, id)));
+    std::vector<out> v = e.take();
+    ASSERT_EQ(render(v), "C:c");
+    EXPECT_EQ(cause_in_primitive(v[0].data, 0).cause, 31);
+    e.from_cc('D', id, body('D'));
+    v = e.take();
+    ASSERT_EQ(render(v), "N:RELEASE");
+    EXPECT_EQ(cause_in(v[0].data), 96);
+    EXPECT_EQ(cause_diag_in(v[0].data), (bytes{0x08}));
+}
+
+// Primitives the call state does not take are refused to call control;
+// a refused CONN_RQ gives its context back.
+TEST(EtsiErrors, PrimitivesRefused)
+{
+    env e;
+    uint8_t id = reach(e, 1);
+    e.from_cc('G', id, body('G'));
+    EXPECT_EQ(e.step(), "C:?f");
+    EXPECT_EQ(state_of(e, id), 1);
+    e.from_cc('A', 1, body('A'));             // no bearer capability
+    EXPECT_EQ(e.step(), "C:?c");
+    EXPECT_EQ(state_of(e, 1), -1);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// STATUS ENQUIRY answered in every state; STATUS received with and
+// without a call; STATUS ENQUIRY asked by call control with T322.
+#include <gtest/gtest.h>
+
+#include "etsi_paths.h"
+
+using namespace etsi_test;
+
+namespace {
+
+class StatusEnquiry : public ::testing::TestWithParam<uint8_t> {};
+
+TEST_P(StatusEnquiry, AnsweredWithTheCallState)
+{
+    const uint8_t state = GetParam();
+    env e;
+    uint8_t id = reach(e, state);
+    e.from_net(msg(0x75, cr(e, id)));
+    std::vector<out> v = e.take();
+    ASSERT_EQ(render(v), "N:STATUS");
+    EXPECT_EQ(call_state_in(v[0].data), state);
+    EXPECT_EQ(cause_in(v[0].data), 30);
+    EXPECT_EQ(state_of(e, id), state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Etsi, StatusEnquiry,
+                         ::testing::Values(1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 15, 17, 19, 25));
+
+struct status_case {
+    const char* name;
+    uint8_t state;      // of our call
+    uint8_t cause;      // in the STATUS
+    uint8_t reported;   // call state in the STATUS
+    const char* expect;
+    int state_after;    // -1 freed
+};
+
+const status_case STATUS_CASES[] = {
+    {"reported_0_clears", 10, 0xE5, 0, "C:d", -1},
+    {"reported_0_clears_in_U4", 4, 0x9E, 0, "C:d", -1},
+    {"cause_30_changes_nothing", 10, 0x9E, 7, "", 10},
+    {"same_state", 10, 0xE5, 10, "", 10},
+    {"cause_100_other_state_releases", 10, 0xE4, 7, "N:REL_COMP C:d", -1},
+    {"cause_96_other_state_releases", 3, 0xE0, 4, "N:REL_COMP C:d", -1},
+    {"cause_101_other_state_kept", 10, 0xE5, 7, "", 10},
+    {"U19_not_released", 19, 0xE4, 7, "", 19},
+};
+
+class StatusReceived : public ::testing::TestWithParam<status_case> {};
+
+TEST_P(StatusReceived, Acts)
+{
+    const status_case& c = GetParam();
+    env e;
+    uint8_t id = reach(e, c.state);
+    e.from_net(msg(0x7D, cr(e, id), {ie_cause(c.cause), ie_call_state(c.reported)}));
+    std::vector<out> v = e.take();
+    EXPECT_EQ(render(v), c.expect);
+    EXPECT_EQ(state_of(e, id), c.state_after);
+    if (!v.empty() && v[0].to == 'N') {
+        EXPECT_EQ(cause_in(v[0].data), c.cause & 0x7F);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Etsi, StatusReceived, ::testing::ValuesIn(STATUS_CASES),
+                         [](const ::testing::TestParamInfo<status_case>& i) { return std::string(i.param.name); });
+
+TEST(EtsiStatus, EnquiryFromCallControlWithT322)
+{
+    env e;
+    uint8_t id = reach(e, 10);
+    e.from_cc('T', id);
+    EXPECT_EQ(e.step(), "N:STATUS_ENQ");
+    e.from_cc('T', id);
+    EXPECT_EQ(e.step(), "");                 // T322 runs: asked once
+    e.from_net(msg(0x7D, cr(e, id), {ie_cause(0x9E), ie_call_state(10)}));
+    EXPECT_EQ(e.step(), "");                 // the answer stops T322
+    e.from_cc('T', id);
+    EXPECT_EQ(e.step(), "N:STATUS_ENQ");
+    e.elapse(4000);                          // T322 runs out: nothing happens
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(state_of(e, id), 10);
+    e.from_cc('T', id);
+    EXPECT_EQ(e.step(), "N:STATUS_ENQ");
+}
+
+} // namespace
