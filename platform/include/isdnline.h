@@ -53,6 +53,9 @@ enum isdnl_type {
     ISDNL_B_CONNECT = 20, /* channel is switched through to a call's far end */
     ISDNL_B_DISCONNECT = 21, /* channel no longer switched (call cleared) */
     ISDNL_B_HANGUP = 22,  /* fault: the B channel is hung up (device hang-up) */
+    ISDNL_PRIMITIVE = 23, /* fault/test: chan 0 D device, 1 mgt; payload: 3 u32
+                             big-endian (magic, type, primitive) for the driver
+                             to send up as a control message as they stand */
     /* both ways */
     ISDNL_D_FRAME = 32,   /* one LAPD frame */
     ISDNL_B_DATA = 33,    /* B-channel data on channel 1 or 2 */
@@ -102,6 +105,8 @@ static inline int isdnl_decode(const uint8_t *buf, size_t n, struct isdnl_msg *m
     case ISDNL_WELCOME:
     case ISDNL_REFUSED:
         return m->chan == 0 ? 0 : -1;
+    case ISDNL_PRIMITIVE:
+        return (m->chan <= 1 && m->len == 12) ? 0 : -1;
     case ISDNL_D_FRAME:
         /* address (2) + control (at least 1) */
         return (m->chan == 0 && m->len >= 3) ? 0 : -1;

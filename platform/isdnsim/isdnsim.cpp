@@ -988,6 +988,26 @@ std::string control_command(const std::string &line)
         logmsg("port %s: B%d hung up (control)", p->cfg.name.c_str(), ch);
         return "ok";
     }
+    if (cmd == "prim") {
+        // prim PORT d|mgt PRIMITIVE [TYPE [MAGIC]]: a driver control message
+        if (w.size() < 4 || (w[2] != "d" && w[2] != "mgt"))
+            return "err usage: prim PORT d|mgt PRIMITIVE [TYPE [MAGIC]]";
+        uint32_t v[3] = {0x6973646Eu, 2, 0};
+        v[2] = static_cast<uint32_t>(strtoul(w[3].c_str(), nullptr, 0));
+        if (w.size() > 4)
+            v[1] = static_cast<uint32_t>(strtoul(w[4].c_str(), nullptr, 0));
+        if (w.size() > 5)
+            v[0] = static_cast<uint32_t>(strtoul(w[5].c_str(), nullptr, 0));
+        uint8_t b[12];
+        for (int i = 0; i < 3; ++i) {
+            b[4 * i] = static_cast<uint8_t>(v[i] >> 24);
+            b[4 * i + 1] = static_cast<uint8_t>(v[i] >> 16);
+            b[4 * i + 2] = static_cast<uint8_t>(v[i] >> 8);
+            b[4 * i + 3] = static_cast<uint8_t>(v[i]);
+        }
+        port_send(*p, ISDNL_PRIMITIVE, w[2] == "d" ? 0 : 1, b, sizeof b);
+        return "ok";
+    }
     if (cmd == "reserve" || cmd == "unreserve") {
         int ch = chan_arg(2);
         if (ch != 1 && ch != 2)

@@ -412,6 +412,24 @@ TEST_F(IsdnDriver, ActivationFramesAndPrimitives)
     g_net.send(line, ISDNL_D_FRAME, 0, ua);
     EXPECT_EQ(get_msg(d).second, ua);
 
+    // Control messages a test asks for, as they stand (a primitive the stack
+    // does not know, a wrong magic), on the device asked for.
+    auto prim_pkt = [](uint32_t magic, uint32_t type, uint32_t prim) {
+        std::vector<uint8_t> v;
+        for (uint32_t x : {magic, type, prim})
+            for (int s = 24; s >= 0; s -= 8)
+                v.push_back(static_cast<uint8_t>(x >> s));
+        return v;
+    };
+    g_net.send(line, ISDNL_PRIMITIVE, 1, prim_pkt(ISDN_PROTO_MAGIC, ISDN_TYPE_TE, 4));
+    EXPECT_EQ(get_msg(mgt).second, primitive(4));
+    g_net.send(line, ISDNL_PRIMITIVE, 0, prim_pkt(0x12345678, ISDN_TYPE_TE, ISDN_MPH_EI1));
+    auto odd = get_msg(d);
+    EXPECT_EQ(odd.first, M_PROTO);
+    uint32_t w0;
+    memcpy(&w0, odd.second.data(), 4);
+    EXPECT_EQ(w0, 0x12345678u);
+
     // The network deactivates.
     g_net.send(line, ISDNL_DEACT_IND, 0, {});
     EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_DI));

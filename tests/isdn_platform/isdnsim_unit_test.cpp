@@ -123,6 +123,8 @@ TEST(LineCodec, RejectsMalformedPackets)
         {{ISDNL_HELLO, 2, 0, 2, 'A', '0'}, -1},          // no such side
         {{99, 0, 0, 0}, -1},                             // unknown type
         {{ISDNL_ACT_REQ, 0, 0, 0}, 0},
+        {{ISDNL_PRIMITIVE, 1, 0, 12, 0x69, 0x73, 0x64, 0x6e, 0, 0, 0, 2, 0, 0, 0, 8}, 0},
+        {{ISDNL_PRIMITIVE, 1, 0, 4, 0, 0, 0, 8}, -1},  // 3 words or nothing
     };
     for (const auto &c : cases) {
         isdnl_msg m;

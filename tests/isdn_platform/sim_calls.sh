@@ -249,6 +249,10 @@ while True:                                                          # the TEI a
     assert r[0] == 32, r
 s.settimeout(5)
 ctl('bhangup', 'A0', '2'); r = s.recv(100); assert r[0] == 22 and r[1] == 2, r
+ctl('prim', 'A0', 'mgt', '8'); r = s.recv(100)
+assert r == bytes([23, 1, 0, 12, 0x69, 0x73, 0x64, 0x6e, 0, 0, 0, 2, 0, 0, 0, 8]), r
+ctl('prim', 'A0', 'd', '1', '2', '0x1234'); r = s.recv(100)
+assert r == bytes([23, 0, 0, 12, 0, 0, 0x12, 0x34, 0, 0, 0, 2, 0, 0, 0, 1]), r
 ctl('lose', 'A0'); assert s.recv(100)[0] == 19
 s.send(bytes([2, 0, 0, 0]))                                          # ignored while lost
 s.settimeout(0.5)

@@ -306,6 +306,21 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
             putnextctl(rq, M_HANGUP);
         }
         break;
+    case ISDNL_PRIMITIVE: {
+        // A test asks for a given control message, right or wrong.
+        uint32_t w[3];
+        for (int i = 0; i < 3; ++i)
+            w[i] = (uint32_t(m.data[4 * i]) << 24) | (uint32_t(m.data[4 * i + 1]) << 16) |
+                   (uint32_t(m.data[4 * i + 2]) << 8) | m.data[4 * i + 3];
+        mblk_t *mp = allocb(sizeof w, BPRI_MED);
+        if (!mp)
+            break;
+        DB_TYPE(mp) = M_PROTO;
+        memcpy(mp->b_wptr, w, sizeof w);
+        mp->b_wptr += sizeof w;
+        send_up(ifp, m.chan == 0 ? K_D : K_MGT, mp);
+        break;
+    }
     default:
         cmn_err(CE_WARN, "isdn%d: unexpected packet type %u from the network", ifp->n, m.type);
         break;
