@@ -314,6 +314,14 @@ int msg_gone_errno(int fd, FdInfo *fi)
     int e = error_of_front(fd);
     if (e)
         return e;
+    // A write error leaves the stream readable: the host tells its errno.
+    ShReq r = {};
+    r.op = SH_OP_STATUS;
+    Reply rep;
+    int keep = errno;
+    if (host_call(r, nullptr, &fd, 1, nullptr, 0, rep) == 0 && rep.rep.rval > 0)
+        return rep.rep.rval;
+    errno = keep;
     return fi->pipe ? EPIPE : ENXIO;
 }
 

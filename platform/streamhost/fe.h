@@ -49,6 +49,7 @@ struct Stream {
     sh::Head *head = nullptr;
     bool pipe = false;
     bool in_paused = false;   // head_canput said no: ports not read
+    bool wshut = false;       // write error: users' sends refused, ports not read
     bool pump_pending = false;
     bool dead = false;
     std::vector<Port *> ports;

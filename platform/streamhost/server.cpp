@@ -89,7 +89,7 @@ const sh::HeadOps g_ops = {cb_readable, cb_writable, cb_ioctl_done, cb_hangup};
 
 void set_mask(Port *p)
 {
-    uint32_t m = (p->s->in_paused ? 0u : static_cast<uint32_t>(EPOLLIN)) |
+    uint32_t m = (p->s->in_paused || p->s->wshut ? 0u : static_cast<uint32_t>(EPOLLIN)) |
                  (p->out_blocked ? static_cast<uint32_t>(EPOLLOUT) : 0u);
     if (m == p->mask)
         return;
@@ -130,7 +130,9 @@ Port *port_new(Stream *s, bool nonblock, int *cfd)
     p->fd = sv[0];
     p->cino = st.st_ino;
     p->s = s;
-    p->mask = s->in_paused ? 0u : static_cast<uint32_t>(EPOLLIN);
+    p->mask = s->in_paused || s->wshut ? 0u : static_cast<uint32_t>(EPOLLIN);
+    if (s->wshut)
+        shutdown(p->fd, SHUT_RD);
     struct epoll_event ev = {};
     ev.events = p->mask;
     ev.data.ptr = static_cast<Ev *>(p);
@@ -242,6 +244,8 @@ mblk_t *record_to_msg(const ShMsgHdr &h, const char *ctl, const char *data)
 void port_input(Port *p, bool force)
 {
     Stream *s = p->s;
+    if (s->wshut)
+        return;  // nothing to read (and end of file would mean nothing)
     for (int budget = 0; budget < 256 || force; budget++) {
         if (p->dead || s->dead)
             return;
@@ -417,6 +421,16 @@ void pump(Stream *s)
         }
     }
     int rerr = sh::head_rerror(s->head);
+    if (!rerr && !s->wshut && sh::head_werror(s->head)) {
+        // Writes fail from now on, reads go on: the users' sends get
+        // EPIPE (libstreams asks for the errno), and their last close
+        // shows as a hang-up of our end.
+        s->wshut = true;
+        for (Port *q : s->ports) {
+            shutdown(q->fd, SHUT_RD);
+            set_mask(q);
+        }
+    }
     if (rerr || sh::head_hungup(s->head)) {
         if (rerr && !send_error_record(p, rerr)) {
             p->out_blocked = true;
@@ -832,10 +846,14 @@ void client_input(Client *c)
             break;
         case SH_OP_STATUS: {
             Port *p = nfds > 0 ? port_of_fd(fds[0]) : nullptr;
-            int e = p == nullptr ? ENXIO : sh::head_werror(p->s->head);
-            if (e == 0 && p && sh::head_hungup(p->s->head))
+            if (p == nullptr) {
+                reply(c, rq.seq, ENXIO, 0, nullptr, 0, nullptr, 0);  // no such stream (any more)
+                break;
+            }
+            int e = sh::head_werror(p->s->head);
+            if (e == 0 && sh::head_hungup(p->s->head))
                 e = p->s->pipe ? EPIPE : ENXIO;
-            uint32_t fl = p && sh::head_linked(p->s->head) ? SH_F_LINKED : 0;
+            uint32_t fl = sh::head_linked(p->s->head) ? SH_F_LINKED : 0;
             reply(c, rq.seq, 0, e, nullptr, 0, nullptr, 0, fl);
             break;
         }
@@ -1092,7 +1110,9 @@ int run(const Config &cfg)
                     set_mask(p);
                     want_pump(p->s);
                 }
-                if (re & (EPOLLHUP | EPOLLERR))
+                if ((re & (EPOLLHUP | EPOLLERR)) && p->s->wshut)
+                    port_close(p);
+                else if (re & (EPOLLHUP | EPOLLERR))
                     port_input(p, true);  // the users are gone: take all, then close
                 else if (re & EPOLLIN)
                     port_input(p, false);

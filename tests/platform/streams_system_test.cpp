@@ -390,6 +390,26 @@ TEST(Hangup, StreamErrorFailsReadsAndPollsAsPollerr)
     close(e);
 }
 
+TEST(Hangup, WriteErrorFailsWritesOnly)
+{
+    SigpipeWatch sw;
+    int e = open_echo();
+    ASSERT_GE(e, 0);
+    ASSERT_EQ(put_data(e, "before"), 0);
+    int errs[2] = {0, EIO};
+    ASSERT_EQ(istr(e, ECHO_IOC_ERROR, errs, sizeof errs, 0), 0) << strerror(errno);
+    int64_t end = now_ms() + 10000;
+    int r = 0;
+    while (now_ms() < end && (r = put_data(e, "x")) == 0)
+        usleep(5000);
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(errno, EIO);
+    ASSERT_NE(poll1(e, POLLIN, 5000) & POLLIN, 0);
+    EXPECT_EQ(get(e, 16, 16).data, "before");  // reading goes on
+    EXPECT_EQ(sigpipes, 0);
+    close(e);
+}
+
 // ---------------------------------------------------------------- getmsg
 
 TEST(Getmsg, PartialReadsKeepTheRestQueued)
