@@ -49,6 +49,10 @@ const std::vector<error_case>& error_cases()
         {"DISCONNECT_without_cause", 10, 0x45, -1, {}, "C:c", 12, -1, -1, -1},
         {"ALERTING_long_progress", 3, 0x01, -1, {PROGRESS_LONG}, "N:STATUS C:g", 4, 100, 0x1E, 3},
         {"STATUS_without_call_state_not_answered", 10, 0x7D, -1, {ie_cause(0x9E)}, "", 10, -1, -1, -1},
+        // The global reference ('J') is skipped on RESTART: the unknown
+        // element decides (STATUS cause 99), and the restart goes on.
+        {"RESTART_with_unknown_element", 0, 0x46, 0x00, {ie_restart(7), {0x60, 0x01, 0x00}}, "N:STATUS C:q",
+         NO_CALL, 99, 0x60, 0},
         {"DISCONNECT_in_U1_unexpected", 1, 0x45, -1, {ie_cause(0x90)}, "N:STATUS", 1, 98, 0x45, 1},
     };
     return v;

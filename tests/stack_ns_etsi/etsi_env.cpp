@@ -110,6 +110,24 @@ env::env(const config& c)
 
 env::~env()
 {
+    // Give back what live calls and held traffic keep, then every message
+    // and buffer must be home.
+    if (ns_access_na(NAI) == RES_DONE) {
+        for (ns_access_first_call(); p_call; ns_access_next_call())
+            if (p_call->state != NS_CALL_FREE) {
+                ns_call* c = p_call;
+                call_clear();
+                p_call = c;
+            }
+        if ((p_nsdl = ns_pp_dlci(p_nsna)) != nullptr) {
+            ns_discard_queue_dl();
+            ns_discard_queue_cc();
+        }
+        p_call = nullptr;
+        p_nsdl = nullptr;
+    }
+    rt_->turn();
+    EXPECT_TRUE(stack_test::no_pool_leak());
     take();
     debug = saved_debug_;
     log_.reset();
