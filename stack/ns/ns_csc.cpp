@@ -628,6 +628,12 @@ void ns_csc_facility_rq(uint8_t set_flag)
     // One FACILITY outstanding at a time is reported, but the request is
     // still carried out.
     if (p_call->work_a[NS_WA_FAC_PENDING] == 1) ns_unexpected_ev();
+    // FACILITY cannot be built without its element, which the primitive
+    // may leave out: refused to call control instead of sent.
+    if (!has_ie(0, NS_IE_FACILITY)) {
+        send_err_to_cc(NS_ERR_PRIM_IE_MISSING, NS_IE_FACILITY, 0);
+        return;
+    }
     ns_snd_da(NS_MT_FACILITY, 0);
     if (set_flag) p_call->work_a[NS_WA_FAC_PENDING] = 1;
 }

@@ -50,6 +50,9 @@ uint8_t ns_errh_run(const ns_errh_variant* v);
 // becomes #31 (normal, unspecified) without diagnostic.
 void ns_errh_default_cause(void);
 
+// Error letter of a primitive whose mandatory element is missing.
+constexpr uint8_t NS_ERR_PRIM_IE_MISSING = 'c';
+
 // Message types the handlers test.
 constexpr uint8_t NS_MT_ALERTING       = 0x01;
 constexpr uint8_t NS_MT_CALL_PROC      = 0x02;
@@ -80,6 +83,7 @@ constexpr uint8_t NS_MT_STATUS         = 0x7D;
 constexpr uint8_t NS_IE_CAUSE          = 0x08;
 constexpr uint8_t NS_IE_CALL_STATE     = 0x14;
 constexpr uint8_t NS_IE_CHAN_ID        = 0x18;
+constexpr uint8_t NS_IE_FACILITY       = 0x1C;
 constexpr uint8_t NS_IE_CALLED_NB      = 0x70;
 constexpr uint8_t NS_IE_RESTART_IND    = 0x79;
 constexpr uint8_t NS_IE_HLC            = 0x7D;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "etsi_paths.h"
+#include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_inst.h"
 
 using namespace etsi_test;
@@ -356,6 +357,68 @@ TEST(EtsiCall, UserInformationCountedBeforeTheCallIsActive)
     e.take();
     for (int i = 0; i < 3; ++i) e.from_cc('M', id, uui());
     EXPECT_EQ(e.step(), "N:USER_INFO N:USER_INFO N:USER_INFO");
+}
+
+} // namespace
+
+namespace {
+
+const bytes IE_FACILITY = {0x1C, 0x11, 0x91, 0xA1, 0x0E, 0x02, 0x01, 0x05, 0x02, 0x01, 0x01,
+                           0x30, 0x06, 0x81, 0x01, 0x01, 0x82, 0x01, 0x01};
+
+bytes fac_rq()
+{
+    return body('K', [] {
+        static uint8_t invoke[] = {0x05, 0};
+        direction = NS_DIR_SPDU_ENC;
+        ie_implicit_val_x(0, NS_IE_FACILITY, 0);
+        direction = NS_DIR_SSDU_ENC;
+        i_facility[0].invoke_identifier_length = 2;
+        i_facility[0].invoke_identifier = invoke;
+        set_ie_i(0, NS_IE_FACILITY);
+    });
+}
+
+uint8_t fac_pending(env& e, uint8_t id) { return e.call(id)->work_a[NS_WA_FAC_PENDING]; }
+
+TEST(EtsiCall, OneFacilityOutstanding)
+{
+    env e;
+    uint8_t id = reach(e, 10);
+    bytes fac = msg(0x62, cr(e, id), {IE_FACILITY});
+    e.from_cc('K', id, fac_rq());
+    EXPECT_EQ(e.step(), "N:FACILITY");
+    EXPECT_EQ(fac_pending(e, id), 1);
+    e.from_cc('K', id, fac_rq());
+    EXPECT_EQ(e.step(), "C:?f N:FACILITY");   // reported, and still sent
+    e.from_net(fac);
+    EXPECT_EQ(e.step(), "C:s");
+    EXPECT_EQ(fac_pending(e, id), 0);
+    e.from_net(fac);
+    EXPECT_EQ(e.step(), "N:STATUS");          // none outstanding: unexpected
+    e.from_cc('K', id, body('K'));
+    EXPECT_EQ(e.step(), "C:?c");              // no facility element: nothing to send
+    EXPECT_EQ(state_of(e, id), 10);
+}
+
+TEST(EtsiCall, FacilityWhileProceedingLeavesTheFlag)
+{
+    env e;
+    uint8_t id = reach(e, 9);
+    e.from_cc('K', id, fac_rq());
+    EXPECT_EQ(e.step(), "N:FACILITY");
+    EXPECT_EQ(fac_pending(e, id), 0);
+}
+
+TEST(EtsiCall, DisconnectClearsTheOutstandingFacility)
+{
+    env e;
+    uint8_t id = reach(e, 10);
+    e.from_cc('K', id, fac_rq());
+    e.take();
+    e.from_net(msg(0x45, cr(e, id), {ie_cause(0x90)}));
+    EXPECT_EQ(e.step(), "C:c");
+    EXPECT_EQ(fac_pending(e, id), 0);
 }
 
 } // namespace
