@@ -216,34 +216,52 @@ ns_spf_param HKT_SPF_PARAM, NI2_SPF_PARAM, NTT_SPF_PARAM, TR6_SPF_PARAM, VN3_SPF
 ns_spf_param VN6_SPF_PARAM;
 
 // ---------------------------------------------------------------------------
-// Function tables. The call state machines, error handlers and data-link
-// re-initialisations of the variants replace the defaults slot by slot;
-// slot 0 of the 2P table is the terminal-initialisation procedure of the
-// variants that have one.
+// Function tables. The call state machine, error handler and data-link
+// re-initialisation of a variant take the place of the defaults as they
+// are built; slot 0 of the 2P table is the terminal-initialisation
+// procedure of the variants that have one.
 
-#define NS_VARIANT_FCT_TABS(V, IE_TYPE_EVAL)                                            \
-    const ns_void_fn      V##_VOID_FCT_TAB[2] = {ns_default_csc_dl_reinit, nullptr};   \
-    const ns_uchar_fn     V##_UCHAR_FCT_TAB[2] = {ns_default_circuit_switched_call,    \
-                                                  ns_default_error_handler};           \
+#define NS_VARIANT_FCT_TABS5(V, CSC, ERROR_HANDLER, DL_REINIT, IE_TYPE_EVAL)              \
+    const ns_void_fn      V##_VOID_FCT_TAB[2] = {DL_REINIT, nullptr};                   \
+    const ns_uchar_fn     V##_UCHAR_FCT_TAB[2] = {CSC, ERROR_HANDLER};                  \
     const ns_uchar_fct_2u V##_UCHAR_FCT_2U_TAB[1] = {IE_TYPE_EVAL};                    \
     const ns_uchar_fct_2p V##_UCHAR_FCT_2P_TAB[1] = {nullptr};                         \
     const ns_uchar_fct_4p V##_UCHAR_FCT_4P_TAB[1] = {nullptr};
 
+// FCTS expands to the three functions before the tables are written.
+#define NS_VARIANT_FCT_TABS(V, FCTS, IE_TYPE_EVAL) NS_VARIANT_FCT_TABS5(V, FCTS, IE_TYPE_EVAL)
+
+#define NS_DEFAULT_FCTS ns_default_circuit_switched_call, ns_default_error_handler, \
+                        ns_default_csc_dl_reinit
+
 // Only ETSI has its element tables (and so its conditional evaluator) yet.
 uint8_t ets_ie_type_eval(uint8_t msg_type, uint8_t ie_id);
 
-NS_VARIANT_FCT_TABS(AT5, nullptr)
-NS_VARIANT_FCT_TABS(AU1, nullptr)
-NS_VARIANT_FCT_TABS(BT2, nullptr)
-NS_VARIANT_FCT_TABS(DMS, nullptr)
-NS_VARIANT_FCT_TABS(ETS, ets_ie_type_eval)
-NS_VARIANT_FCT_TABS(HKT, nullptr)
-NS_VARIANT_FCT_TABS(NI2, nullptr)
-NS_VARIANT_FCT_TABS(NTT, nullptr)
-NS_VARIANT_FCT_TABS(TR6, nullptr)
-NS_VARIANT_FCT_TABS(VN3, nullptr)
-NS_VARIANT_FCT_TABS(VN6, nullptr)
+// The ETSI state machine, when it is built with the library.
+#if NS_HAVE_ETS_CSC
+uint8_t ets_circuit_switched_call(void);
+uint8_t ets_error_handler(void);
+void    ets_csc_dl_reinit(void);
+#define ETS_FCTS ets_circuit_switched_call, ets_error_handler, ets_csc_dl_reinit
+#else
+#define ETS_FCTS NS_DEFAULT_FCTS
+#endif
+
+NS_VARIANT_FCT_TABS(AT5, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(DMS, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
+NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(NI2, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(NTT, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(VN6, NS_DEFAULT_FCTS, nullptr)
 #undef NS_VARIANT_FCT_TABS
+#undef NS_VARIANT_FCT_TABS5
+#undef NS_DEFAULT_FCTS
+#undef ETS_FCTS
 
 // ---------------------------------------------------------------------------
 // Binding arrays and current copies

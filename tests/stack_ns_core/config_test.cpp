@@ -252,7 +252,9 @@ TEST_F(NsCore, EveryVariantBindsItsParameterAndTimerTables)
 TEST_F(NsCore, RestartRequestIsPassedOnAndItsAnswerComesBack)
 {
     configure_ok(record{});
-    ns_override_variant_fcts(ETS, nullptr, nullptr);   // the default state machine
+    static const ns_uchar_fn defaults[2] = {ns_default_circuit_switched_call, ns_default_error_handler};
+    static const ns_void_fn reinit[2] = {ns_default_csc_dl_reinit, nullptr};
+    ns_override_variant_fcts(ETS, reinit, defaults);
     from_z('F', {}, 0);
     rt->turn();
     EXPECT_EQ(stack_test::render(rt->trace()), "z>M:F M>S:C S>M:c M>z:f");
