@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# l4send and l4recv in a lab site against the FIFO stand-in (l4_standin):
+# file transfer with and without acknowledgements, options, failures.
+# Usage: l4tools_lab.sh BUILD_DIR CASE
+set -u
+build=$1
+case_name=$2
+bin=$build/bin
+site=$(mktemp -d /tmp/l4tools_lab.XXXXXX)
+trap 'rm -rf "$site"' EXIT
+mkdir -p "$site/etc" "$site/var" "$site/data"
+d=$site/data
+
+fail() {
+  echo "FAIL [$case_name]: $*"
+  for f in "$d"/*.out "$d"/*.err; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done
+  exit 1
+}
+
+# Runs a snippet in a site with streamhost; every process ends with the site.
+in_site() {
+  "$bin/labsite" --dir "$site" --timeout 90 --grace 1 -- bash -c "cd $d; $1"
+}
+
+mkfile() {  # name size
+  head -c "$2" /dev/urandom > "$d/$1"
+}
+
+# caller side: stand-in mode, l4send arguments...
+send_case() {
+  local mode=$1; shift
+  in_site "
+    l4_standin caller $d/got $mode > $d/standin.out 2>&1 & s=\$!
+    for _ in \$(seq 1 100); do grep -q ready $d/standin.out && break; sleep 0.1; done
+    timeout 60 l4send $* > $d/send.out 2> $d/send.err; echo \$? > $d/send.rc
+    wait \$s; echo \$? > $d/standin.rc"
+}
+
+# answerer side: stand-in mode, input file, l4recv arguments...
+recv_case() {
+  local mode=$1 file=$2; shift 2
+  in_site "
+    timeout 60 l4recv $* > $d/recv.out 2> $d/recv.err & r=\$!
+    l4_standin answerer $file $mode > $d/standin.out 2>&1; echo \$? > $d/standin.rc
+    wait \$r; echo \$? > $d/recv.rc
+    [ -e /tmp/.bcppp.fifo ] && echo left > $d/fifo_left; true"
+}
+
+rc() { cat "$d/$1.rc" 2>/dev/null || echo none; }
+count() { grep -c -- "$1" "$2"; }
+
+case $case_name in
+send_200|send_empty|send_100k|send_100k_noack)
+  case $case_name in
+  send_200) size=200; extra= ;;
+  send_empty) size=0; extra= ;;
+  send_100k) size=102400; extra= ;;
+  send_100k_noack) size=102400; extra="-n 1" ;;
+  esac
+  mkfile file $size
+  # without acknowledgements the stand-in answers nothing: l4send must not
+  # wait for what never comes
+  mode=ok; [ -n "$extra" ] && mode=noack
+  send_case $mode -a 5550001 -f $d/file $extra
+  [ "$(rc send)" = 0 ] || fail "l4send status $(rc send)"
+  [ "$(rc standin)" = 0 ] || fail "stand-in status $(rc standin)"
+  cmp -s "$d/file" "$d/got" || fail "file differs"
+  grep -q 'Dialing \[5550001\] ph_nai \[-1\] profile \[-1\] requested service \[K\] \.\.\.$' "$d/send.out" || fail "no dialing line"
+  grep -q 'Received confirm: channel_id \[2\], channel_rate \[56000\]$' "$d/send.out" || fail "no confirm line"
+  grep -q 'Received B-channel fd [0-9]*$' "$d/send.out" || fail "no fd line"
+  grep -q '^[0-9:]*   \[l4send\] Done\.$' "$d/send.out" || fail "no Done."
+  blocks=$(( (size + 79) / 80 ))
+  [ "$(count 'sending [0-9]* bytes' "$d/send.out")" = $blocks ] || fail "expected $blocks blocks"
+  if [ -z "$extra" ]; then
+    [ "$(count 'received: ACK$' "$d/send.out")" = $blocks ] || fail "acknowledgements"
+  else
+    [ "$(count 'received:' "$d/send.out")" = 0 ] || fail "read acknowledgements with -n 1"
+  fi
+  if [ $size = 200 ]; then
+    [ "$(grep -o 'sending [0-9]* bytes' "$d/send.out" | tr '\n' ' ')" = "sending 80 bytes sending 80 bytes sending 40 bytes " ] ||
+      fail "blocks not 80 80 40"
+  fi
+  grep -q "conn_rq len=80 code=1025 number=5550001 service=K ph_nai=-1 profile=-1 grouping=1 overlap=0 call_appear=0 pad=0" \
+    "$d/standin.out" || fail "request record"
+  ;;
+send_options)
+  mkfile file 10
+  long=$(printf '1%.0s' $(seq 1 60))
+  send_case ok -a $long -i ISDN_3 -p b -s data64 -t 0 -f $d/file
+  [ "$(rc send)" = 0 ] || fail "l4send status $(rc send)"
+  grep -q "number=$(printf '1%.0s' $(seq 1 53)) service=D ph_nai=3 profile=2 " "$d/standin.out" || fail "options not in the record"
+  send_case ok -a 77 -i Any -p ANY -s datah12 -f $d/file
+  grep -q "number=77 service=I ph_nai=-1 profile=-1 " "$d/standin.out" || fail "any / datah12"
+  ;;
+send_usage)
+  for args in "-i isdn_255 -a 1" "-i isdn_ -a 1" "-i isdn_3a -a 1" "-s DATA -a 1" "-p C -a 1" "-f x" "-x -a 1" "-a"; do
+    out=$("$bin/l4send" $args 2>/dev/null); r=$?
+    [ $r = 1 ] || fail "$args: status $r"
+    echo "$out" | grep -q '   \[l4send\] usage:$' || fail "$args: no usage"
+    echo "$out" | grep -q $'^\t\t-f \[filename\]$' || fail "$args: usage incomplete"
+  done
+  ;;
+send_no_fifo)
+  in_site "timeout 20 l4send -a 1 > $d/send.out 2> $d/send.err; echo \$? > $d/send.rc"
+  [ "$(rc send)" = 1 ] || fail "status $(rc send)"
+  grep -q 'l4probe: /tmp/.rnis4.fifo does not exist or is not a fifo$' "$d/send.err" || fail "message"
+  ;;
+send_symlink)
+  # a link at the rendezvous path is not followed
+  in_site "
+    l4_standin caller $d/got ok > $d/standin.out 2>&1 & s=\$!
+    for _ in \$(seq 1 100); do grep -q ready $d/standin.out && break; sleep 0.1; done
+    mv /tmp/.rnis4.fifo /tmp/real.fifo 2>/dev/null; ln -s /tmp/real.fifo /tmp/.rnis4.fifo
+    timeout 20 l4send -a 1 > $d/send.out 2> $d/send.err; echo \$? > $d/send.rc
+    kill \$s"
+  [ "$(rc send)" = 1 ] || fail "status $(rc send)"
+  grep -q 'does not exist or is not a fifo' "$d/send.err" || fail "link followed"
+  ;;
+send_refused)
+  send_case refuse -a 1
+  [ "$(rc send)" = 1 ] || fail "status $(rc send)"
+  grep -q 'get_l4_conn_co: invalid message format$' "$d/send.err" || fail "message"
+  ;;
+send_badcode)
+  send_case badcode -a 1
+  [ "$(rc send)" = 1 ] || fail "status $(rc send)"
+  grep -q 'get_l4_conn_co: unknown message type 403$' "$d/send.err" || fail "message"
+  ;;
+send_ack_timeout)
+  mkfile file 100
+  send_case noack -a 1 -t 1 -f $d/file
+  [ "$(rc send)" = 1 ] || fail "status $(rc send)"
+  grep -q '\[l4send\] time out$' "$d/send.err" || fail "no time out"
+  [ "$(count 'sending' "$d/send.out")" = 1 ] || fail "sent past the first block"
+  ;;
+send_no_file)
+  send_case ok -a 1 -f $d/missing
+  [ "$(rc send)" = 1 ] || fail "status $(rc send)"
+  grep -q '^open file: No such file or directory$' "$d/send.err" || fail "message"
+  ;;
+recv_200|recv_empty|recv_100k)
+  case $case_name in recv_200) size=200 ;; recv_empty) size=0 ;; recv_100k) size=102400 ;; esac
+  mkfile file $size
+  recv_case ok $d/file -f $d/got
+  [ "$(rc recv)" = 0 ] || fail "l4recv status $(rc recv)"
+  [ "$(rc standin)" = 0 ] || fail "stand-in status $(rc standin)"
+  cmp -s "$d/file" "$d/got" || fail "file differs"
+  grep -q 'Waiting for incoming ISDN connection \.\.\.$' "$d/recv.out" || fail "no waiting line"
+  grep -q 'Received connection indication calling_adddress 5550001 channel_id 1 channel_rate 64000$' "$d/recv.out" || fail "indication line"
+  grep -q '\[l4send\] Done\.$' "$d/recv.out" || fail "no Done."
+  [ "$(count 'received [0-9]* bytes' "$d/recv.out")" = $(( (size + 79) / 80 )) ] || fail "block count"
+  [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
+  ;;
+recv_no_file_option)
+  mkfile file 10
+  recv_case ok $d/file
+  [ "$(rc recv)" = 1 ] || fail "status $(rc recv)"
+  grep -q '\[l4send\] open file$' "$d/recv.err" || fail "message"
+  [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
+  ;;
+recv_bhangup)
+  mkfile file 200
+  recv_case hangup $d/file -f $d/got
+  [ "$(rc recv)" = 1 ] || fail "status $(rc recv)"
+  grep -q '\[l4send\] bad event$' "$d/recv.err" || fail "message"
+  ;;
+recv_badcode)
+  recv_case badcode $d/file -f $d/got
+  [ "$(rc recv)" = 1 ] || fail "status $(rc recv)"
+  grep -q 'get_l4_conn_in: unknown message type 406$' "$d/recv.err" || fail "message"
+  ;;
+recv_usage)
+  out=$("$bin/l4recv" -x 2>/dev/null); r=$?
+  [ $r = 1 ] || fail "status $r"
+  [ "$out" = "$(printf 'usage: %s\t-f [filename]' "$bin/l4recv")" ] || fail "usage: $out"
+  ;;
+*)
+  echo "unknown case $case_name"; exit 2 ;;
+esac
+echo "PASS [$case_name]"
