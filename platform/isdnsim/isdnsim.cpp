@@ -438,7 +438,7 @@ struct Offer {
 };
 
 std::list<Offer> g_offers;  // offers waiting for more digits
-constexpr int kT302Ms = 15000;
+int g_t302_ms = 15000;  // --t302
 
 // Routes an offer: true when it is settled (routed or refused), false while
 // more digits are awaited.
@@ -472,7 +472,7 @@ bool route(Offer &o)
                 o.acked = true;
                 logmsg("port %s: '%s' so far, waiting for more digits", p.cfg.name.c_str(), called);
             }
-            o.deadline = now_ms() + kT302Ms;
+            o.deadline = now_ms() + g_t302_ms;
             return false;
         }
         return refuse(PRI_CAUSE_UNALLOCATED, "unknown number", 0);
@@ -1088,7 +1088,7 @@ void usage()
 {
     fprintf(stderr,
             "usage: isdnsim --plan FILE [--socket PATH] [--control PATH] [--pcap-dir DIR]\n"
-            "               [--log FILE] [--debug N]\n");
+            "               [--log FILE] [--debug N] [--t302 MS]\n");
     exit(2);
 }
 
@@ -1145,9 +1145,10 @@ int main(int argc, char **argv)
         {"plan", required_argument, nullptr, 'p'},   {"socket", required_argument, nullptr, 's'},
         {"control", required_argument, nullptr, 'c'}, {"pcap-dir", required_argument, nullptr, 'w'},
         {"log", required_argument, nullptr, 'l'},    {"debug", required_argument, nullptr, 'd'},
+        {"t302", required_argument, nullptr, 'T'},
         {nullptr, 0, nullptr, 0}};
     int o;
-    while ((o = getopt_long(argc, argv, "+p:s:c:w:l:d:", opts, nullptr)) != -1) {
+    while ((o = getopt_long(argc, argv, "+p:s:c:w:l:d:T:", opts, nullptr)) != -1) {
         switch (o) {
         case 'p': plan_path = optarg; break;
         case 's': sock_path = optarg; break;
@@ -1155,6 +1156,11 @@ int main(int argc, char **argv)
         case 'w': g_pcap_dir = optarg; break;
         case 'l': log_path = optarg; break;
         case 'd': g_debug = atoi(optarg); break;
+        case 'T':
+            g_t302_ms = atoi(optarg);
+            if (g_t302_ms < 100 || g_t302_ms > 600000)
+                usage();
+            break;
         default: usage();
         }
     }

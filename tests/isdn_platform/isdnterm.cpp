@@ -186,6 +186,7 @@ struct Options {
     int expect_cause = 0;      // caller: expect the call to be refused with this cause
     bool alert = true;         // answerer: send ALERTING first
     bool overlap = false;      // caller: dial by overlap sending (SETUP, then INFORMATION)
+    int digits = -1;           // overlap: send only this many digits (then wait)
     int expect_clear = 0;      // expect the connected call to be cleared with this cause
     bool stall = false;        // answerer: connect, then send nothing and wait
 };
@@ -542,7 +543,10 @@ int Terminal::run()
              o_.overlap ? ", overlap sending" : "");
         if (o_.overlap) {
             wait_for([&] { return setup_ack_ || released_ || hangup_req_; }, "SETUP ACKNOWLEDGE");
-            for (size_t i = first; i < o_.number.size() && setup_ack_ && !answered_; ++i) {
+            const size_t last = o_.digits >= 0 && static_cast<size_t>(o_.digits) < o_.number.size()
+                                    ? static_cast<size_t>(o_.digits)
+                                    : o_.number.size();
+            for (size_t i = first; i < last && setup_ack_ && !answered_; ++i) {
                 pri_information(pri_, call_, o_.number[i]);
                 turn(20);
             }
@@ -612,7 +616,7 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap] [-v]\n");
+            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap [--digits N]] [-v]\n");
     exit(2);
 }
 
@@ -634,7 +638,7 @@ int main(int argc, char **argv)
         {"ptp", no_argument, nullptr, 'P'},          {"nt", no_argument, nullptr, 'N'},          {"timeout", required_argument, nullptr, 't'},
         {"name", required_argument, nullptr, 'n'},   {"stall", no_argument, nullptr, 'S'},
         {"expect-clear", required_argument, nullptr, 'X'},
-        {"overlap", no_argument, nullptr, 'O'},   {"verbose", no_argument, nullptr, 'v'},
+        {"overlap", no_argument, nullptr, 'O'},      {"digits", required_argument, nullptr, 'G'},   {"verbose", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0}};
     int c;
     while ((c = getopt_long(argc, argv, "+v", opts, nullptr)) != -1) {
@@ -672,6 +676,7 @@ int main(int argc, char **argv)
         case 'S': o.stall = true; break;
         case 'X': o.expect_clear = atoi(optarg); break;
         case 'O': o.overlap = true; break;
+        case 'G': o.digits = atoi(optarg); break;
         default: usage();
         }
     }

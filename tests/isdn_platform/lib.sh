@@ -48,13 +48,14 @@ wait_until() {
     return 1
 }
 
-# start_sim DIR PLAN-TEXT: isdnsim with its sockets, log and captures in DIR.
+# start_sim DIR PLAN-TEXT: isdnsim with its sockets, log and captures in DIR
+# (extra isdnsim options in SIM_ARGS).
 start_sim() {
     local dir=$1 plan=$2
     rm -rf "$dir"; mkdir -p "$dir"
     printf '%s\n' "$plan" > "$dir/plan"
     "$BIN/isdnsim" --plan "$dir/plan" --socket "$dir/line.sock" --control "$dir/ctl.sock" \
-        --pcap-dir "$dir" --log "$dir/isdnsim.log" &
+        --pcap-dir "$dir" --log "$dir/isdnsim.log" ${SIM_ARGS:-} &
     ISDN_PIDS+=($!)
     SIM_PID=$!
     wait_until 5 "$BIN/isdnsimctl" "$dir/ctl.sock" ping || { fail "isdnsim did not start"; return 1; }

@@ -99,6 +99,13 @@ start_sim "$SIMDIR" "$PLAN"
     --timeout 20 --name caller >"$SIMDIR/caller.out" 2>&1 && pass "overlap sending to an unknown number: cause 1" ||
     { fail "overlap sending to an unknown number"; cat "$SIMDIR/caller.out"; }
 stop_sim "$SIMDIR"
+SIMDIR=$WORK/overlap-t302
+SIM_ARGS="--t302 700" start_sim "$SIMDIR" "$PLAN"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 20015 --overlap --digits 3 \
+    --expect-cause 28 --timeout 20 --name caller >"$SIMDIR/caller.out" 2>&1 &&
+    pass "overlap sending that stops short: cause 28 after T302" ||
+    { fail "overlap T302"; cat "$SIMDIR/caller.out"; }
+stop_sim "$SIMDIR"
 PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
 
 # A network-side interface (the terminal plays the network): isdnsim runs
