@@ -313,7 +313,7 @@ void ph_snd_message(message* m)
     PH_ASSERT(m->frag_offset == 0, "R_msg_frag_offset == 0");
     buffer* b = msg_buffer(m);
     PH_ASSERT(b == nullptr || b->p_next == QH_NULL, "(p_buffer != P_NIL) ? (Buffer_p_next == P_NIL) : TRUE");
-    PH_ASSERT(m->nai < ph_nai_nb, "R_msg_nai < ph_nai_nb");
+    PH_ASSERT(m->nai < ph_nai_nb && ph_dchan_fd, "R_msg_nai < ph_nai_nb");
     ph_fd_pair& p = ph_dchan_fd[m->nai];
     const uint8_t* data = msg_data(m);
     uint16_t size = msg_data_size(m);
@@ -324,7 +324,7 @@ void ph_snd_message(message* m)
 void ph_clear(message* m)
 {
     log(8, "PH received a PH_CLEAR_RQ...\n");
-    PH_ASSERT(m->nai < ph_nai_nb, "R_msg_nai < ph_nai_nb");
+    PH_ASSERT(m->nai < ph_nai_nb && ph_dchan_fd, "R_msg_nai < ph_nai_nb");
     ph_fd_pair& p = ph_dchan_fd[m->nai];
     // The frame the data link gave up: its PH_DATA_RQ came before this
     // request, so it is ours now to release.

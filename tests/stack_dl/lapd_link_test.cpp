@@ -861,3 +861,36 @@ TEST_F(Lapd, DataRequestLongerThanN201IsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Arbitrary frames for the link of TEI 64 (and a few for others), in every
+// state the link passes through: nothing stops the daemon and, once layer 1
+// goes down, every message is back in its pool.
+TEST_F(Lapd, ArbitraryFramesAreSurvived)
+{
+    establish(7);
+    upper(DL_DA_RQ, 0, 1, {8, 1});
+    upper(DL_DA_RQ, 0, 1, {8, 2});
+    uint32_t x = 0x2545F491;
+    auto next = [&]() { x = x * 1103515245u + 12345u; return uint8_t(x >> 16); };
+    for (int i = 0; i < 3000; ++i) {
+        bytes f(1 + next() % 12);
+        for (auto& o : f)
+            o = next();
+        if (f.size() >= 2 && (next() & 3) != 0) {
+            f[0] = uint8_t((next() & 3) == 0 ? 0xFE | (next() & 2) : 0x00 | (next() & 2));
+            f[1] = (next() & 7) == 0 ? 0xFF : 0x81;
+        }
+        frame(f);
+        if (i % 50 == 0)
+            upper(DL_DA_RQ, 0, 1, {8, uint8_t(i)});
+        if (i % 97 == 0)
+            wait_ms(1000);
+        if (i % 211 == 0)
+            upper(state() == '4' || state() == '6' ? DL_EST_RQ : DL_REL_RQ);
+        rt->clear_trace();
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#!/bin/bash
+# sigstackd's physical layer, data link and TEI management against the
+# simulated network (libpri on the network side, in isdnsim), with the
+# ISDN driver in streamhost, inside lab sites. Observed: the daemon's log,
+# that it stays up, and isdnsim's D-channel captures decoded by tshark.
+# usage: dl_lab.sh BUILDDIR WORKDIR
+set -u
+BUILD=$1
+BIN=$BUILD/bin
+WORK=$2
+. "$(dirname "$0")/../isdn_platform/lib.sh"
+use_short_workdir "$WORK"
+ATTACH=$BUILD/lib/isdnattach.so
+
+# config DIR N [dl lines...]: an ETSI configuration file for interface N.
+config() {
+    local dir=$1 n=$2
+    shift 2
+    mkdir -p "$dir/etc/te" "$dir/var"
+    {
+        echo "isdn_config"
+        echo "cc_config"
+        echo "cc_profile A"
+        echo "cc_na_country europe"
+        echo "cc_na_operator etsi"
+        echo "cc_local_nb 100$n"
+        echo "ns_config"
+        echo "ns_profile A"
+        echo "dl_config"
+        for l in "$@"; do echo "$l"; done
+        echo "ph_config"
+    } > "$dir/etc/te/$n"
+}
+
+# run_site NAME SIDES SCRIPT: SCRIPT (bash) in a lab site whose streamhost
+# has the interfaces SIDES (e.g. "te" or "te,te"), ports A0, A1, ...
+run_site() {
+    local name=$1 sides=$2 script=$3
+    "$BIN/labsite" --dir "$SIMDIR/site-$name" --share "$SIMDIR" --timeout 90 --grace 1 \
+        --streamhost-args "--isdn $sides --isdnsim /run/krvl/line.sock --site A --module $ATTACH" \
+        -- bash -c "
+            log=/var/opt/KRVLisdn/log
+            waitlog() { for _ in \$(seq 1 \${2:-100}); do grep -q -- \"\$1\" \$log 2>/dev/null && return 0; sleep 0.1; done; echo \"missing: \$1\"; return 1; }
+            alive() { kill -0 \$p 2>/dev/null || { echo 'sigstackd ended'; return 1; }; }
+            sigstackd -f -d 9 & p=\$!
+            $script
+            rc=\$?
+            kill -TERM \$p 2>/dev/null; wait \$p
+            exit \$rc" > "$SIMDIR/site-$name.out" 2>&1
+}
+
+site_log() { cat "$SIMDIR/site-$1/var/log" 2>/dev/null; }
+
+report() {  # NAME STATUS: pass or show why not
+    if [ "$2" -eq 0 ]; then pass "$1"; else
+        fail "$1 (status $2)"
+        tail -30 "$SIMDIR/site-$1.out"
+        grep -v 'MSG\|dispatch' "$SIMDIR/site-$1/var/log" 2>/dev/null | tail -40
+        tail -20 "$SIMDIR/isdnsim.log"
+    fi
+}
+
+# --- Point-to-multipoint: TEI assignment, layer 1 down and up, ends cleanly.
+SIMDIR=$WORK/ptmp
+start_sim "$SIMDIR" "A0 1000" || exit 1
+config "$SIMDIR/site-ptmp" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
+run_site ptmp te '
+    waitlog "mdl: TEI [0-9]* assigned to nai 0 ces 1" 150 || exit 1
+    alive || exit 1
+    isdnsimctl /run/krvl/ctl.sock deact A0 >/dev/null
+    waitlog "receive message = ISDN_PH_DI" 50 || exit 1
+    sleep 0.5; alive || exit 1
+    isdnsimctl /run/krvl/ctl.sock act A0 >/dev/null
+    sleep 1; alive || exit 1
+    exit 0'
+report ptmp $?
+stop_sim "$SIMDIR"
+check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned"
+
+# --- Lost frames: every second frame towards the network dropped; the
+# TEI request is repeated by T202 and still assigned.
+SIMDIR=$WORK/lossy
+start_sim "$SIMDIR" "A0 1000" || exit 1
+"$BIN/isdnsimctl" "$SIMDIR/ctl.sock" drop A0 up 1 >/dev/null 2>&1
+config "$SIMDIR/site-lossy" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
+run_site lossy te '
+    waitlog "mdl: TEI [0-9]* assigned to nai 0 ces 1" 200 || exit 1
+    alive'
+report lossy $?
+stop_sim "$SIMDIR"
+n=$(tshark -r "$SIMDIR/dchannel-A0.pcap" 2>/dev/null | grep -c "Identity Request")
+[ "${n:-0}" -ge 1 ] && pass "lossy: identity requests on the line: $n" || fail "lossy: no identity request seen"
+
+# --- Two interfaces side by side.
+SIMDIR=$WORK/two
+start_sim "$SIMDIR" $'A0 1000\nA1 2000' || exit 1
+config "$SIMDIR/site-two" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
+config "$SIMDIR/site-two" 1 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
+run_site two te,te '
+    waitlog "mdl: TEI [0-9]* assigned to nai 0 ces 1" 150 || exit 1
+    waitlog "mdl: TEI [0-9]* assigned to nai 1 ces 1" 150 || exit 1
+    alive'
+report two $?
+stop_sim "$SIMDIR"
+check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned"
+check_capture "$SIMDIR/dchannel-A1.pcap" "Identity Request" "Identity Assigned"
+
+# --- Fixed TEI 0 point-to-point: the network starts the link, we accept.
+SIMDIR=$WORK/ptp
+start_sim "$SIMDIR" "A0 ptp 1000" || exit 1
+config "$SIMDIR/site-ptp" 0 "dl_tei 0 0"
+run_site ptp te '
+    waitlog "state 4 -> 7" 150 || exit 1
+    alive'
+report ptp $?
+stop_sim "$SIMDIR"
+check_capture "$SIMDIR/dchannel-A0.pcap" "func=SABME" "func=UA"
+
+finish
