@@ -3,6 +3,7 @@
 add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ns_bind.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_codec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ns_cond.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_err.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_ie_prog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_inst.cpp

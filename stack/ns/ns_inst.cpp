@@ -32,6 +32,7 @@ ns_i_llc             i_llc[NS_NB_LLC];
 ns_i_hlc             i_hlc[NS_NB_HLC];
 ns_i_uui             i_uui[NS_NB_UUI];
 ns_i_advice_charge   i_advice_charge[NS_NB_ADVICE_CHARGE];
+ns_i_assoc_type      i_assoc_type[NS_NB_ASSOC_TYPE];
 
 ns_ie_i_entry tab_ie_i[NS_REGISTRY_SIZE] = {{0xFF, 0, 0}};
 uint8_t       x_ie_i = 0;

@@ -149,6 +149,9 @@ struct ns_i_advice_charge {
     uint8_t  reserved_b[4];
 };
 
+// AT&T 5ESS associated type (codeset 6): read by that variant's evaluator.
+struct ns_i_assoc_type { uint8_t associated_type; uint8_t reserved[3]; };
+
 // Instances per area: the largest capacity any variant's catalogue gives.
 constexpr uint8_t NS_NB_CONGEST_LEVEL = 1;
 constexpr uint8_t NS_NB_BC            = 1;
@@ -174,6 +177,7 @@ constexpr uint8_t NS_NB_LLC           = 1;
 constexpr uint8_t NS_NB_HLC           = 1;
 constexpr uint8_t NS_NB_UUI           = 1;
 constexpr uint8_t NS_NB_ADVICE_CHARGE = 1;
+constexpr uint8_t NS_NB_ASSOC_TYPE    = 1;
 
 extern ns_i_congest_level   i_congest_level[NS_NB_CONGEST_LEVEL];
 extern ns_i_bc              i_bc[NS_NB_BC];
@@ -199,6 +203,7 @@ extern ns_i_llc             i_llc[NS_NB_LLC];
 extern ns_i_hlc             i_hlc[NS_NB_HLC];
 extern ns_i_uui             i_uui[NS_NB_UUI];
 extern ns_i_advice_charge   i_advice_charge[NS_NB_ADVICE_CHARGE];
+extern ns_i_assoc_type      i_assoc_type[NS_NB_ASSOC_TYPE];
 
 // ---------------------------------------------------------------------------
 // Registry and string store
