@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "stack/ns/europe/ets_err.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/l4intf/l4i_log.h"
 #include "stack/ns/ns.h"
@@ -102,7 +103,10 @@ env::env(const config& c)
         EXPECT_TRUE(o.data.size() > 2 && o.data[0] == RES_DONE) << "configuration refused: "
             << int(o.data.size() > 1 ? o.data[1] : 0);
     }
-    EXPECT_EQ(ets_csc_bind(), RES_DONE);
+    // The core's ETSI tables name this state machine.
+    EXPECT_TRUE(p_uchar_fct_table && p_uchar_fct_table[0] == ets_circuit_switched_call &&
+                p_uchar_fct_table[1] == ets_error_handler && p_void_fct_table &&
+                p_void_fct_table[0] == ets_csc_dl_reinit);
     if (c.itf == NS_BRI) link_up();
     else rt_->turn();
     take();

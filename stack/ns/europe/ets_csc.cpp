@@ -1,7 +1,7 @@
-// ETSI dispatcher, data-link re-initialisation and binding.
+// ETSI dispatcher and data-link re-initialisation (slots 0 of the ETSI
+// function tables of the core).
 #include "stack/ns/europe/ets_csc.h"
 
-#include "stack/ns/europe/ets_err.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/services/entity.h"
 
@@ -25,22 +25,5 @@ const ns_csc_variant ETS_CSC = {
 uint8_t ets_circuit_switched_call(void) { return ns_csc_dispatch(&ETS_CSC); }
 
 void ets_csc_dl_reinit(void) { ns_csc_dl_reinit(&ETS_CSC); }
-
-const ns_uchar_fn ETS_CSC_UCHAR_FCT_TAB[2] = {ets_circuit_switched_call, ets_error_handler};
-const ns_void_fn  ETS_CSC_VOID_FCT_TAB[2] = {ets_csc_dl_reinit, nullptr};
-
-uint8_t ets_csc_bind(void)
-{
-    uint8_t idx = ns_operator_index(ETS_OPERATOR_CODE);
-    if (idx == 0 || idx >= NS_NET_SLOTS || !t_ns_net_spf_param_fct[idx].param) return RES_FAILED;
-    ns_spf_param_fct& f = t_ns_net_spf_param_fct[idx];
-    const ns_uchar_fn* old_uchar = f.uchar_fct;
-    const ns_void_fn* old_void = f.void_fct;
-    f.uchar_fct = ETS_CSC_UCHAR_FCT_TAB;
-    f.void_fct = ETS_CSC_VOID_FCT_TAB;
-    if (p_uchar_fct_table == old_uchar) p_uchar_fct_table = ETS_CSC_UCHAR_FCT_TAB;
-    if (p_void_fct_table == old_void) p_void_fct_table = ETS_CSC_VOID_FCT_TAB;
-    return RES_DONE;
-}
 
 } // extern "C"

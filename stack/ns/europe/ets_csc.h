@@ -39,18 +39,4 @@ constexpr uint8_t ETS_CALL_TIMER_ROWS = 18;
 
 extern const ns_csc_variant ETS_CSC;
 
-// The ETSI function tables with the state machine and the error handler
-// in place: {ets_circuit_switched_call, ets_error_handler} and
-// {ets_csc_dl_reinit, null}.
-extern const ns_uchar_fn ETS_CSC_UCHAR_FCT_TAB[2];
-extern const ns_void_fn  ETS_CSC_VOID_FCT_TAB[2];
-
-// expected from core: the ETSI rows of the core's variant tables
-// (ETS_UCHAR_FCT_TAB, ETS_VOID_FCT_TAB) naming the functions above. Until
-// they do, ets_csc_bind() points the ETSI binding slot, and the current
-// tables when the current access is ETSI, at ETS_CSC_*_FCT_TAB. Call it
-// after the variant tables were built (configuration). 2 when bound, 3
-// when the ETSI variant has no slot yet.
-uint8_t ets_csc_bind(void);
-
 } // extern "C"
