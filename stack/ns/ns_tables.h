@@ -16,7 +16,10 @@
 //     spdu_id, ssdu_id, ie_id, ie_codeset, ie_instance, event_id_ns, drc,
 //     direction, ret_code_ns, i_call_ref, i_call_ref_lgth, protocol_discr,
 //     p_ssdu, p_ssdu_end ... (the core writes them, it does not define
-//     them; ns_codec_reset_event() clears the codec's share per event).
+//     them; ns_codec_reset_event() clears the codec's share per event);
+//     the conditional-element evaluators of all eleven variants for the
+//     2U function tables: ets_ie_type_eval (europe/ets_tables.h) and the
+//     ten others (ns_cond.h).
 //   core: variant selection, t_ns_net_config, the parameter records
 //     <V>_SPF_PARAM, the timer tables, the function tables, the arrays
 //     tab_ti_call, tab_ti_dlci, tab_timer_idx, t_ns_net_spf_param_fct and
