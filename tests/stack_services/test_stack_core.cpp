@@ -37,6 +37,11 @@ struct iface_records {
         cc[4] = nai;
         ns[3] = 1;
         ns[4] = nai;
+        // 'S' checks the record whole: a user-side basic access on ETSI.
+        ns[5] = 1;
+        ns[6] = 1;
+        ns[276] = 44;
+        ns[278] = 11;
         dl[3] = 1;
         dl[4] = nai;
         memcpy(ph, &na_nb, 4);
