@@ -71,6 +71,19 @@ void rest1_answered()
     if (p_nsdl->net_ack && p_nsdl->cc_answered) end_restart(NS_MNS_RESTART_DONE);
 }
 
+bool dlci_running(uint8_t row) { return row != NS_NO_TIMER && p_nsdl->timer[row].running; }
+
+// A restart whose timers were stopped under it (the data link failed and
+// its timers went with it) can never end by itself: it is ended here, not
+// done, before the event that finds it is handled.
+void end_orphaned_restart(const ns_csc_variant* v)
+{
+    if (!p_nsdl || p_nsdl->restart_state == NS_REST_NULL) return;
+    if (dlci_running(t316_row()) || dlci_running(t317_row())) return;
+    log(1, "ns %s: restart state %u without its timers, ended\n", v->name, p_nsdl->restart_state);
+    end_restart(NS_MNS_RESTART_FAILED);
+}
+
 void send_restart(uint8_t type)
 {
     if (!has_ie(0, NS_IE_RESTART_IND)) {
@@ -89,6 +102,7 @@ void mgmt_restart(const ns_csc_variant* v)
         report(NS_MNS_RESTART_FAILED);
         return;
     }
+    end_orphaned_restart(v);
     if (p_nsdl->restart_state != NS_REST_NULL) {
         ns_unexpected_ev();
         return;
@@ -130,6 +144,7 @@ uint8_t restart_state() { return p_nsdl ? p_nsdl->restart_state : NS_REST_NULL; 
 
 void on_restart(const ns_csc_variant* v)
 {
+    end_orphaned_restart(v);
     if (!p_nsdl || p_nsdl->restart_state != NS_REST_NULL) {
         restart_unexpected(v);
         return;

@@ -168,6 +168,25 @@ TEST(EtsiRestart, FromTheNetworkUnansweredByCallControl)
     EXPECT_EQ(e.step(), "C:?f");
 }
 
+// The data link fails during REST 1 and its timers are stopped with the
+// calls it clears: the next request finds the restart without its timers,
+// ends it as not done, and runs.
+TEST(EtsiRestart, RestartLeftWithoutTimersEndsAtTheNextRequest)
+{
+    env e;
+    reach(e, 3);
+    e.from_mns('C');
+    EXPECT_EQ(e.step(), "C:q N:RESTART");
+    e.answer_establish(false);
+    e.link_down();
+    e.take();
+    ASSERT_EQ(restart_of(e).state, NS_REST_1);
+    ASSERT_FALSE(restart_of(e).timers);
+    e.from_mns('C');
+    EXPECT_EQ(e.step(), "M:f M:c");           // the old one ended, the new one done (no calls)
+    EXPECT_EQ(restart_of(e).state, NS_REST_NULL);
+}
+
 TEST(EtsiRestart, RestartRqReleasesTheContextSilently)
 {
     env e;
