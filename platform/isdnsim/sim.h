@@ -1,0 +1,136 @@
+// Internals of isdnsim shared by its parts: the ports and their
+// connections (isdnsim.cpp), calls and routing (calls.cpp), the control
+// socket (control.cpp).  One thread; nothing here is locked.
+#pragma once
+
+#include <signal.h>
+#include <stdint.h>
+
+#include <deque>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <libpri.h>
+}
+
+#include "faults.h"
+#include "pcap.h"
+#include "plan.h"
+
+namespace isdnsim {
+
+void logmsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+int64_t now_ms();
+
+struct Conn;
+struct Call;
+
+struct BChan {
+    Call *call = nullptr;     // call holding the channel
+    bool reserved = false;    // taken out of service by control (busy tests)
+    int peer_port = -1;       // switched to (port index, channel) when connected
+    int peer_chan = 0;
+    uint64_t rx = 0, tx = 0;  // B-data messages received from / sent to the port
+};
+
+struct Port {
+    PlanPort cfg;
+    int idx = 0;
+    Conn *conn = nullptr;
+    unsigned gen = 0;  // connection generation, to drop stale delayed frames
+    struct pri *pri = nullptr;
+    std::deque<std::vector<uint8_t>> rxq;  // frames waiting for libpri's read
+    bool active = false;  // layer 1
+    bool lost = false;    // fault: line down until "act"
+    bool dchan_up = false;
+    bool user_side = false;    // the interface is a network side: we are its terminal
+    bool pri_started = false;  // libpri has sent its first frame
+    std::vector<std::vector<uint8_t>> held;  // terminal frames waiting for that
+    BChan b[3];
+    FaultSet faults;
+    PcapWriter pcap;
+    uint64_t d_up = 0, d_down = 0, dropped = 0, bad = 0;
+};
+
+struct Conn {
+    int fd = -1;
+    int port = -1;  // -1 until HELLO accepted
+    bool dead = false;
+    std::deque<std::vector<uint8_t>> txq;
+};
+
+struct Leg {
+    int port = -1;
+    q931_call *call = nullptr;
+    int chan = 0;
+    bool hung = false;  // we asked libpri to clear this leg
+};
+
+struct Call {
+    int id = 0;
+    Leg a, b;  // a: calling side, b: called side
+    bool active = false;
+};
+
+struct Delayed {
+    int64_t due;
+    int port;
+    unsigned gen;
+    FrameDir dir;
+    std::vector<uint8_t> frame;
+};
+
+struct CtlClient {
+    int fd = -1;
+    std::string in;
+    bool dead = false;
+};
+
+// A call being offered by a port: what its SETUP (and INFORMATION, when the
+// number comes by overlap sending) said.
+struct Offer {
+    int port = -1;
+    q931_call *call = nullptr;
+    std::string called, calling;
+    int channel = 0, ctype = 0, layer1 = 0, calledplan = 0, callingplan = 0;
+    bool complete = false;   // sending complete: no more digits
+    bool acked = false;      // SETUP ACKNOWLEDGE sent, digits awaited
+    int64_t deadline = 0;    // give up waiting for digits (T302)
+};
+
+
+extern int g_debug;
+extern volatile sig_atomic_t g_stop;
+extern Plan g_plan;
+extern std::deque<Port> g_ports;  // fixed after start-up; elements never move
+extern std::list<std::unique_ptr<Conn>> g_conns;
+extern std::list<std::unique_ptr<Call>> g_calls;
+extern std::list<CtlClient> g_ctl;
+extern std::deque<Delayed> g_delayed;
+extern std::list<Offer> g_offers;  // offers waiting for more digits
+extern std::string g_pcap_dir;
+extern int g_next_call;
+extern uint64_t g_bad_packets;
+extern int g_t302_ms;  // --t302
+
+// isdnsim.cpp: the line towards each port
+void port_send(Port &p, uint8_t type, uint8_t chan, const void *data, size_t len);
+void l1_activate(Port &p, const char *why);
+void l1_deactivate(Port &p, const char *why);
+
+// calls.cpp: calls, routing and libpri's events
+void handle_pri_event(Port &p, pri_event *e);
+Leg &other_leg(Call &c, Leg &l);
+void unswitch(Call &c);
+void drop_leg(Call &c, Leg &l);
+void reap_calls();
+void hangup_leg(Leg &l, int cause);
+void expire_offers();
+
+// control.cpp: the control socket
+void ctl_readable(CtlClient &c);
+
+}  // namespace isdnsim
