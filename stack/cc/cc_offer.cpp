@@ -158,8 +158,9 @@ uint8_t cc_process_conn_in(uint8_t* chan)
         }
         cc_set_call_b_chan(ch);
     } else {
-        // Packet calls and reports keep the set-up's channel, unmarked.
-        call().b_chan = ch;
+        // Packet calls and reports only pass the set-up's channel on: the
+        // call does not hold it, so its release cannot free it.
+        call().b_chan = 0;
     }
     call().excl = cc_chan_excl;
     *chan = ch;
@@ -210,8 +211,8 @@ uint8_t cc_process_conn_in(uint8_t* chan)
         d->profile = prof && !cc_setup_report_in ? prof->id : 'U';
         cc_put_layer_1_info_from_temp(d->layer_1_info);
         d->value = call().lnb_idx < CC_LNB_NB ? na.lnb[call().lnb_idx].value : 0;
-        d->b_chan = call().b_chan;
-        d->chan_given = call().b_chan != 0;
+        d->b_chan = ch;
+        d->chan_given = ch != 0;
         d->nai = cc_current_nai;
         d->excl = cc_chan_excl;
         d->interworking = cc_interworking;

@@ -429,6 +429,17 @@ void cc_build_address(const char* nb, const char* sub, char* dst)
 uint8_t cc_rcv(void)
 {
     message* m = p_rcv_msg_cc;
+    // The readers index a primitive body by its offset bytes (up to 255
+    // and beyond); a body that came inline is moved into a buffer first.
+    if (m->from == ENT_NS && m->sapi == 0 && m->code != NS_ERR_IN && !msg_buffer(m)) {
+        buffer* b = alloc_buffer();
+        std::memset(buf_data(b), 0, uint16_t(read_buffer_lgth() - BUFFER_HEADER_SIZE));
+        std::memcpy(buf_data(b), msg_inline_data(m), m->data_size);
+        b->data_size = m->data_size;
+        m->data_size = 0;
+        attach_buffer(m, b);
+        p_buffer_cc = b;
+    }
     p_cc_data = msg_data(m);
     from_id = m->from;
     from_sapi = m->sapi;

@@ -288,6 +288,31 @@ TEST_F(CcCalls, FailedCallingLineCheckIgnoresTheCall)
     EXPECT_EQ(e.step().substr(0, 3), "A:a");
 }
 
+TEST_F(CcCalls, AReportedCallLeavesTheChannelOfAnotherCall)
+{
+    set_str(rec.profile[0].local_nb, CC_NB_LEN, "999");
+    add_local(rec.profile[0], 0, "1234", 1, "X");
+    configure();
+    connected_call(1);
+    ets_setup s;   // names channel 1, which the connected call holds
+    e.from_ns(CONN_IN, IN, ets_conn_in(s));
+    EXPECT_EQ(e.step(), "A:t S:C");
+    EXPECT_EQ(last('A', ACU_SETUP_REPORT_IN).data[11], 1);
+    EXPECT_EQ(na().b_chan[0].busy, 1);
+    EXPECT_EQ(call(1)->b_chan, 1);
+}
+
+TEST_F(CcCalls, AnInlinePrimitiveIsReadLikeOneInABuffer)
+{
+    configure();
+    e.from_user(ACU_CONN_RQ, 1, conn_rq_data('V', "5551234"));
+    e.take();
+    stack_test::send(ENT_NS, ENT_CC, CALL_PROC_IN, body(4).add(0, ets_chan_bri(2)).data(), 0, 0, 1, false);
+    e.turn();
+    EXPECT_EQ(e.step(), "A:f");
+    EXPECT_EQ(last('A', ACU_PROGRESS_IN).data[3], 2);
+}
+
 TEST_F(CcCalls, RerouteHandsTheCallBackToNetworkSignalling)
 {
     rec.profile[0].ns_upper_ent = 'X';
