@@ -117,9 +117,11 @@ public:
         if (b_ < 0)
             return false;
         struct pollfd p = {b_, POLLOUT, 0};
-        if (poll(&p, 1, 0) < 0)
+        if (poll(&p, 1, 0) < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
             return false;
-        return !(p.revents & (POLLHUP | POLLERR | POLLNVAL));
+        // Still writable: the data go nowhere now that the call is gone.
+        static const uint8_t probe = 0;
+        return put(b_, &probe, 1);
     }
 
     void add_fds(std::vector<struct pollfd> &v) override

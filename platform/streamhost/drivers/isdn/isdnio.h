@@ -102,9 +102,9 @@ struct isdn_test_state {
     uint32_t active;      /* layer 1 active */
     uint32_t loopback;    /* bit 0 B1, bit 1 B2 */
     uint32_t b_mode[2];   /* current mode of B1, B2 (0 not set) */
-    uint32_t b_open[2];   /* opens of B1, B2 */
-    uint32_t mgt_open;    /* opens of mgt */
-    uint32_t d_open;      /* opens of d */
+    uint32_t b_open[2];   /* opens of B1, B2 so far */
+    uint32_t mgt_open;    /* opens of mgt so far */
+    uint32_t d_open;      /* opens of d so far */
     uint32_t params_set;  /* ISDN_PARAM_SET calls accepted */
     uint32_t d_up;        /* frames sent to the network */
     uint32_t d_down;      /* frames received from the network */
