@@ -317,3 +317,96 @@ TEST_F(CcConfig, IndexesInOrderOfFirstUseAndSharedRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CcConfig, HighestFreeChannelSkipsTheDChannelSlot)
+{
+    cc_config_t pri = default_record(0);   // ets primary rate: 31 entries, slot 16 excluded
+    pri.profile[0].type = 2;
+    ASSERT_EQ(e.configure(pri), 0);
+    ASSERT_EQ(cc_access_na(0), RES_DONE);
+    cc_build_p_table();
+    EXPECT_EQ(p_cc_na->b_chan_nb, 31);
+    for (uint8_t ch = 17; ch <= 31; ++ch)
+        cc_alloc_b_chan(ch);
+    EXPECT_EQ(cc_find_free_b_chan(), 15);
+    cc_alloc_b_chan(0);
+    cc_alloc_b_chan(32);   // outside the table: nothing written
+    EXPECT_EQ(cc_chan_valid(32), 0);
+    EXPECT_EQ(cc_chan_busy(32), 0);
+}
+
+TEST_F(CcConfig, BasicRateWithBothChannelsTakenHasNone)
+{
+    ASSERT_EQ(e.configure(default_record()), 0);
+    cc_access_na(0);
+    cc_build_p_table();
+    EXPECT_EQ(cc_find_free_b_chan(), 2);
+    cc_alloc_b_chan(2);
+    EXPECT_EQ(cc_find_free_b_chan(), 1);
+    cc_alloc_b_chan(1);
+    EXPECT_EQ(cc_find_free_b_chan(), 0);
+}
+
+TEST_F(CcConfig, SharedChannelStaysTakenUntilItsOwnerGoes)
+{
+    ASSERT_EQ(e.configure(default_record()), 0);
+    cc_access_na(0);
+    cc_build_p_table();   // ets: supplementary services on
+    cc_access_first_call(0);
+    cc_call* owner = p_cc_call;
+    cc_access_next_call(0);
+    cc_call* sharer = p_cc_call;
+    const cc_profile* v = cc_access_profile('V');
+    for (cc_call* c : {owner, sharer}) {
+        c->state = 10;
+        c->b_chan = 1;
+        c->p_profile = v;
+        c->p_service = cc_access_service('V');
+    }
+    owner->conn_id = 1;
+    sharer->conn_id = 2;
+    sharer->shares_b = 1;
+    p_cc_na->shared_b_nb = 1;
+    cc_alloc_b_chan(1);
+    cc_b_switch(1, 'B');
+    p_cc_call = sharer;
+    p_cc_profile = v;
+    cc_call_clear();
+    EXPECT_EQ(p_cc_na->b_chan[0].busy, 1);
+    EXPECT_EQ(p_cc_na->shared_b_nb, 0);
+    p_cc_call = owner;
+    p_cc_profile = v;
+    cc_call_clear();
+    EXPECT_EQ(p_cc_na->b_chan[0].busy, 0);
+    EXPECT_EQ(p_cc_na->b_chan[0].switch_state, 'O');
+    EXPECT_EQ(p_cc_na->b_chan[0].init_stop, 'I');
+}
+
+TEST_F(CcConfig, ServiceOfAnEntryByLetterOrClass)
+{
+    cc_config_t r = default_record();
+    set_str(r.profile[0].services, CC_SERV_LEN, "DFM");
+    add_local(r.profile[0], 0, "1", 1, "");
+    ASSERT_EQ(e.configure(r), 0);
+    cc_access_na(0);
+    cc_build_p_table();
+    cc_access_first_call(0);
+    p_cc_call->lnb_idx = 0;
+    const cc_service* s = get_p_cc_service('C', 'V');
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->f[SV_LETTER], 'F');   // the first pair of class V
+    EXPECT_EQ(p_cc_profile->id, 'F');
+    EXPECT_EQ(get_p_cc_service('S', 'M')->f[SV_LETTER], 'M');
+    p_cc_call->lnb_idx = 1;            // an entry without pairs
+    EXPECT_EQ(get_p_cc_service('S', 'V'), nullptr);
+    EXPECT_EQ(p_cc_profile, nullptr);
+    // an outgoing call of profile K carries the 56 kbit/s information
+    p_cc_profile = cc_access_profile('K');
+    const uint8_t any[5] = {1, 2, 3, 4, 5};
+    cc_get_layer_1_info_from_msg(any);
+    EXPECT_EQ(0, std::memcmp(p_cc_call->layer_1_info, "\x0f\x00\xff\xff\xff", 5));
+}
+
+} // namespace

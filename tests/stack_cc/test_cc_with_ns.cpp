@@ -215,6 +215,41 @@ TEST_F(CcWithNs, OutgoingEtsiCall)
     EXPECT_EQ(g_errors, "");
 }
 
+TEST_F(CcWithNs, EveryEtsiServiceAndAddressesBecomeASetup)
+{
+    struct c { char profile; bytes bc; };
+    const c cases[] = {
+        {'V', {0x80, 0x90, 0xA3}}, {'X', {0x88, 0x90}}, {'D', {0x88, 0x90}}, {'T', {0x88, 0x90}},
+        {'W', {0x80, 0x90, 0xA3}}, {'F', {0x90, 0x90, 0xA3}}, {'M', {0x90, 0x90, 0xA3}},
+        {'K', {0x88, 0x90, 0x21, 0x8F}}, {'1', {0x88, 0x90, 0x21}}, {'2', {0x88, 0x90}},
+        {'O', {0x98, 0x90}}, {'7', {0x91, 0x90, 0xA5}}, {'4', {0x88, 0x90}}, {'0', {0x88, 0x93}},
+        {'H', {0x88, 0x95}}, {'I', {0x88, 0x97}}, {'S', {0x88, 0x91}},
+    };
+    for (const auto& t : cases) {
+        bytes rq = conn_rq_data(uint8_t(t.profile), "5551234,77", "8001,66");
+        if (t.profile == 'K')
+            std::memcpy(&rq[4], "\x0f\x00\xff\xff\xff", 5);
+        from_user(ACU_CONN_RQ, 1, rq);
+        ASSERT_EQ(net(), "05 ") << t.profile;
+        const bytes& setup = g_net_seen[0].l3;
+        bytes bc = element(setup, 0x04);
+        ASSERT_GE(bc.size(), t.bc.size()) << t.profile;
+        EXPECT_EQ(bytes(bc.begin(), bc.begin() + long(t.bc.size())), t.bc) << t.profile;
+        bytes sub = element(setup, 0x71);   // called party subaddress
+        ASSERT_GE(sub.size(), 3u) << t.profile;
+        EXPECT_EQ(std::string(sub.end() - 2, sub.end()), "77") << t.profile;
+        bytes csub = element(setup, 0x6D);  // calling party subaddress
+        ASSERT_GE(csub.size(), 3u) << t.profile;
+        EXPECT_EQ(std::string(csub.end() - 2, csub.end()), "66") << t.profile;
+        EXPECT_EQ(g_errors, "") << t.profile;
+        const uint8_t cr = setup[2] | 0x80;
+        from_net({0x08, 0x01, cr, 0x5A, 0x08, 0x02, 0x80, 0x91});   // RELEASE COMPLETE
+        EXPECT_EQ(user(), "d ") << t.profile;
+        EXPECT_EQ(call_of(0, 1), nullptr);
+        g_net.clear();
+    }
+}
+
 TEST_F(CcWithNs, IncomingEtsiCall)
 {
     from_net({0x08, 0x01, 0x05, 0x05,
