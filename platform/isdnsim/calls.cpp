@@ -99,6 +99,28 @@ int free_chan(const Port &p, int wanted)
 std::list<Offer> g_offers;
 int g_t302_ms = 15000;
 
+// A call to an echo port: the network answers it itself and sends every
+// B-channel message back where it came from.
+bool answer_echo(Offer &o, int cha)
+{
+    Port &p = g_ports[o.port];
+    auto call = std::make_unique<Call>();
+    Call &c = *call;
+    c.id = g_next_call++;
+    c.a = Leg{p.idx, o.call, cha, false};
+    c.active = true;
+    BChan &b = p.b[cha];
+    b.call = &c;
+    b.peer_port = p.idx;
+    b.peer_chan = cha;
+    pri_proceeding(p.pri, o.call, cha, 0);
+    pri_answer(p.pri, o.call, cha, 0);
+    port_send(p, ISDNL_B_CONNECT, static_cast<uint8_t>(cha), nullptr, 0);
+    logmsg("call %d: %s/B%d -> echo '%s'", c.id, p.cfg.name.c_str(), cha, o.called.c_str());
+    g_calls.push_back(std::move(call));
+    return true;
+}
+
 // Routes an offer: true when it is settled (routed or refused), false while
 // more digits are awaited.
 bool route(Offer &o)
@@ -137,6 +159,8 @@ bool route(Offer &o)
         return refuse(PRI_CAUSE_UNALLOCATED, "unknown number", 0);
     }
     Port &q = g_ports[static_cast<size_t>(dst - g_plan.ports.data())];
+    if (q.cfg.echo)
+        return answer_echo(o, cha);
     if (!q.conn || !q.pri || q.lost)
         return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected", cha);
 

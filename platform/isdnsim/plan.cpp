@@ -97,6 +97,8 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
                 port.ptp = true;
             } else if (w == "ptmp") {
                 port.ptp = false;
+            } else if (w == "echo") {
+                port.echo = true;
             } else if (w.rfind("network=", 0) == 0) {
                 std::string v = w.substr(8);
                 bool found = false;

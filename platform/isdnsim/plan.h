@@ -14,6 +14,7 @@ struct PlanPort {
     std::vector<std::string> numbers;  // numbers routed to this port
     Network network = Network::euroisdn;
     bool ptp = false;                  // point-to-point (else point-to-multipoint)
+    bool echo = false;                 // answered by the network itself, B data looped back
 };
 
 struct Plan {
@@ -28,7 +29,7 @@ struct Plan {
 
 // Parses the text of a plan file.  Lines:
 //   # comment
-//   <port> [network=euroisdn|ni2|dms100|5ess] [ptp|ptmp] <number>...
+//   <port> [network=euroisdn|ni2|dms100|5ess] [ptp|ptmp] [echo] <number>...
 // Returns false with a message naming the line on the first error.
 bool plan_parse(const std::string &text, Plan &out, std::string &err);
 bool plan_load(const std::string &path, Plan &out, std::string &err);

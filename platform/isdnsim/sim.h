@@ -71,7 +71,7 @@ struct Leg {
 
 struct Call {
     int id = 0;
-    Leg a, b;  // a: calling side, b: called side
+    Leg a, b;  // a: calling side, b: called side (none for an echo port)
     bool active = false;
 };
 

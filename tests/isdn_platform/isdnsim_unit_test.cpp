@@ -17,10 +17,13 @@ TEST(Plan, ParsesPortsNumbersNetworksAndModes)
                            "A0 1000 1001\n"
                            "\n"
                            "A1 network=ni2 ptp 2000   # trailing comment\n"
-                           "B0 ptmp network=5ess 3000\n",
+                           "B0 ptmp network=5ess 3000\n"
+                           "E0 echo 9000\n",
                            p, err))
         << err;
-    ASSERT_EQ(p.ports.size(), 3u);
+    ASSERT_EQ(p.ports.size(), 4u);
+    EXPECT_TRUE(p.ports[3].echo);
+    EXPECT_FALSE(p.ports[0].echo);
     EXPECT_EQ(p.ports[0].name, "A0");
     EXPECT_EQ(p.ports[0].numbers, (std::vector<std::string>{"1000", "1001"}));
     EXPECT_EQ(p.ports[0].network, Network::euroisdn);

@@ -188,6 +188,7 @@ struct Options {
     bool overlap = false;      // caller: dial by overlap sending (SETUP, then INFORMATION)
     int digits = -1;           // overlap: send only this many digits (then wait)
     int expect_clear = 0;      // expect the connected call to be cleared with this cause
+    bool echo = false;         // caller: the far end sends our data back
     bool stall = false;        // answerer: connect, then send nothing and wait
 };
 
@@ -567,8 +568,9 @@ int Terminal::run()
         if (!line_.open_b(chan_, o_.hdlc))
             die(1, "cannot open B%d", chan_);
         send_pattern(me);
-        wait_for([&] { return got_pattern(peer); }, "the peer's data");
-        check_pattern(peer);
+        const char back = o_.echo ? me : peer;
+        wait_for([&] { return got_pattern(back); }, "the peer's data");
+        check_pattern(back);
         if (o_.clear == Options::peer)
             send_marker();
     } else {
@@ -616,7 +618,7 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap [--digits N]] [-v]\n");
+            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n");
     exit(2);
 }
 
@@ -638,7 +640,7 @@ int main(int argc, char **argv)
         {"ptp", no_argument, nullptr, 'P'},          {"nt", no_argument, nullptr, 'N'},          {"timeout", required_argument, nullptr, 't'},
         {"name", required_argument, nullptr, 'n'},   {"stall", no_argument, nullptr, 'S'},
         {"expect-clear", required_argument, nullptr, 'X'},
-        {"overlap", no_argument, nullptr, 'O'},      {"digits", required_argument, nullptr, 'G'},   {"verbose", no_argument, nullptr, 'v'},
+        {"overlap", no_argument, nullptr, 'O'},      {"echo", no_argument, nullptr, 'E'},      {"digits", required_argument, nullptr, 'G'},   {"verbose", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0}};
     int c;
     while ((c = getopt_long(argc, argv, "+v", opts, nullptr)) != -1) {
@@ -676,6 +678,7 @@ int main(int argc, char **argv)
         case 'S': o.stall = true; break;
         case 'X': o.expect_clear = atoi(optarg); break;
         case 'O': o.overlap = true; break;
+        case 'E': o.echo = true; break;
         case 'G': o.digits = atoi(optarg); break;
         default: usage();
         }

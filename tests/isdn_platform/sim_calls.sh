@@ -108,6 +108,18 @@ SIM_ARGS="--t302 700" start_sim "$SIMDIR" "$PLAN"
 stop_sim "$SIMDIR"
 PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
 
+# An echo port: the network answers and loops the B-channel data back.
+SIMDIR=$WORK/echo
+start_sim "$SIMDIR" $'A0 1000\nE0 echo 9000'
+for mode in hdlc transparent; do
+    "$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --call 9000 --echo --mode $mode \
+        --timeout 20 --name caller >"$SIMDIR/caller-$mode.out" 2>&1 &&
+        grep -q unchanged "$SIMDIR/caller-$mode.out" && pass "echo port answers and loops $mode data back" ||
+        { fail "echo port ($mode)"; cat "$SIMDIR/caller-$mode.out"; }
+done
+stop_sim "$SIMDIR"
+check_capture "$SIMDIR/dchannel-A0.pcap" "${FULL_CALL[@]}"
+
 # A network-side interface (the terminal plays the network): isdnsim runs
 # the user side of that port, both as the called and as the calling end.
 call nt-answers --nt --clear peer -- --clear self
