@@ -60,36 +60,52 @@ report() {  # NAME STATUS: pass or show why not
     fi
 }
 
-# --- Point-to-multipoint: TEI assignment, layer 1 down and up, ends cleanly.
+# has_line PCAP REGEX: a line of tshark's summary of the capture matches.
+has_line() {
+    tshark -r "$1" 2>/dev/null | grep -Eq -- "$2" && pass "$(basename "$(dirname "$1")"): $2" ||
+        { fail "$(basename "$(dirname "$1")"): no frame like $2"; tshark -r "$1" 2>/dev/null | tail -30; }
+}
+NET="Local Network → Remote User"
+US="Remote User → Local Network"
+# A call from the network's other port A1 to our number 1000, run in the site.
+CALL="isdnterm --line /run/krvl/line.sock --port A1 --call 1000 --from 2000 --timeout 5 >/dev/null 2>&1"
+
+# --- Point-to-multipoint: TEI assignment, the network's link start and its
+# enquiries answered, a call offered, layer 1 down and up, a clean end.
 SIMDIR=$WORK/ptmp
-start_sim "$SIMDIR" "A0 1000" || exit 1
+start_sim "$SIMDIR" $'A0 1000\nA1 2000' || exit 1
 config "$SIMDIR/site-ptmp" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
-run_site ptmp te '
-    waitlog "mdl: TEI [0-9]* assigned to nai 0 ces 1" 150 || exit 1
-    alive || exit 1
+run_site ptmp te "
+    waitlog 'mdl: TEI [0-9]* assigned to nai 0 ces 1' 150 || exit 1
+    waitlog 'state 4 -> 7' 50 || exit 1
+    $CALL
+    sleep 11; alive || exit 1
     isdnsimctl /run/krvl/ctl.sock deact A0 >/dev/null
-    waitlog "receive message = ISDN_PH_DI" 50 || exit 1
+    waitlog 'receive message = ISDN_PH_DI' 50 || exit 1
     sleep 0.5; alive || exit 1
     isdnsimctl /run/krvl/ctl.sock act A0 >/dev/null
-    sleep 1; alive || exit 1
-    exit 0'
+    sleep 1; alive"
 report ptmp $?
 stop_sim "$SIMDIR"
-check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned"
+check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned" "func=SABME" "func=UA" "SETUP"
+has_line "$SIMDIR/dchannel-A0.pcap" "$NET +LAPD 4 TEI:6[4-9] S P, func=RR"
+has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:6[4-9] S F, func=RR"
 
-# --- Lost frames: every second frame towards the network dropped; the
-# TEI request is repeated by T202 and still assigned.
+# --- An I frame of ours lost on the way: T200 sends it again with P = 1.
 SIMDIR=$WORK/lossy
-start_sim "$SIMDIR" "A0 1000" || exit 1
-"$BIN/isdnsimctl" "$SIMDIR/ctl.sock" drop A0 up 1 >/dev/null 2>&1
+start_sim "$SIMDIR" $'A0 1000\nA1 2000' || exit 1
+"$BIN/isdnsimctl" "$SIMDIR/ctl.sock" drop A0 up 1 i >/dev/null
 config "$SIMDIR/site-lossy" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
-run_site lossy te '
-    waitlog "mdl: TEI [0-9]* assigned to nai 0 ces 1" 200 || exit 1
-    alive'
+run_site lossy te "
+    waitlog 'state 4 -> 7' 150 || exit 1
+    $CALL
+    alive"
 report lossy $?
 stop_sim "$SIMDIR"
-n=$(tshark -r "$SIMDIR/dchannel-A0.pcap" 2>/dev/null | grep -c "Identity Request")
-[ "${n:-0}" -ge 1 ] && pass "lossy: identity requests on the line: $n" || fail "lossy: no identity request seen"
+grep -q "fault: dropped up frame (i" "$SIMDIR/isdnsim.log" && pass "lossy: an I frame was dropped" ||
+    fail "lossy: no I frame dropped"
+has_line "$SIMDIR/dchannel-A0.pcap" "$US +Q.931 .* I P, N\\(R\\)=0, N\\(S\\)=0"
+check_capture "$SIMDIR/dchannel-A0.pcap" "SETUP"
 
 # --- Two interfaces side by side.
 SIMDIR=$WORK/two
@@ -105,15 +121,20 @@ stop_sim "$SIMDIR"
 check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned"
 check_capture "$SIMDIR/dchannel-A1.pcap" "Identity Request" "Identity Assigned"
 
-# --- Fixed TEI 0 point-to-point: the network starts the link, we accept.
+# --- Fixed TEI 0, point-to-point: the network starts the link, I frames
+# both ways, our own enquiry on T203.
 SIMDIR=$WORK/ptp
-start_sim "$SIMDIR" "A0 ptp 1000" || exit 1
+start_sim "$SIMDIR" $'A0 ptp 1000\nA1 2000' || exit 1
 config "$SIMDIR/site-ptp" 0 "dl_tei 0 0"
-run_site ptp te '
-    waitlog "state 4 -> 7" 150 || exit 1
-    alive'
+run_site ptp te "
+    waitlog 'state 4 -> 7' 150 || exit 1
+    $CALL
+    sleep 12; alive"
 report ptp $?
 stop_sim "$SIMDIR"
-check_capture "$SIMDIR/dchannel-A0.pcap" "func=SABME" "func=UA"
+check_capture "$SIMDIR/dchannel-A0.pcap" "func=SABME" "func=UA" "SETUP"
+has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:00 S, func=RR, N\\(R\\)=1"
+has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:00 S P, func=RR"
+has_line "$SIMDIR/dchannel-A0.pcap" "$NET +LAPD 4 TEI:00 S F, func=RR"
 
 finish
