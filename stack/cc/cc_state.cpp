@@ -320,7 +320,13 @@ void conn_rq()
         p_cc_uui = reinterpret_cast<uint8_t*>(rq_string(uint16_t(84 + called + calling + 2), uui));
         cc_uui_size = uint8_t(uui);
     }
-    cc_snd_to_ns(CONN_RQ);
+    // A set-up the variant cannot build leaves nothing in network
+    // signalling: the user has ACU_ERR_IN 'j' and the context is freed
+    // rather than left waiting in state 1 for an answer that never comes.
+    if (cc_snd_to_ns(CONN_RQ) != RES_DONE) {
+        cc_call_clear();
+        return;
+    }
     cc_set_state(1);
 }
 

@@ -293,7 +293,7 @@ TEST_F(CcAcu, LongSubaddressesStayWithinTheOffsets)
     configure();
     std::string sub(60, 'S');
     std::string uui(120, 'u');
-    outgoing(conn_rq_data('1', std::string(30, '1') + "," + sub, std::string(30, '2') + "," + sub, 0, 0, 1, uui));
+    outgoing(conn_rq_data('K', std::string(30, '1') + "," + sub, std::string(30, '2') + "," + sub, 0, 0, 1, uui));
     const bytes& b = last('S', CONN_RQ).data;
     EXPECT_EQ(ie(b, 11, 3)[2], 20);   // capped
     for (uint8_t slot = 0; slot < 15; ++slot)

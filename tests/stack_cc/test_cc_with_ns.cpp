@@ -229,6 +229,8 @@ TEST_F(CcWithNs, EveryEtsiServiceAndAddressesBecomeASetup)
         bytes rq = conn_rq_data(uint8_t(t.profile), "5551234,77", "8001,66");
         if (t.profile == 'K')
             std::memcpy(&rq[4], "\x0f\x00\xff\xff\xff", 5);
+        if (t.profile == '1')
+            std::memcpy(&rq[4], "\x08\x00\xff\xff\xff", 5);
         from_user(ACU_CONN_RQ, 1, rq);
         ASSERT_EQ(net(), "05 ") << t.profile;
         const bytes& setup = g_net_seen[0].l3;
@@ -248,6 +250,16 @@ TEST_F(CcWithNs, EveryEtsiServiceAndAddressesBecomeASetup)
         EXPECT_EQ(call_of(0, 1), nullptr);
         g_net.clear();
     }
+}
+
+TEST_F(CcWithNs, RateAdaptionWithoutUserRateIsNotSent)
+{
+    from_user(ACU_CONN_RQ, 1, conn_rq_data('1', "5551234"));   // layer-1 bytes all absent
+    EXPECT_EQ(net(), "");
+    EXPECT_EQ(user(), "? ");
+    EXPECT_EQ(g_user_seen[0].data[0], 'j');
+    EXPECT_EQ(g_user_seen[0].data[1], 'A');
+    EXPECT_EQ(call_of(0, 1), nullptr);
 }
 
 TEST_F(CcWithNs, IncomingEtsiCall)

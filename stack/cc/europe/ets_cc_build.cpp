@@ -131,13 +131,17 @@ void llc(const cc_service& d, const uint8_t* l)
     put(LEFT);
 }
 
-void conn_rq()
+bool conn_rq()
 {
     begin(16);
     static const cc_service none_service = cc_sv::ets('D');
     const cc_service& d = p_cc_call && p_cc_call->p_service ? *p_cc_call->p_service : none_service;
     static const uint8_t no_l1[5] = {LEFT, LEFT, LEFT, LEFT, LEFT};
     const uint8_t* l = p_cc_call ? p_cc_call->layer_1_info : no_l1;
+    // Rate adaption needs the user rate (Q.931 octet 5a): without it no
+    // SETUP can be coded, so the request is not built.
+    if (d.f[SV_BC_L1] == 0x01 && l[0] == LEFT)
+        return false;
 
     if (d.f[SV_HLC_ID] != LEFT) {
         start(13);
@@ -184,6 +188,7 @@ void conn_rq()
     if (cc_store_chan_id == 1)
         chan_id(2);
     uui(14);
+    return true;
 }
 
 } // namespace
@@ -245,7 +250,8 @@ uint8_t ets_cc_build_to_ns(uint8_t code)
     p_buffer_cc = alloc_buffer();
     switch (code) {
     case CONN_RQ:
-        conn_rq();
+        if (!conn_rq())
+            return RES_FAILED;
         break;
     case CONN_RS:
         begin(8);
