@@ -578,6 +578,82 @@ TEST_F(CcCalls, RefusedSetUpFallsBackToNoStateAndIsReleased)
 }
 
 // ---------------------------------------------------------------------------
+// Active calls: suspension, resumption, user information, facilities.
+
+TEST_F(CcCalls, SuspensionRefusedThenAccepted)
+{
+    configure();
+    connected_call();
+    e.from_user(ACU_SUSPEND_RQ, 1, {0, 0, 'i', 'd', 0});
+    EXPECT_EQ(e.step(), "S:H");
+    EXPECT_EQ(call(1)->state, 15);
+    e.from_ns(SUSPEND_CO, 1, body(4).add(0, ets_cause(6, 4)).data());
+    EXPECT_EQ(e.step(), "A:k");
+    const bytes& k = last('A', ACU_SUSPEND_CO).data;
+    ASSERT_EQ(k.size(), 44u);
+    EXPECT_EQ(k[0], 3);
+    EXPECT_EQ(k[1], 0x64);
+    EXPECT_EQ(call(1)->state, 10);
+    e.from_user(ACU_SUSPEND_RQ, 1, {0, 0, 'i', 'd', 0});
+    e.from_ns(SUSPEND_CO, 1, body(4).data());
+    EXPECT_EQ(last('A', ACU_SUSPEND_CO).data[0], 2);
+    EXPECT_EQ(call(1), nullptr);
+    EXPECT_EQ(na().b_chan[1].busy, 0);
+    // and back
+    e.from_user(ACU_RESUME_RQ, 3, {0, 0, 'V', 0, 0, 'i', 'd', 0});
+    EXPECT_EQ(e.step(), "S:I");
+    EXPECT_EQ(call(3)->state, 17);
+    e.from_ns(RESUME_CO, 3, body(4).add(0, ets_chan_bri(2, 1)).data());
+    const bytes& l = last('A', ACU_RESUME_CO).data;
+    ASSERT_EQ(l.size(), 48u);
+    EXPECT_EQ(l[0], 2);
+    EXPECT_EQ(l[3], 2);
+    EXPECT_EQ(l[4], 1);
+    EXPECT_EQ(call(3)->state, 10);
+    EXPECT_EQ(na().b_chan[1].busy, 1);
+}
+
+TEST_F(CcCalls, UserInformationOnAnActiveCall)
+{
+    configure();
+    e.from_user(ACU_CONN_RQ, 1, conn_rq_data('V', "5", "", 0, 0, 1, "x"));
+    e.from_ns(CONN_CO, 1, body(8).data());
+    e.take();
+    e.from_ns(USER_INFO_IN, 1, body(4).add(1, bytes{4, 6, 'h', 'e', 'l', 'l', 'o', 0}).data());
+    EXPECT_EQ(e.step(), "A:j");
+    const bytes& j = last('A', ACU_USER_INFO_IN).data;
+    EXPECT_EQ(j[1], 6);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&j[4])), "hello");
+    e.from_user(ACU_USER_INFO_RQ, 1, {0, 3, 0, 0, 'a', 'b', 'c', 0});
+    EXPECT_EQ(e.step(), "S:M");
+    const bytes& m = last('S', USER_INFO_RQ).data;
+    EXPECT_EQ(bytes(m.begin() + m[1] + 1, m.begin() + m[1] + 7), (bytes{4, 4, 'a', 'b', 'c', 0}));
+}
+
+TEST_F(CcCalls, FacilityRequestsOnACall)
+{
+    configure();
+    connected_call();
+    bytes rq(104, 0);
+    rq[1] = 'A';
+    rq[2] = 25;
+    e.from_user(ACU_FACILITY_RQ, 1, rq);
+    // The ETSI builder has no specific facility request: refused.
+    EXPECT_EQ(e.step(), "A:? A:p");
+    const bytes& p = last('A', ACU_FACILITY_CO).data;
+    EXPECT_EQ(p[1], 'r');
+    EXPECT_EQ(p[2], 0);
+    EXPECT_EQ(p[3], 255);
+    e.from_user(ACU_FACILITY_RQ, 1, rq);   // the code is still pending
+    EXPECT_EQ(e.step(), "A:p");
+    rq[2] = 50;
+    e.from_user(ACU_FACILITY_RQ, 1, rq);   // information request: confirmed at once
+    EXPECT_EQ(e.step(), "S:E A:p");
+    EXPECT_EQ(last('A', ACU_FACILITY_CO).data[1], 'a');
+    EXPECT_EQ(call(1)->state, 10);
+}
+
+// ---------------------------------------------------------------------------
 // Restart.
 
 TEST_F(CcCalls, RestartOfAllInterfacesCrossesBothAccesses)
