@@ -182,6 +182,14 @@ void deliver_up(Port &p, const uint8_t *f, size_t len)
 
 void d_frame(Port &p, FrameDir dir, const uint8_t *f, size_t len)
 {
+    if (g_debug > 0) {
+        char hex[3 * 24 + 1] = "";
+        for (size_t i = 0; i < len && i < 24; ++i)
+            snprintf(hex + 3 * i, 4, " %02x", f[i]);
+        logmsg("port %s: %s %c frame, %zu bytes:%s%s", p.cfg.name.c_str(),
+               dir == FrameDir::up ? "from the interface" : "to the interface", lapd_kind(f, len),
+               len, hex, len > 24 ? " ..." : "");
+    }
     int delay = 0;
     FaultAction a = p.faults.apply(dir, f, len, &delay);
     const char *dn = dir == FrameDir::up ? "up" : "down";
