@@ -136,6 +136,10 @@ void connect_request(int handle, int fd, const uint8_t* rec, int len)
     cp->overlap = rq.overlap;
     cp->call_appear = rq.call_appear;
     if (send_l4_conn_rq(cp) == 0) {
+        // Outside l4m_mesg nobody else would free the refused request.
+        free_msg(p_snd_msg_l4);
+        p_snd_msg_l4 = nullptr;
+        p_buffer_l4 = nullptr;
         release_context(cp);
         return;
     }

@@ -1,0 +1,872 @@
+// The layer-4 module on the stack runtime with a fake call control: its
+// objects (network accesses and call contexts) built by the test, 'C' a
+// recording stub, and the platform calls (devices, FIFOs, descriptor
+// passing) replaced by a recorder.
+#include "stack/l4app/l4app.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <unistd.h>
+#include <map>
+#include <poll.h>
+#include <string>
+#include <vector>
+
+#include "platform/streamhost/drivers/isdn/isdnio.h"
+#include "stack/l4intf/l4i_fds.h"
+#include "stack/l4intf/l4i_log.h"
+#include "stack/ph/ph.h"
+#include "stack_test_support.h"
+#include "uts/common/sys/l4_fifo.h"
+
+// ---------------------------------------------------------------------------
+// Fake call control objects.
+
+namespace {
+
+struct fake_call_block {
+    fake_call_block* p_next;
+    void* zero;
+    l4x_cc_call call;
+};
+
+struct fake_na_block {
+    fake_na_block* p_next;
+    fake_call_block* p_first_call;
+    l4x_cc_na na;
+    uint8_t rest[64];
+};
+static_assert(offsetof(fake_na_block, na) == offsetof(l4x_cc_na_block, na));
+
+std::deque<fake_na_block> g_nas;
+std::deque<fake_call_block> g_calls;
+fake_na_block* g_cur_na = nullptr;
+fake_call_block* g_cur_call = nullptr;
+
+}  // namespace
+
+extern "C" {
+l4x_cc_na_block* p_cc_tree = nullptr;
+l4x_cc_na* p_cc_na = nullptr;
+l4x_cc_call* p_cc_call = nullptr;
+
+uint8_t cc_access_na(uint8_t nai)
+{
+    for (fake_na_block& b : g_nas)
+        if (b.na.nai == nai) {
+            g_cur_na = &b;
+            p_cc_na = &b.na;
+            return 2;
+        }
+    g_cur_na = nullptr;
+    p_cc_na = nullptr;
+    return 3;
+}
+
+int cc_access_first_call(int)
+{
+    g_cur_call = g_cur_na ? g_cur_na->p_first_call : nullptr;
+    p_cc_call = g_cur_call ? &g_cur_call->call : nullptr;
+    return 0;
+}
+
+int cc_access_next_call(int)
+{
+    g_cur_call = g_cur_call ? g_cur_call->p_next : nullptr;
+    p_cc_call = g_cur_call ? &g_cur_call->call : nullptr;
+    return 0;
+}
+
+ph_config_na_t g_ph[2] = {{0, 1, 30, 0, 0, 0, 0, 0, {}, 0, 0, 0, 0}, {1, 1, 30, 0, 0, 0, 0, 0, {}, 0, 0, 0, 0}};
+ph_config_na_t* p_ph_config_na(uint8_t nai) { return &g_ph[nai & 1]; }
+}
+
+namespace {
+
+// nai, ph_nai, and the call contexts {conn_id, state} call control keeps.
+void add_access(uint8_t nai, uint8_t ph, std::vector<std::pair<uint8_t, uint8_t>> calls)
+{
+    fake_na_block& b = g_nas.emplace_back();
+    memset(&b, 0, sizeof b);
+    b.na = {nai, ph, 1, 2};
+    fake_call_block* prev = nullptr;
+    for (auto [id, st] : calls) {
+        fake_call_block& c = g_calls.emplace_back();
+        c = {nullptr, nullptr, {id, 'A', 'a', st}};
+        if (prev)
+            prev->p_next = &c;
+        else
+            b.p_first_call = &c;
+        prev = &c;
+    }
+    for (size_t i = 0; i + 1 < g_nas.size(); i++)
+        g_nas[i].p_next = &g_nas[i + 1];
+    p_cc_tree = reinterpret_cast<l4x_cc_na_block*>(&g_nas.front());
+}
+
+std::vector<std::pair<uint8_t, uint8_t>> idle(int n)
+{
+    return std::vector<std::pair<uint8_t, uint8_t>>(size_t(n), {255, 0});
+}
+
+// ---------------------------------------------------------------------------
+// Recorder of the platform calls.
+
+struct sys_rec {
+    int next_fd = 40;
+    std::vector<std::string> calls;               // "open /dev/..", "close 41", ...
+    std::map<std::string, int> fail_open;         // path -> errno
+    std::vector<std::pair<int, std::vector<uint8_t>>> put;   // fd, record
+    std::deque<std::vector<uint8_t>> get;         // records getmsg gives
+    int get_errno = 0;
+    std::vector<int> sent_fds;
+    struct isdn_format format = {};
+    struct strrecvfd recvfd = {};
+    int putmsg_errno = 0, sendfd_errno = 0;
+    mode_t listener_mode = S_IFIFO | 0666;
+    uid_t listener_uid = 0;
+    bool listener_exists = true;
+};
+sys_rec* g_sys = nullptr;
+
+int f_open(const char* path, int flags)
+{
+    g_sys->calls.push_back(std::string("open ") + path + " " + std::to_string(flags));
+    auto it = g_sys->fail_open.find(path);
+    if (it != g_sys->fail_open.end()) {
+        errno = it->second;
+        return -1;
+    }
+    return g_sys->next_fd++;
+}
+int f_close(int fd)
+{
+    g_sys->calls.push_back("close " + std::to_string(fd));
+    return 0;
+}
+int f_ioctl(int fd, unsigned long req, void* arg)
+{
+    if (req == ISDN_SET_FORMAT) {
+        memcpy(&g_sys->format, arg, sizeof g_sys->format);
+        g_sys->calls.push_back("set_format " + std::to_string(fd));
+        return 0;
+    }
+    if (req == I_SENDFD) {
+        g_sys->calls.push_back("sendfd " + std::to_string(fd) + " " +
+                               std::to_string(int(reinterpret_cast<intptr_t>(arg))));
+        if (g_sys->sendfd_errno) {
+            errno = g_sys->sendfd_errno;
+            return -1;
+        }
+        return 0;
+    }
+    if (req == I_RECVFD) {
+        g_sys->calls.push_back("recvfd " + std::to_string(fd));
+        memcpy(arg, &g_sys->recvfd, sizeof g_sys->recvfd);
+        return 0;
+    }
+    errno = EINVAL;
+    return -1;
+}
+int f_getmsg(int fd, struct strbuf*, struct strbuf* data, int*)
+{
+    if (g_sys->get_errno || g_sys->get.empty()) {
+        errno = g_sys->get_errno ? g_sys->get_errno : EAGAIN;
+        return -1;
+    }
+    std::vector<uint8_t> r = g_sys->get.front();
+    g_sys->get.pop_front();
+    int n = int(r.size()) < data->maxlen ? int(r.size()) : data->maxlen;
+    memcpy(data->buf, r.data(), size_t(n));
+    data->len = n;
+    return 0;
+}
+int f_putmsg(int fd, const struct strbuf*, const struct strbuf* data, int)
+{
+    if (g_sys->putmsg_errno) {
+        errno = g_sys->putmsg_errno;
+        return -1;
+    }
+    auto* b = reinterpret_cast<const uint8_t*>(data->buf);
+    g_sys->put.push_back({fd, std::vector<uint8_t>(b, b + data->len)});
+    return 0;
+}
+int f_lstat(const char* path, struct stat* st)
+{
+    if (!g_sys->listener_exists) {
+        errno = ENOENT;
+        return -1;
+    }
+    memset(st, 0, sizeof *st);
+    st->st_mode = g_sys->listener_mode;
+    st->st_uid = g_sys->listener_uid;
+    return 0;
+}
+int f_isastream(int) { return 1; }
+
+// ---------------------------------------------------------------------------
+
+class L4App : public ::testing::Test {
+protected:
+    stack_test::runtime rt{{{'C'}, {'A', [](message* m) { l4m_mesg(m); }}}};
+    stack_test::log_capture logs;
+    sys_rec sys;
+
+    L4App()
+    {
+        g_sys = &sys;
+        l4_sys = {f_open, f_close, f_ioctl, f_getmsg, f_putmsg, f_lstat, f_isastream};
+        l4_peer_gid = -1;
+        debug = 9;
+    }
+    ~L4App() override
+    {
+        while (contexts != nullptr)
+            release_context(contexts);
+        l4i_reset_fds();
+        g_nas.clear();
+        g_calls.clear();
+        p_cc_tree = nullptr;
+        p_cc_na = nullptr;
+        p_cc_call = nullptr;
+        l4_sys_reset();
+        g_sys = nullptr;
+        EXPECT_TRUE(stack_test::no_pool_leak());
+    }
+
+    bool logged(const std::string& s) { return logs.text().find(s) != std::string::npos; }
+
+    // What 'C' received, as (code, data).
+    std::vector<stack_test::event> to_cc() { return rt.delivered('C'); }
+
+    // A client pipe with one record waiting; runs get_fifo_msg on it.
+    int client_record(const std::vector<uint8_t>& rec, int fd = 30)
+    {
+        int h = l4i_add_to_fds(fd, POLLIN | POLLHUP, get_fifo_msg, 0);
+        sys.get.push_back(rec);
+        get_fifo_msg(h, fd, POLLIN, 0);
+        return h;
+    }
+
+    std::vector<uint8_t> conn_rq(const char* number, uint8_t service, int ph = -1,
+                                 int profile = -1, int overlap = 0, uint8_t appear = 0)
+    {
+        l4_conn_rq r = {};
+        snprintf(r.called_number, sizeof r.called_number, "%s", number);
+        r.service = service;
+        r.ph_nai = ph;
+        r.profile = profile;
+        r.grouping = 1;
+        r.overlap = overlap;
+        r.call_appear = appear;
+        std::vector<uint8_t> out(L4_CONN_RQ_SIZE);
+        l4_put_conn_rq(r, out.data());
+        return out;
+    }
+
+    // Primitive from call control to the module.
+    void from_cc(uint8_t code, std::vector<uint8_t> data, uint8_t nai, uint8_t conn_id)
+    {
+        stack_test::send('C', 'A', code, data, nai, 'a', conn_id, true);
+        rt.turn();
+    }
+
+    std::vector<uint8_t> conn_in_data(uint8_t service, const std::string& calling,
+                                      const std::string& called)
+    {
+        std::vector<uint8_t> d(120, 0xFF);
+        d[0] = service;
+        d[75] = uint8_t(calling.size() + 1);
+        d[76] = uint8_t(called.size() + 1);
+        d[80] = 0;   // no display
+        d[116] = 0;
+        for (char c : calling) d.push_back(uint8_t(c));
+        d.push_back(0);
+        for (char c : called) d.push_back(uint8_t(c));
+        d.push_back(0);
+        return d;
+    }
+
+    std::vector<uint8_t> conn_co_data(uint8_t service, uint8_t b_chan)
+    {
+        std::vector<uint8_t> d(116, 0);
+        d[0] = service;
+        d[4] = b_chan;
+        return d;
+    }
+
+    bool called(const std::string& c)
+    {
+        for (auto& s : sys.calls)
+            if (s == c)
+                return true;
+        return false;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Identifiers and network accesses.
+
+TEST_F(L4App, FreeIdentifierSkips127)
+{
+    std::vector<std::pair<uint8_t, uint8_t>> calls;
+    for (int i = 0; i < 127; i++)
+        calls.push_back({uint8_t(i), 5});
+    calls.push_back({255, 0});
+    add_access(0, 0, calls);
+    ASSERT_EQ(cc_access_na(0), 2);
+    EXPECT_EQ(l4_get_free_connid(), 128);
+}
+
+TEST_F(L4App, NoIdleCallContextNoIdentifier)
+{
+    add_access(0, 0, {{5, 3}});
+    ASSERT_EQ(cc_access_na(0), 2);
+    EXPECT_EQ(l4_get_free_connid(), -1);
+}
+
+TEST_F(L4App, OwnContextsIdentifierNotHandedOutTwice)
+{
+    // Two requests before call control has seen the first: the second must
+    // not get the same identifier.
+    add_access(0, 0, idle(4));
+    int nai1 = -1, nai2 = -1;
+    uint8_t id1 = 255, id2 = 255;
+    l4_context* cp = allocate_context();
+    ASSERT_EQ(alloc_nai_and_connid(-1, -1, &cp->nai, &cp->conn_id), 2);
+    nai1 = cp->nai;
+    id1 = cp->conn_id;
+    ASSERT_EQ(alloc_nai_and_connid(-1, -1, &nai2, &id2), 2);
+    EXPECT_EQ(nai1, nai2);
+    EXPECT_EQ(id1, 0);
+    EXPECT_EQ(id2, 1);
+}
+
+struct choice_case {
+    const char* name;
+    int ph, profile;
+    std::vector<std::pair<uint8_t, uint8_t>> calls_a, calls_b;   // b empty: one access
+    uint8_t result;
+    int nai;
+    const char* line;
+};
+
+class Choice : public L4App, public ::testing::WithParamInterface<choice_case> {};
+
+TEST_P(Choice, Access)
+{
+    const choice_case& c = GetParam();
+    add_access(0, 0, c.calls_a);
+    if (!c.calls_b.empty())
+        add_access(1, 0, c.calls_b);
+    int nai = -1;
+    uint8_t id = 255;
+    EXPECT_EQ(alloc_nai_and_connid(c.ph, c.profile, &nai, &id), c.result);
+    if (c.result == 2) {
+        EXPECT_EQ(nai, c.nai);
+    }
+    if (c.line) {
+        EXPECT_TRUE(logged(c.line)) << logs.text();
+    }
+}
+
+const std::vector<std::pair<uint8_t, uint8_t>> one_busy = {{0, 4}, {255, 0}, {255, 0}};
+const std::vector<std::pair<uint8_t, uint8_t>> two_busy = {{0, 4}, {1, 4}, {255, 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    L4App, Choice,
+    ::testing::Values(
+        choice_case{"A_idle", 0, -1, idle(2), idle(2), 2, 0, nullptr},
+        choice_case{"A_busy_B_idle", 0, -1, one_busy, idle(2), 2, 1, nullptr},
+        choice_case{"both_busy", 0, -1, one_busy, one_busy, 3, -1,
+                    "alloc_nai_and_connid: profilesA&B are busy 2, try later,  ph_nai 0\n"},
+        choice_case{"profile_B", 0, 2, idle(2), idle(2), 2, 1, nullptr},
+        choice_case{"B_on_single", 0, 2, idle(2), {}, 3, -1,
+                    "alloc_nai_and_connid: requested profile unknown, use \"profile_A\" or \"any\" instead\n"},
+        choice_case{"auto_skips_B_on_single", -1, 2, idle(2), {}, 3, -1,
+                    "alloc_nai_and_connid: no free cc_call context for ph_nai -1 profile 2\n"},
+        choice_case{"auto_single_two_busy", -1, -1, two_busy, {}, 3, -1, nullptr},
+        choice_case{"given_single_two_busy", 0, -1, two_busy, {}, 2, 0, nullptr},
+        choice_case{"unknown_interface", 1, -1, idle(2), {}, 3, -1,
+                    "alloc_nai_and_connid: no profile associatedwith ph_nai 1\n"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------
+// Outgoing call.
+
+TEST_F(L4App, OutgoingCallEndToEnd)
+{
+    add_access(0, 0, idle(2));
+    int h = client_record(conn_rq("5550001", 'K'));
+    rt.turn();
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    const auto& rq = cc[0];
+    EXPECT_EQ(rq.code, 'A');
+    EXPECT_EQ(rq.sapi, 'a');
+    EXPECT_EQ(rq.nai, 0);
+    EXPECT_EQ(rq.conn_id, 0);
+    ASSERT_EQ(rq.data.size(), 88u + 7);
+    EXPECT_EQ(rq.data[2], 'K');
+    EXPECT_EQ(rq.data[3], 0xFF);    // sending complete not given
+    EXPECT_EQ(rq.data[4], 0xFF);    // no layer-1 bytes for 'K'
+    EXPECT_EQ(rq.data[9], 0xFF);
+    EXPECT_EQ(rq.data[11], 0);
+    for (int i = 74; i <= 78; i++)
+        EXPECT_EQ(rq.data[size_t(i)], 0xFF) << i;
+    EXPECT_EQ(rq.data[79], 7);
+    EXPECT_EQ(rq.data[80], 0);
+    EXPECT_EQ(rq.data[83], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rq.data[84])), "5550001");
+    ASSERT_NE(contexts, nullptr);
+    EXPECT_EQ(contexts->state, L4_ST_OUTGOING);
+    EXPECT_TRUE(logged("[state=outgoing] ACU_CONN_RQ-> nai 0 conn_id 0\n"));
+
+    // Call control connects on B2.
+    sys.calls.clear();
+    rt.clear_trace();
+    from_cc('b', conn_co_data('K', 2), 0, 0);
+    EXPECT_EQ(contexts->state, L4_ST_CONNECTED);
+    EXPECT_TRUE(called("open /dev/isdn/0/te/mgt " + std::to_string(O_RDWR)));
+    EXPECT_EQ(sys.format.channel, 20u);
+    EXPECT_EQ(sys.format.mode, 1u);
+    EXPECT_EQ(sys.format.sample_rate, 7000u);
+    EXPECT_EQ(sys.format.channels, 1u);
+    EXPECT_EQ(sys.format.precision, 8u);
+    EXPECT_EQ(sys.format.encoding, 0u);
+    EXPECT_TRUE(called("open /dev/isdn/0/te/b2 " + std::to_string(O_RDWR)));
+    int bfd = contexts->bchannel_fd;
+    ASSERT_EQ(sys.put.size(), 1u);
+    EXPECT_EQ(sys.put[0].first, 30);
+    l4_conn_ind co = {};
+    ASSERT_EQ(sys.put[0].second.size(), 80u);
+    l4_get_conn_ind(sys.put[0].second.data(), 80, &co);
+    EXPECT_EQ(co.code, L4_CONN_CO);
+    EXPECT_STREQ(co.number, "5550001");
+    EXPECT_EQ(co.channel, 2);
+    EXPECT_EQ(co.rate, 56);
+    EXPECT_EQ(co.service, 'K');
+    EXPECT_EQ(co.ph_nai, 0);
+    EXPECT_TRUE(called("sendfd 30 " + std::to_string(bfd)));
+
+    // The application closes its pipe: clear request, pipe closed once.
+    sys.calls.clear();
+    pipe_hangup(h, 30, POLLHUP, 0);
+    rt.turn();
+    cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'C');
+    EXPECT_EQ(cc[0].data.size(), 4u);
+    EXPECT_EQ(cc[0].data[1], 0);
+    EXPECT_EQ(contexts->state, L4_ST_CLEARING);
+    EXPECT_EQ(contexts->pipe_fd, -1);
+    EXPECT_EQ(sys.calls, std::vector<std::string>{"close 30"});
+
+    // The end of the clearing releases the context and its B channel.
+    sys.calls.clear();
+    std::vector<uint8_t> clear_co(48, 0);
+    clear_co[4] = 'h';
+    clear_co[5] = 16;
+    from_cc('d', clear_co, 0, 0);
+    EXPECT_EQ(contexts, nullptr);
+    EXPECT_EQ(sys.calls, std::vector<std::string>{"close " + std::to_string(bfd)});
+    EXPECT_TRUE(logged("clear cause: 16 dec, 10 hex\n"));
+    EXPECT_TRUE(logged("txt: remote has hung up or incident on connection \n"));
+    EXPECT_EQ(l4i_nfds(), 0);
+}
+
+TEST_F(L4App, OutgoingRefusedHangsUpThePipe)
+{
+    // No access on interface 3: nothing reaches call control, the client's
+    // pipe is closed and unregistered.
+    add_access(0, 0, idle(2));
+    client_record(conn_rq("1", 'K', 3));
+    rt.turn();
+    EXPECT_TRUE(to_cc().empty());
+    EXPECT_EQ(contexts, nullptr);
+    EXPECT_TRUE(called("close 30"));
+    EXPECT_EQ(l4i_nfds(), 0);
+}
+
+TEST_F(L4App, ConnRqServiceRefused)
+{
+    add_access(0, 0, idle(2));
+    client_record(conn_rq("1", 'Q'));
+    rt.turn();
+    EXPECT_TRUE(to_cc().empty());
+    EXPECT_TRUE(logged("l4_conn_rq: invalid service 81\n"));
+}
+
+TEST_F(L4App, ConnRqLongNumberV110AndOverlap)
+{
+    add_access(0, 0, idle(3));
+    client_record(conn_rq("1234567890123456789012345678901234567890", '1'), 30);
+    client_record(conn_rq("777", 'V', -1, -1, 1, 6), 31);
+    rt.turn();
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 2u);
+    EXPECT_EQ(cc[0].data[79], 31);
+    EXPECT_EQ(cc[0].data.size(), 119u);
+    EXPECT_EQ(cc[0].data[84 + 31], 0);
+    EXPECT_EQ(std::vector<uint8_t>(cc[0].data.begin() + 4, cc[0].data.begin() + 9),
+              (std::vector<uint8_t>{0x0B, 0x00, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(cc[0].data[83], 1);
+    EXPECT_EQ(cc[1].data[79], 0);
+    EXPECT_EQ(cc[1].data.size(), 88u);
+    EXPECT_EQ(cc[1].data[83], 6);   // voice keeps the call appearance
+    EXPECT_NE(cc[0].conn_id, cc[1].conn_id);
+    l4_context* ov = get_context_by_pipe_fd(31);
+    ASSERT_NE(ov, nullptr);
+    EXPECT_EQ(ov->state, L4_ST_OVERLAP_SENDING);
+    rt.clear_trace();
+    from_cc('f', std::vector<uint8_t>(108, 0), 0, ov->conn_id);
+    cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'N');
+    EXPECT_EQ(cc[0].data[1], 3);
+    EXPECT_EQ(cc[0].data.size(), 7u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&cc[0].data[4])), "777");
+    EXPECT_EQ(ov->state, L4_ST_OUTGOING);
+}
+
+// ---------------------------------------------------------------------------
+// Incoming call.
+
+TEST_F(L4App, IncomingCallAnsweredAndOffered)
+{
+    add_access(0, 0, idle(2));
+    from_cc('a', conn_in_data('D', "5550002", "100"), 0, 254);
+    ASSERT_NE(contexts, nullptr);
+    EXPECT_EQ(contexts->state, L4_ST_INCOMING);
+    EXPECT_STREQ(contexts->calling_number, "5550002");
+    EXPECT_STREQ(contexts->called_number, "100");
+    std::vector<uint8_t> alert(40, 0);
+    alert[0] = 'R';
+    from_cc('e', alert, 0, 254);
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'B');
+    EXPECT_EQ(cc[0].conn_id, 254);
+    EXPECT_EQ(cc[0].data.size(), 76u);
+    EXPECT_EQ(cc[0].data[1], 'D');
+    EXPECT_EQ(cc[0].data[2], 0xFF);
+    EXPECT_EQ(cc[0].data[73], 0);
+
+    sys.calls.clear();
+    from_cc('b', conn_co_data('D', 1), 0, 254);
+    EXPECT_EQ(contexts->state, L4_ST_CONNECTED);
+    EXPECT_TRUE(called("open " L4_FIFO_LISTENER " " +
+                       std::to_string(O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)));
+    EXPECT_EQ(sys.format.sample_rate, 8000u);
+    EXPECT_EQ(sys.format.channel, 19u);
+    ASSERT_EQ(sys.put.size(), 1u);
+    EXPECT_EQ(sys.put[0].second.size(), 76u);
+    l4_conn_ind in = {};
+    l4_get_conn_ind(sys.put[0].second.data(), 76, &in);
+    EXPECT_EQ(in.code, L4_CONN_IN);
+    EXPECT_STREQ(in.number, "5550002");
+    EXPECT_EQ(in.rate, 64);
+    EXPECT_EQ(in.conn_id, 254);
+    EXPECT_TRUE(called("sendfd " + std::to_string(contexts->pipe_fd) + " " +
+                       std::to_string(contexts->bchannel_fd)));
+
+    // The network clears: clear response, the context waits for the
+    // application to close its pipe.
+    rt.clear_trace();
+    std::vector<uint8_t> clear_in(52, 0);
+    clear_in[0] = 'h';
+    from_cc('c', clear_in, 0, 254);
+    cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'D');
+    EXPECT_EQ(contexts->state, L4_ST_CLEARING);
+    pipe_hangup(contexts->handle, contexts->pipe_fd, POLLHUP, 0);
+    EXPECT_EQ(contexts, nullptr);
+    rt.turn();
+    EXPECT_EQ(to_cc().size(), 1u);   // nothing more sent
+    from_cc('d', std::vector<uint8_t>(48, 0), 0, 254);
+    EXPECT_TRUE(logged("l4_rcv: no l4_context found for message ACU_CLEAR_CO nai 0 conn_id 254\n"));
+}
+
+struct refuse_case {
+    const char* name;
+    uint8_t service;
+    const char* line;
+};
+
+class IncomingRefused : public L4App, public ::testing::WithParamInterface<refuse_case> {};
+
+TEST_P(IncomingRefused, ClearedWithoutAnswer)
+{
+    add_access(0, 0, idle(2));
+    from_cc('a', conn_in_data(GetParam().service, "1", "2"), 0, 254);
+    std::vector<uint8_t> alert(40, 0);
+    from_cc('e', alert, 0, 254);
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'C');   // cleared; the alert finds it clearing
+    EXPECT_EQ(contexts->state, L4_ST_CLEARING);
+    EXPECT_TRUE(logged(GetParam().line)) << logs.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    L4App, IncomingRefused,
+    ::testing::Values(refuse_case{"voice", 'V', "l4_rcv: invalid acu_conn_in service 56 86 \n"},
+                      refuse_case{"x25", 'X', "no B-channel format for acu_conn_in service X"},
+                      refuse_case{"h0", '0', "no B-channel format for acu_conn_in service 0"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+struct listener_case {
+    const char* name;
+    bool exists;
+    mode_t mode;
+    uid_t uid;
+    const char* line;
+};
+
+class Listener : public L4App, public ::testing::WithParamInterface<listener_case> {};
+
+TEST_P(Listener, UntrustedOrMissingListenerClearsTheCall)
+{
+    const listener_case& c = GetParam();
+    sys.listener_exists = c.exists;
+    sys.listener_mode = c.mode;
+    sys.listener_uid = c.uid;
+    add_access(0, 0, idle(2));
+    from_cc('a', conn_in_data('K', "1", "2"), 0, 7);
+    from_cc('e', std::vector<uint8_t>(40, 0), 0, 7);
+    rt.clear_trace();
+    sys.calls.clear();
+    from_cc('b', conn_co_data('K', 1), 0, 7);
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'C');
+    EXPECT_TRUE(sys.calls.empty());   // nothing opened
+    EXPECT_TRUE(logged(c.line)) << logs.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    L4App, Listener,
+    ::testing::Values(
+        listener_case{"missing", false, 0, 0, "l4_rcv: /tmp/.bcppp.fifo does not exist or is not a fifo\n"},
+        listener_case{"symlink", true, S_IFLNK | 0777, 0, "does not exist or is not a fifo"},
+        listener_case{"other_user", true, S_IFIFO | 0666, 1234, "belongs to uid 1234, not a trusted listener"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(L4App, ListenerWithoutReaderClearsTheCall)
+{
+    sys.fail_open[L4_FIFO_LISTENER] = ENXIO;
+    add_access(0, 0, idle(2));
+    from_cc('a', conn_in_data('K', "1", "2"), 0, 7);
+    from_cc('e', std::vector<uint8_t>(40, 0), 0, 7);
+    rt.clear_trace();
+    from_cc('b', conn_co_data('K', 1), 0, 7);
+    ASSERT_EQ(to_cc().size(), 1u);
+    EXPECT_EQ(to_cc()[0].code, 'C');
+    EXPECT_TRUE(logged("l4_rcv: open(/tmp/.bcppp.fifo) fifo failed, errno 6\n"));
+}
+
+TEST_F(L4App, SendFdFailureClearsOutgoingCall)
+{
+    add_access(0, 0, idle(2));
+    client_record(conn_rq("5", 'D'));
+    rt.turn();
+    sys.sendfd_errno = EPIPE;
+    rt.clear_trace();
+    from_cc('b', conn_co_data('D', 1), 0, 0);
+    ASSERT_EQ(to_cc().size(), 1u);
+    EXPECT_EQ(to_cc()[0].code, 'C');
+    EXPECT_EQ(contexts->state, L4_ST_CLEARING);
+    EXPECT_TRUE(logged("l4_rcv: I_SENDFD failed, clearing outgoing call,  errno 32\n"));
+}
+
+TEST_F(L4App, NetworkClearingWhileDialingReleasesAtOnce)
+{
+    add_access(0, 0, idle(2));
+    client_record(conn_rq("5", 'D'));
+    rt.turn();
+    rt.clear_trace();
+    std::vector<uint8_t> clear_in(52, 0);
+    clear_in[0] = 'b';
+    clear_in[1] = 0x11;
+    from_cc('c', clear_in, 0, 0);
+    EXPECT_EQ(contexts, nullptr);
+    EXPECT_TRUE(to_cc().empty());
+    EXPECT_TRUE(called("close 30"));
+    EXPECT_TRUE(logged("CLEAR CAUSE: 17 dec, 11 hex\n"));
+    EXPECT_TRUE(logged("txt: remote user busy \n"));
+}
+
+// ---------------------------------------------------------------------------
+// Client pipes.
+
+TEST_F(L4App, RendezvousChecksThePeer)
+{
+    struct {
+        uid_t uid;
+        gid_t gid;
+        long group;
+        bool kept;
+    } cases[] = {{0, 0, -1, true}, {getuid(), 0, -1, true}, {4321, 77, -1, false}, {4321, 77, 77, true}};
+    int fd = 50;
+    for (auto& c : cases) {
+        l4i_reset_fds();
+        sys.calls.clear();
+        sys.recvfd = {fd, c.uid, c.gid, {}};
+        l4_peer_gid = c.group;
+        accept_fifo_connection(1, 20, POLLIN, 0);
+        EXPECT_EQ(l4i_nfds(), c.kept ? 1 : 0) << c.uid;
+        EXPECT_EQ(called("close " + std::to_string(fd)), !c.kept) << c.uid;
+        fd++;
+    }
+}
+
+struct record_case {
+    const char* name;
+    std::vector<uint8_t> rec;
+    bool hung_up;
+    const char* line;
+};
+
+class ClientRecord : public L4App, public ::testing::WithParamInterface<record_case> {};
+
+TEST_P(ClientRecord, Handling)
+{
+    const record_case& c = GetParam();
+    debug = 0;
+    client_record(c.rec);
+    EXPECT_EQ(called("close 30"), c.hung_up);
+    EXPECT_EQ(l4i_nfds(), c.hung_up ? 0 : 1);
+    EXPECT_TRUE(logged(c.line)) << logs.text();
+    EXPECT_TRUE(to_cc().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    L4App, ClientRecord,
+    ::testing::Values(
+        record_case{"restart_refused", {0, 0, 0x04, 0x0B}, true, "restart request refused"},
+        record_case{"debug", {0, 0, 0x04, 0x0C, 0, 0, 0, 9}, false, "get_fifo_msg: debug set to 9\n"},
+        record_case{"ignored_1031", {0, 0, 0x04, 0x07}, false, ""},
+        record_case{"unknown_1034", {0, 0, 0x04, 0x0A}, true, "get_fifo_msg: unrecognized L4_FIFO message\n"},
+        record_case{"empty", {}, true, "get_fifo_msg: invalid message format, hanging up\n"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(L4App, ClientHangUpBeforeItsRequestIsRead)
+{
+    int h = l4i_add_to_fds(30, POLLIN | POLLHUP, get_fifo_msg, 0);
+    sys.get.push_back(conn_rq("1", 'K'));
+    get_fifo_msg(h, 30, POLLIN | POLLHUP, 0);
+    EXPECT_EQ(sys.get.size(), 1u);   // not read
+    EXPECT_TRUE(called("close 30"));
+    EXPECT_EQ(l4i_nfds(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Facilities, entity checks, tables.
+
+TEST_F(L4App, FacilityRequests)
+{
+    add_access(0, 0, idle(2));
+    l4_fac_rq r = {0, 201, 2, 3, 0, 4, 0, 0};
+    uint8_t rec[12];
+    l4_put_fac_rq(r, rec);
+    EXPECT_EQ(send_l4_fac_rq(rec, nullptr), 3);
+    r.button = 5;
+    l4_put_fac_rq(r, rec);
+    EXPECT_EQ(send_l4_fac_rq(rec, nullptr), 2);
+    l4_context* cp = allocate_context();
+    cp->nai = 0;
+    cp->conn_id = 9;
+    cp->state = L4_ST_CONNECTED;
+    r = {0, 26, 0, 0, 5, 0, 0, 9};
+    l4_put_fac_rq(r, rec);
+    EXPECT_EQ(send_l4_fac_rq(rec, cp), 2);
+    EXPECT_EQ(cp->state, L4_ST_FAC_26);
+    r.facility_code = 27;
+    l4_put_fac_rq(r, rec);
+    EXPECT_EQ(send_l4_fac_rq(rec, cp), 2);
+    EXPECT_EQ(cp->state, L4_ST_FAC_26);
+    rt.turn();
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 3u);
+    EXPECT_EQ(cc[0].sapi, 'A');
+    EXPECT_EQ(cc[0].conn_id, 127);
+    EXPECT_EQ(cc[0].data.size(), 104u);
+    EXPECT_EQ(cc[0].data[98], 5);
+    EXPECT_EQ(cc[1].sapi, 'a');
+    EXPECT_EQ(cc[1].conn_id, 9);
+    EXPECT_EQ(cc[2].sapi, 0xFF);   // unknown code: call control drops it
+}
+
+TEST_F(L4App, FacilityConfirmationGivesTheBChannelUp)
+{
+    add_access(0, 0, idle(2));
+    l4_context* cp = allocate_context();
+    cp->nai = 0;
+    cp->conn_id = 9;
+    cp->state = L4_ST_SUPP_PENDING;
+    cp->bchannel_fd = 61;
+    std::vector<uint8_t> co(104, 0);
+    co[2] = 25;
+    co[3] = 255;
+    co[102] = 2;
+    from_cc('p', co, 0, 9);
+    EXPECT_EQ(cp->state, L4_ST_SUPP_NO_B);
+    EXPECT_EQ(cp->bchannel_fd, -1);
+    EXPECT_TRUE(called("close 61"));
+    ASSERT_EQ(sys.put.size(), 1u);
+    l4_fac_co fc = {};
+    l4_get_fac_co(sys.put[0].second.data(), 16, &fc);
+    EXPECT_EQ(fc.facility_code, 25);
+    EXPECT_EQ(fc.cause, 255);
+    EXPECT_EQ(fc.b_channel, 2);
+    co[2] = 26;
+    from_cc('p', co, 0, 9);
+    EXPECT_EQ(cp->state, L4_ST_CONNECTED);
+    EXPECT_EQ(cp->bchannel_fd, -1);
+}
+
+TEST_F(L4App, CongestionNoticesAreDropped)
+{
+    stack_test::send('z', 'A', 'A', {}, 255, 255, 255);
+    stack_test::send('z', 'A', 'B', {}, 255, 255, 255);
+    rt.turn();
+    EXPECT_TRUE(to_cc().empty());
+}
+
+TEST(L4AppTables, AcuNames)
+{
+    EXPECT_STREQ(acu_prim('A'), "ACU_CONN_RQ");
+    EXPECT_STREQ(acu_prim('?'), "ACU_ERR_IN");
+    EXPECT_STREQ(acu_prim('t'), "ACU_SETUP_REPORT_IN");
+    EXPECT_STREQ(acu_prim('x'), "NONAME");
+    EXPECT_STREQ(acu_prim(0), "NONAME");
+}
+
+TEST(L4AppTables, ClearTexts)
+{
+    stack_test::log_capture logs;
+    char text[256];
+    uint8_t code[1] = {'S'};
+    format_clear_ret_code(code, text);
+    EXPECT_STREQ(text, "Bad Service-id in ACU_CONN_RQ/RS ");
+    code[0] = 'z';
+    format_clear_ret_code(code, text);
+    EXPECT_STREQ(text, "unknown code 122");
+}
+
+TEST(L4AppDeath, MessageFromAnotherEntityIsFatal)
+{
+    EXPECT_EXIT(
+        {
+            stack_test::runtime rt({{'C'}, {'A', [](message* m) { l4m_mesg(m); }}});
+            stack_test::send('S', 'A', 'x', {}, 0, 0, 0);
+            rt.turn();
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
