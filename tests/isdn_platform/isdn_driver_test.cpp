@@ -245,6 +245,16 @@ protected:
         ASSERT_EQ(isdn_attach(), 0);
         ASSERT_TRUE(pump_until(3000, [] { return g_net.conns.size() >= 2; }));
     }
+    static void TearDownTestSuite()
+    {
+        for (int fd : g_net.conns)
+            close(fd);
+        if (g_net.lfd >= 0)
+            close(g_net.lfd);
+        unlink(g_net.path.c_str());
+        unlink((dir_ + "/console.log").c_str());
+        rmdir(dir_.c_str());
+    }
     static std::string dir_;
 };
 std::string IsdnDriver::dir_;
