@@ -285,8 +285,14 @@ uint8_t init_rq()
 {
     uint8_t ent = rq_byte(1), sapi = rq_byte(2);
     uint8_t* area;
-    // The entity must exist: every later message for the access goes to it.
-    if (entity_to_server_access(ent) == 255 || ent == ENT_CC) {
+    // The entity must exist and be a user of call control, not one of the
+    // stack's own layers: every later message for the access goes to it.
+    static const uint8_t stack_entities[] = {ENT_PH, ENT_MPH, ENT_DL, ENT_DL_D, ENT_MDL, ENT_NS,
+                                             ENT_MNS, ENT_CC, ENT_SM, ENT_TI};
+    bool own = false;
+    for (uint8_t s : stack_entities)
+        own |= s == ent;
+    if (entity_to_server_access(ent) == 255 || own) {
         cc_current_sapi_user = from_sapi;
         area = cc_alloc_data(sizeof(acu_init_co));
         area[0] = RES_FAILED;
