@@ -67,17 +67,6 @@ struct scenario {
 
 std::function<bytes()> B(uint8_t code) { return [code] { return body(code); }; }
 
-bytes progress_rq()
-{
-    return body('P', [] {
-        ie_implicit_val_x(0, 0x1E, 0);
-        i_progress_ind[0].coding_standard = 0;
-        i_progress_ind[0].location = 0;
-        i_progress_ind[0].progress_description = 8;
-        set_ie_i(0, 0x1E);
-    });
-}
-
 const std::vector<scenario>& scenarios()
 {
     static const std::vector<scenario> s = {
@@ -218,11 +207,7 @@ const std::vector<scenario>& scenarios()
             cc('E', [] { return info_rq("1", false); }, "", 10)}},
         {"NOTIFY both ways in U10", 10, 0, {
             net(0x6E, {{0x27, 0x01, 0x80}}, "C:z", 10),
-            cc('Z', [] { return body('Z', [] {
-                ie_implicit_val_x(0, 0x27, 0);
-                i_notif_ind[0].notification_description = 0;
-                set_ie_i(0, 0x27);
-            }); }, "N:NOTIFY", 10)}},
+            cc('Z', notify_rq, "N:NOTIFY", 10)}},
         {"SUSPEND_RQ in U4 is unexpected", 4, 0, {cc('H', B('H'), "C:?f", 4)}},
     };
     return s;
@@ -332,21 +317,11 @@ TEST(EtsiCall, UserInformationCountedBeforeTheCallIsActive)
 {
     env e;
     uint8_t id = reach(e, 4);
-    auto uui = [] {
-        return body('M', [] {
-            static uint8_t text[] = "hi";
-            ie_implicit_val_x(0, NS_IE_UUI, 0);
-            i_uui[0].protocol_discriminator = 4;
-            i_uui[0].length = 2;
-            i_uui[0].text = text;
-            set_ie_i(0, NS_IE_UUI);
-        });
-    };
     bytes ui_in = msg(0x20, cr(e, id), {{0x7E, 0x03, 0x04, 'h', 'i'}});
-    e.from_cc('M', id, uui());
-    e.from_cc('M', id, uui());
+    e.from_cc('M', id, user_info_rq());
+    e.from_cc('M', id, user_info_rq());
     EXPECT_EQ(e.step(), "N:USER_INFO N:USER_INFO");
-    e.from_cc('M', id, uui());
+    e.from_cc('M', id, user_info_rq());
     EXPECT_EQ(e.step(), "C:?f");
     e.from_net(ui_in);
     e.from_net(ui_in);
@@ -355,29 +330,13 @@ TEST(EtsiCall, UserInformationCountedBeforeTheCallIsActive)
     EXPECT_EQ(e.step(), "");   // a third one is dropped
     e.from_net(msg(0x07, cr(e, id)));
     e.take();
-    for (int i = 0; i < 3; ++i) e.from_cc('M', id, uui());
+    for (int i = 0; i < 3; ++i) e.from_cc('M', id, user_info_rq());
     EXPECT_EQ(e.step(), "N:USER_INFO N:USER_INFO N:USER_INFO");
 }
 
 } // namespace
 
 namespace {
-
-const bytes IE_FACILITY = {0x1C, 0x11, 0x91, 0xA1, 0x0E, 0x02, 0x01, 0x05, 0x02, 0x01, 0x01,
-                           0x30, 0x06, 0x81, 0x01, 0x01, 0x82, 0x01, 0x01};
-
-bytes fac_rq()
-{
-    return body('K', [] {
-        static uint8_t invoke[] = {0x05, 0};
-        direction = NS_DIR_SPDU_ENC;
-        ie_implicit_val_x(0, NS_IE_FACILITY, 0);
-        direction = NS_DIR_SSDU_ENC;
-        i_facility[0].invoke_identifier_length = 2;
-        i_facility[0].invoke_identifier = invoke;
-        set_ie_i(0, NS_IE_FACILITY);
-    });
-}
 
 uint8_t fac_pending(env& e, uint8_t id) { return e.call(id)->work_a[NS_WA_FAC_PENDING]; }
 

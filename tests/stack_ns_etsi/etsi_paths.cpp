@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "stack/ns/ns_codec.h"
+#include "stack/ns/ns_inst.h"
+
 namespace etsi_test {
 
 bytes conn_rq() { return body('A', [] { fill_bc_speech(); fill_called("5551234"); }); }
@@ -19,6 +22,65 @@ bytes setup_in(std::initializer_list<bytes> extra)
     bytes m = msg(0x05, NET_CR, {IE_BC_SPEECH, IE_CHAN_B1});
     for (const bytes& x : extra) m.insert(m.end(), x.begin(), x.end());
     return m;
+}
+
+const bytes IE_FACILITY = {0x1C, 0x11, 0x91, 0xA1, 0x0E, 0x02, 0x01, 0x05, 0x02, 0x01, 0x01,
+                           0x30, 0x06, 0x81, 0x01, 0x01, 0x82, 0x01, 0x01};
+const bytes IE_UUI = {0x7E, 0x03, 0x04, 'h', 'i'};
+const bytes IE_NOTIF = {0x27, 0x01, 0x80};
+
+bytes fac_rq()
+{
+    return body('K', [] {
+        static uint8_t invoke[] = {0x05, 0};
+        direction = NS_DIR_SPDU_ENC;   // the message defaults: an invoke component
+        ie_implicit_val_x(0, NS_IE_FACILITY, 0);
+        direction = NS_DIR_SSDU_ENC;
+        i_facility[0].invoke_identifier_length = 2;
+        i_facility[0].invoke_identifier = invoke;
+        set_ie_i(0, NS_IE_FACILITY);
+    });
+}
+
+bytes user_info_rq()
+{
+    return body('M', [] {
+        static uint8_t text[] = "hi";
+        ie_implicit_val_x(0, NS_IE_UUI, 0);
+        i_uui[0].protocol_discriminator = 4;
+        i_uui[0].length = 2;
+        i_uui[0].text = text;
+        set_ie_i(0, NS_IE_UUI);
+    });
+}
+
+bytes progress_rq()
+{
+    return body('P', [] {
+        ie_implicit_val_x(0, 0x1E, 0);
+        i_progress_ind[0].coding_standard = 0;
+        i_progress_ind[0].location = 0;
+        i_progress_ind[0].progress_description = 8;
+        set_ie_i(0, 0x1E);
+    });
+}
+
+bytes restart_rs()
+{
+    return body('Y', [] {
+        ie_implicit_val_x(0, NS_IE_RESTART_IND, 0);
+        i_restart_ind[0].restart_class = 7;
+        set_ie_i(0, NS_IE_RESTART_IND);
+    });
+}
+
+bytes notify_rq()
+{
+    return body('Z', [] {
+        ie_implicit_val_x(0, 0x27, 0);
+        i_notif_ind[0].notification_description = 0;
+        set_ie_i(0, 0x27);
+    });
 }
 
 uint8_t cr(env& e, uint8_t conn_id)

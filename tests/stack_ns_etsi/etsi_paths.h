@@ -13,6 +13,15 @@ bytes conn_rq();
 bytes clear_rq(uint8_t cause_class = 1, uint8_t value = 0);
 bytes info_rq(const char* digits, bool sending_complete);
 bytes setup_in(std::initializer_list<bytes> extra = {});
+bytes fac_rq();          // with a facility invoke
+bytes user_info_rq();    // user-user "hi"
+bytes progress_rq();     // progress description 8
+bytes restart_rs();      // restart class 7
+bytes notify_rq();       // notification 0
+
+extern const bytes IE_FACILITY;   // the invoke fac_rq encodes
+extern const bytes IE_UUI;        // "hi", protocol discriminator 4
+extern const bytes IE_NOTIF;
 
 // Drives a new call into `state` (1-4, 6-12, 15, 17, 19, 25) and returns
 // its connection identifier; the trace is taken.

@@ -13,15 +13,6 @@ namespace {
 
 constexpr uint8_t NO_CALL = 127;
 
-bytes restart_rs()
-{
-    return body('Y', [] {
-        ie_implicit_val_x(0, NS_IE_RESTART_IND, 0);
-        i_restart_ind[0].restart_class = 7;
-        set_ie_i(0, NS_IE_RESTART_IND);
-    });
-}
-
 bytes restart_ack_in() { return msg(0x4E, 0x80, {ie_restart(7)}); }
 bytes restart_in() { return msg(0x46, 0x00, {ie_restart(7)}); }
 

@@ -18,11 +18,6 @@ using namespace etsi_test;
 
 namespace {
 
-const bytes IE_FAC = {0x1C, 0x11, 0x91, 0xA1, 0x0E, 0x02, 0x01, 0x05, 0x02, 0x01, 0x01,
-                      0x30, 0x06, 0x81, 0x01, 0x01, 0x82, 0x01, 0x01};
-const bytes IE_UUI = {0x7E, 0x03, 0x04, 'h', 'i'};
-const bytes IE_NOTIF = {0x27, 0x01, 0x80};
-
 struct walker {
     env& e;
     std::mt19937 rng;
@@ -67,7 +62,7 @@ struct walker {
             if (pick(4)) add(ie_cause(causes[pick(sizeof causes)]));
             break;
         case 0x46: case 0x4E: add(ie_restart(pick(3) ? 7 : 0)); break;
-        case 0x62: add(IE_FAC); break;
+        case 0x62: add(IE_FACILITY); break;
         case 0x6E: add(IE_NOTIF); break;
         case 0x7B: if (pick(2)) add(ie_called("1")); if (pick(2)) add(IE_SENDING_COMPLETE); break;
         case 0x7D:
@@ -92,40 +87,11 @@ struct walker {
         case 'A': return conn_rq();
         case 'C': return pick(3) ? clear_rq(1, uint8_t(pick(2) ? 0 : 3)) : body('C');
         case 'E': return info_rq(pick(2) ? "7" : nullptr, pick(2));
-        case 'K': return pick(2) ? body('K', [] {
-            static uint8_t invoke[] = {0x05, 0};
-            direction = NS_DIR_SPDU_ENC;
-            ie_implicit_val_x(0, NS_IE_FACILITY, 0);
-            direction = NS_DIR_SSDU_ENC;
-            i_facility[0].invoke_identifier_length = 2;
-            i_facility[0].invoke_identifier = invoke;
-            set_ie_i(0, NS_IE_FACILITY);
-        }) : body('K');
-        case 'M': return body('M', [] {
-            static uint8_t text[] = "hi";
-            ie_implicit_val_x(0, NS_IE_UUI, 0);
-            i_uui[0].protocol_discriminator = 4;
-            i_uui[0].length = 2;
-            i_uui[0].text = text;
-            set_ie_i(0, NS_IE_UUI);
-        });
-        case 'P': return body('P', [] {
-            ie_implicit_val_x(0, 0x1E, 0);
-            i_progress_ind[0].coding_standard = 0;
-            i_progress_ind[0].location = 0;
-            i_progress_ind[0].progress_description = 8;
-            set_ie_i(0, 0x1E);
-        });
-        case 'Y': return body('Y', [] {
-            ie_implicit_val_x(0, NS_IE_RESTART_IND, 0);
-            i_restart_ind[0].restart_class = 7;
-            set_ie_i(0, NS_IE_RESTART_IND);
-        });
-        case 'Z': return body('Z', [] {
-            ie_implicit_val_x(0, 0x27, 0);
-            i_notif_ind[0].notification_description = 0;
-            set_ie_i(0, 0x27);
-        });
+        case 'K': return pick(2) ? fac_rq() : body('K');
+        case 'M': return user_info_rq();
+        case 'P': return progress_rq();
+        case 'Y': return restart_rs();
+        case 'Z': return notify_rq();
         case 'Q': case 'T': return {};
         default: return body(code);
         }
