@@ -18,8 +18,6 @@ constexpr uint8_t C30_CLASS = 1, C30_VALUE = 14;    // response to STATUS ENQUIR
 constexpr uint8_t C34_CLASS = 2, C34_VALUE = 2;     // no circuit available
 constexpr uint8_t C41_CLASS = 2, C41_VALUE = 9;     // temporary failure
 
-const char* g_name = "ns";
-
 bool has_ie(uint8_t codeset, uint8_t id) { return is_ie_i(codeset, id) == 6; }
 uint8_t call_state() { return p_call ? p_call->state : 0; }
 void set_fac_pending(uint8_t v) { if (p_call) p_call->work_a[NS_WA_FAC_PENDING] = v; }
@@ -251,6 +249,7 @@ void on_status(const ns_csc_variant* v)
     } else if (c.cause_class == C30_CLASS && c.cause_value == C30_VALUE) {
         ns_stop_timer(v->rows.t322);
     } else if (p_call->state == reported || p_call->state == NS_CALL_RELEASE_RQ) {
+        // In step with the network, or clearing anyway.
     } else if (c.cause_class == 6 && (c.cause_value == 0 || c.cause_value == 1 || c.cause_value == 3 ||
                                       c.cause_value == 4)) {
         set_fac_pending(0);
@@ -457,7 +456,6 @@ uint16_t ns_csc_key(void)
 
 uint8_t ns_csc_dispatch(const ns_csc_variant* v)
 {
-    g_name = v->name;
     // A message whose decoding stopped at a fatal element error may still
     // be passed on by the error handler; its event is its type's row.
     if ((i_entity_origination == ENT_DL || i_entity_origination == ENT_DL_D) && spdu_id != 0xFF) {
