@@ -209,6 +209,10 @@ struct cc_na_block {
     cc_na          na;
 };
 
+// The layer-4 module finds each object right after the two references.
+static_assert(offsetof(cc_na_block, na) == 2 * sizeof(void*));
+static_assert(offsetof(cc_call_block, call) == 2 * sizeof(void*));
+
 extern cc_na_block* p_cc_tree;
 extern cc_na*       p_cc_na;
 extern cc_call*     p_cc_call;
