@@ -5,6 +5,7 @@
 #include "uts/common/sys/l4_fifo.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +147,37 @@ void recv_ack(int fd)
     log("received: %s\n", recvbuf);
 }
 
+volatile sig_atomic_t late_ack_timeout = 0;
+void on_late_ack_alarm(int) { late_ack_timeout = 1; }
+
+// Without acknowledgements the blocks may still be on their way when the
+// file ends; hanging up then would clear the call under them. So the
+// acknowledgements the far end sends anyway are collected before the pipe
+// is closed: one per block, or until none has come for `timeout` seconds
+// (0: no limit), or the B channel hangs up. Never fatal.
+void await_late_acks(int fd, int blocks)
+{
+    struct sigaction sa, old;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_late_ack_alarm;
+    sigemptyset(&sa.sa_mask);   // no SA_RESTART: the alarm ends the wait
+    sigaction(SIGALRM, &sa, &old);
+    int got = 0;
+    while (got < blocks && !late_ack_timeout) {
+        alarm(unsigned(timeout));
+        struct strbuf data = {128, 0, recvbuf};
+        int flags = 0;
+        int r = getmsg(fd, nullptr, &data, &flags);
+        alarm(0);
+        if (r < 0 || data.len <= 0)
+            break;
+        got++;
+    }
+    sigaction(SIGALRM, &old, nullptr);
+    if (got < blocks)
+        log("%d of %d acknowledgements before hanging up\n", got, blocks);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -205,6 +237,8 @@ int main(int argc, char** argv)
         exit(1);
     }
     sleep(2);
+    int sent = 0;
+    bool sent_all = false;
     for (;;) {
         ssize_t n = read(file, sendbuf, 80);
         if (n < 0) {
@@ -213,6 +247,7 @@ int main(int argc, char** argv)
         }
         if (n == 0) {
             log("Done.\n");
+            sent_all = true;
             break;
         }
         log("sending %d bytes\n", int(n));
@@ -220,12 +255,15 @@ int main(int argc, char** argv)
             perror("putsmsg: sendbuf");
             break;
         }
+        sent++;
         if (noack == 0) {
             alarm(unsigned(timeout));
             recv_ack(b_fd);
             alarm(0);
         }
     }
+    if (noack != 0 && sent_all)
+        await_late_acks(b_fd, sent);
     close(pipe_fd);
     close(b_fd);
     close(file);

@@ -50,17 +50,18 @@ rc() { cat "$d/$1.rc" 2>/dev/null || echo none; }
 count() { grep -c -- "$1" "$2"; }
 
 case $case_name in
-send_200|send_empty|send_100k|send_100k_noack)
+send_200|send_empty|send_100k|send_100k_noack|send_100k_noack_acked)
   case $case_name in
+  send_100k_noack_acked) size=102400; extra="-n 1 -t 20" ;;
   send_200) size=200; extra= ;;
   send_empty) size=0; extra= ;;
   send_100k) size=102400; extra= ;;
-  send_100k_noack) size=102400; extra="-n 1" ;;
+  send_100k_noack) size=102400; extra="-n 1 -t 1" ;;
   esac
   mkfile file $size
   # without acknowledgements the stand-in answers nothing: l4send must not
   # wait for what never comes
-  mode=ok; [ -n "$extra" ] && mode=noack
+  mode=ok; [ "$case_name" = send_100k_noack ] && mode=noack
   send_case $mode -a 5550001 -f $d/file $extra
   [ "$(rc send)" = 0 ] || fail "l4send status $(rc send)"
   [ "$(rc standin)" = 0 ] || fail "stand-in status $(rc standin)"
@@ -75,6 +76,11 @@ send_200|send_empty|send_100k|send_100k_noack)
     [ "$(count 'received: ACK$' "$d/send.out")" = $blocks ] || fail "acknowledgements"
   else
     [ "$(count 'received:' "$d/send.out")" = 0 ] || fail "read acknowledgements with -n 1"
+    if [ $mode = noack ]; then
+      grep -q "0 of $blocks acknowledgements before hanging up" "$d/send.out" || fail "no wait for late acknowledgements"
+    else
+      ! grep -q "acknowledgements before hanging up" "$d/send.out" || fail "late acknowledgements missing"
+    fi
   fi
   if [ $size = 200 ]; then
     [ "$(grep -o 'sending [0-9]* bytes' "$d/send.out" | tr '\n' ' ')" = "sending 80 bytes sending 80 bytes sending 40 bytes " ] ||
