@@ -339,3 +339,58 @@ TEST_F(CcAcu, EtsBuildsNoFacilityRequest)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CcAcu, OnlyTheLastRecordedErrorIsSentToItsRecordedEntity)
+{
+    configure();
+    cc_current_ent_user = 'A';
+    cc_current_nai = 0;
+    cc_current_conn_id = 7;
+    cc_set_ns_error(1, 3);
+    cc_set_acu_error('l');
+    cc_current_ent_user = 'S';   // changes afterwards do not move it
+    cc_error_process();
+    e.turn();
+    auto out = e.take();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].to, 'A');
+    EXPECT_EQ(out[0].code, ACU_CLEAR_CO);
+    EXPECT_EQ(out[0].conn_id, 7);
+    EXPECT_EQ(out[0].data[4], 'l');
+    EXPECT_EQ(out[0].data[5], 255);
+}
+
+TEST_F(CcAcu, PreviousStateIsRestoredQuietly)
+{
+    configure();
+    cc_access_na(0);
+    cc_access_first_call(0);
+    p_cc_call->state = 3;
+    cc_set_state(10);
+    EXPECT_EQ(p_cc_call->prev_state, 3);
+    cc_retrieve_previous_state();
+    EXPECT_EQ(p_cc_call->state, 3);
+    EXPECT_EQ(p_snd_msg_cc, nullptr);
+    p_cc_call->state = p_cc_call->prev_state = 0;
+}
+
+TEST_F(CcAcu, InstancesOfOneElementAreChained)
+{
+    uint8_t area[64];
+    std::memset(area, 0xEE, sizeof area);
+    ns_int_init_ctx_rq_rs(4, area);
+    for (int i = 0; i < 3; ++i) {
+        ns_int_set_offset(1);
+        p__val += 1 + 3;   // link byte and three value bytes
+    }
+    EXPECT_EQ(area[1], 4);
+    EXPECT_EQ(area[4], 8);
+    EXPECT_EQ(area[8], 12);
+    EXPECT_EQ(area[12], 0);
+    EXPECT_EQ(area[0], 0);
+    EXPECT_EQ(area[2], 0);
+}
+
+} // namespace
