@@ -23,6 +23,8 @@
 #include "sh_cmsg.h"
 #include "sh_wire.h"
 
+extern "C" int isdn_attach(void) __attribute__((weak));
+
 namespace fe {
 
 namespace {
@@ -1045,6 +1047,12 @@ int run(const Config &cfg)
         fprintf(stderr, "streamhost: engine start failed: %s\n", strerror(e));
         return 1;
     }
+    // Drivers built into the host attach themselves once the engine runs.
+    if (isdn_attach)
+        if (int r = isdn_attach(); r && r != EBUSY) {
+            fprintf(stderr, "streamhost: ISDN driver attach failed: %s\n", strerror(r));
+            return 1;
+        }
     for (const std::string &m : cfg.modules)
         if (int r = sh_load_module(m.c_str())) {
             fprintf(stderr, "streamhost: cannot load %s: %s\n", m.c_str(), strerror(r));

@@ -28,12 +28,13 @@ ph_config
 CF
 }
 
-# Runs a shell snippet as the site's command.  The snippet has $SITE_IFS
-# interface directories made under /dev/isdn first.
-site_host=--no-streamhost
+# Runs a shell snippet as the site's command, in a site whose streamhost
+# has the ISDN driver with that many TE interfaces (no network attached: the
+# line stays down, which is all these cases need).
 in_site() {  # $1 = interface count, $2 = snippet
-  "$bin/labsite" --dir "$site" $site_host --timeout 60 --grace 1 -- bash -c "
-    for i in \$(seq 0 \$(( $1 - 1 ))); do mkdir -p /dev/isdn/\$i/te; done
+  local list=te i
+  for ((i = 1; i < $1; i++)); do list+=,te; done
+  "$bin/labsite" --dir "$site" --streamhost-args "--isdn $list" --timeout 60 --grace 1 -- bash -c "
     wait_for() { for _ in \$(seq 1 100); do grep -q -- \"\$1\" /var/opt/KRVLisdn/log 2>/dev/null && return 0; sleep 0.1; done; return 1; }
     $2"
 }
@@ -43,9 +44,7 @@ exit_line='ISDN stack (sigstackd) ([0-9]*) exited [0-9/]*$'
 
 case $case_name in
 one_etsi_streamhost)
-  # the same in a site with streamhost running: the daemon opens nothing
-  # of it yet and still starts and stops cleanly
-  site_host=
+  # the same, the devices opened: the interface is announced ready
   ;&
 one_etsi|two_etsi)
   n=1; [ "$case_name" = two_etsi ] && n=2
@@ -69,6 +68,10 @@ one_etsi|two_etsi)
   # call control answers its configuration as done
   c=$(grep -A4 'MSG C->z' "$log" | grep -c 'DATA 02')
   [ "$c" -ge "$n" ] || fail "call control did not confirm"
+  for i in $(seq 0 $((n - 1))); do
+    grep -q "ph: device /dev/isdn/$i/te/d opened, fd = " "$log" || fail "D channel $i not opened"
+  done
+  [ "$(grep -c 'MSG D->z .* code:i ' "$log")" = "$n" ] || fail "interfaces not announced ready"
   ;;
 bad_file)
   etsi_file 0
