@@ -37,6 +37,16 @@ void ph_stub(message* m)
 
 void dl_entry(message* m) { dl(m); }
 
+// What the upper entity got last: the buffer and where its data start.
+buffer*  up_buffer;
+uint16_t up_offset;
+void upper_stub(message* m)
+{
+    up_buffer = msg_buffer(m);
+    up_offset = up_buffer ? up_buffer->data_offset : m->data_offset;
+    free_msg(m);
+}
+
 constexpr uint8_t TEI = 64;
 
 class Lapd : public ::testing::Test {
@@ -49,7 +59,7 @@ protected:
     void start()
     {
         rt = std::make_unique<stack_test::runtime>(std::initializer_list<stack_test::entity_spec>{
-            {'l', dl_entry}, {'d', dl_entry}, {'D', ph_stub}, {'S'}, {'m'}, {'P'}});
+            {'l', dl_entry}, {'d', dl_entry}, {'D', ph_stub}, {'S', upper_stub}, {'m'}, {'P'}});
         dl_var_init(0);
         send('m', 'l', DL_CONFIG_RQ, rec.build(), 255, 255, 255, true);
         rt->turn();
@@ -280,6 +290,10 @@ const row state_rows[] = {
      "S:f", '4'},
     {"4 undefined frame", SETUP { ST(assign()); }, EVENT { ST(frame({0x02, 0x81, 0x07})); }, "m:errL",
      '4'},
+    {"4 XID command", SETUP { ST(assign()); }, EVENT { ST(frame({0x02, 0x81, 0xAF, 0x82, 0x80, 0})); },
+     "m:o", '4'},
+    {"4 XID response", SETUP { ST(assign()); }, EVENT { ST(frame({0x00, 0x81, 0xAF, 0x82, 0x80, 0})); },
+     "m:p", '4'},
     {"4 DL_DA_RQ", SETUP { ST(assign()); }, EVENT { ST(upper(DL_DA_RQ, 0, 1, {8})); }, "m:errX", '4'},
     // 5 awaiting establishment
     {"5 UA F=1 upper initiated", SETUP { ST(to_state5()); },
@@ -569,6 +583,17 @@ TEST_F(Lapd, InSequenceIFrameIsAcknowledgedOnce)
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].data, (bytes{8, 1, 0x7D}));
     EXPECT_EQ(out(), "S:e, D:RR rsp nr=2 f=1");
+}
+
+TEST_F(Lapd, IndicationCarriesTheFramesOwnBuffer)
+{
+    establish();
+    message* f = send('D', 'd', 'c', net_i(0, TEI, 0, 0, 0, {8, 1, 0x7B}), 0, 0, 0, true);
+    buffer* b = msg_buffer(f);
+    uint16_t offset = b->data_offset;
+    rt->turn();
+    EXPECT_EQ(up_buffer, b);
+    EXPECT_EQ(up_offset, offset + 4);
 }
 
 TEST_F(Lapd, IFrameSentMeanwhileCarriesTheAcknowledgement)
