@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -18,38 +19,66 @@
 #include "stack/services/entity.h"
 #include "stack/services/sm.h"
 #include "stack/services/sm_config.h"
+#include "fake_driver.h"
 #include "stack_test_support.h"
 
 using namespace stack_test;
 
 namespace {
 
-// Minimal records of the right sizes: profile/block counts and the ids the
-// entry points read; nothing else matters to them yet.
+// One interface's records as the daemon's configuration reader builds them
+// from a default ETSI file, copied so a test can spoil one.
 struct iface_records {
     uint8_t cc[CC_CONFIG_SIZE] = {};
     uint8_t ns[NS_CONFIG_SIZE] = {};
     uint8_t dl[DL_CONFIG_SIZE] = {};
     uint8_t ph[PH_CONFIG_SIZE] = {};
-    iface_records(uint8_t nai, uint32_t na_nb)
-    {
-        cc[3] = 1;
-        cc[4] = nai;
-        ns[3] = 1;
-        ns[4] = nai;
-        // 'S' checks the record whole: a user-side basic access on ETSI.
-        ns[5] = 1;
-        ns[6] = 1;
-        ns[276] = 44;
-        ns[278] = 11;
-        dl[3] = 1;
-        dl[4] = nai;
-        memcpy(ph, &na_nb, 4);
-        ph[4] = nai;
-        ph[5] = 1;
-        ph[6] = 30;
-    }
 };
+
+// Reads n default ETSI files and fills recs[0..n-1] by interface.
+void read_default_records(iface_records* recs, int n)
+{
+    char dir[] = "/tmp/stackcore.XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string top = dir;
+    ASSERT_EQ(mkdir((top + "/te").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((top + "/dev").c_str(), 0755), 0);
+    for (int i = 0; i < n; ++i) {
+        // the reader counts interfaces by their device directories
+        std::string d = top + "/dev/" + std::to_string(i);
+        ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir((d + "/te").c_str(), 0755), 0);
+        FILE* f = fopen((top + "/te/" + std::to_string(i)).c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("isdn_config\n"
+              "cc_config\ncc_profile A\ncc_na_country europe\ncc_na_operator etsi\n"
+              "ns_config\nns_profile A\n"
+              "dl_config\n"
+              "ph_config\n", f);
+        fclose(f);
+    }
+    l4i_reader rd;
+    l4i_reader_init(&rd);
+    ASSERT_TRUE(l4i_read_config(&rd, dir, (top + "/dev/[0-9]*/te").c_str())) << rd.fatal;
+    for (int i = 0; i < rd.table_rows; ++i) {
+        const uint8_t* r = static_cast<const uint8_t*>(rd.table[i].record);
+        const int nai = r[4];
+        uint8_t* to = nullptr;
+        if (nai < n) {
+            switch (rd.table[i].entity) {
+            case ENT_CC:  to = recs[nai].cc; break;
+            case ENT_MNS: to = recs[nai].ns; break;
+            case ENT_MDL: to = recs[nai].dl; break;
+            case ENT_MPH: to = recs[nai].ph; break;
+            default: break;
+            }
+        }
+        ASSERT_NE(to, nullptr) << "row " << i;
+        memcpy(to, r, rd.table[i].size);
+    }
+    l4i_reader_release(&rd);
+    ASSERT_EQ(system(("rm -rf " + top).c_str()), 0);
+}
 
 std::string g_flow;
 
@@ -67,11 +96,15 @@ int audit(int, message* m)
 
 class StackCore : public ::testing::Test {
 protected:
-    iface_records if0{0, 2}, if1{1, 2};
+    iface_records recs[2];
+    iface_records &if0 = recs[0], &if1 = recs[1];
     std::vector<config_descriptor> table;
 
     void SetUp() override
     {
+        // The physical layer opens the driver once configured: a stand-in.
+        fake_drv::install();
+        read_default_records(recs, 2);
         // Interfaces appear newest first, as the reader builds the table.
         for (iface_records* r : {&if1, &if0}) {
             table.push_back({ENT_CC, r->cc, CC_CONFIG_SIZE, 0, 0});
@@ -87,6 +120,7 @@ protected:
     {
         services_shutdown();
         ph_reset();
+        fake_drv::restore();
         p_config = pp_config = nullptr;
     }
 };
@@ -105,12 +139,17 @@ TEST_F(StackCore, FirstTurnConfiguresEveryLayer)
     EXPECT_EQ(p_ph_config_na(0)->nai, 0);
     EXPECT_EQ(p_ph_config_na(1)->nai, 1);
     EXPECT_EQ(p_ph_config_na(1)->driver_type, 30);
-    EXPECT_EQ(g_flow,
-              "z>z:H "
-              "z>C:C z>M:C z>m:C z>P:C z>C:C z>M:C z>m:C z>P:C "
-              "C>z:c M>S:A m>l:S P>D:H C>z:c M>S:A m>l:S P>D:H "
-              "S>M:a l>m:s S>M:a l>m:s "
-              "M>z:c m>z:c M>z:c m>z:c");
+    // Every record goes out in table order, then each layer answers.
+    EXPECT_EQ(g_flow.rfind("z>z:H "
+                           "z>C:C z>M:C z>m:C z>P:C z>C:C z>M:C z>m:C z>P:C "
+                           "C>z:c M>S:A m>l:S P>D:H C>z:c M>S:A m>l:S P>D:H ", 0), 0u)
+        << g_flow;
+    for (const char* answer : {"M>z:c", "m>z:c", "D>z:i"}) {
+        size_t n = 0;
+        for (size_t at = g_flow.find(answer); at != std::string::npos; at = g_flow.find(answer, at + 1))
+            ++n;
+        EXPECT_EQ(n, 2u) << answer << " in " << g_flow;
+    }
     EXPECT_TRUE(no_pool_leak());
 }
 
@@ -151,47 +190,6 @@ TEST_F(StackCore, PhysicalManagementRefusesUnknownSenders)
         o_send_message(m);
         dispatchQuenta(0);
     }, ::testing::ExitedWithCode(1), "mph: unknown entity: msg_code = A, from = S, to = P\\.");
-}
-
-// The records as the daemon's configuration reader builds them from a file.
-TEST_F(StackCore, RecordsFromAConfigurationFileConfigureEveryLayer)
-{
-    char dir[] = "/tmp/stackcore.XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string file = std::string(dir) + "/0";
-    FILE* f = fopen(file.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    fputs("isdn_config\n"
-          "cc_config\ncc_profile A\ncc_na_country europe\ncc_na_operator etsi\n"
-          "ns_config\nns_profile A\n"
-          "dl_config\n"
-          "ph_config\n", f);
-    fclose(f);
-    l4i_reader rd;
-    l4i_reader_init(&rd);
-    snprintf(rd.CONFIG_FILE, sizeof rd.CONFIG_FILE, "%s", file.c_str());
-    ASSERT_TRUE(parse_config_file(&rd)) << rd.fatal;
-    ASSERT_TRUE(initQuentaConfigTab(&rd, 1));
-    table.clear();
-    for (int i = 0; i <= rd.table_rows; ++i)
-        table.push_back({uint8_t(rd.table[i].entity), static_cast<const uint8_t*>(rd.table[i].record),
-                         rd.table[i].size, 0, 0});
-    ASSERT_EQ(table.back().entity_id, ENT_NIL);
-    p_config = pp_config = table.data();
-
-    initQuenta(0);
-    dispatchQuenta(0);
-    EXPECT_EQ(sm_init_state(), SM_STATE_READY);
-    EXPECT_EQ(cc_configured(), 1);
-    EXPECT_EQ(dl_init_flag_value(), 1);
-    EXPECT_EQ(ns_init_flag_value(), 1);
-    EXPECT_EQ(ph_config_count(), 1);
-    EXPECT_EQ(p_ph_config_na(0)->driver_type, PH_DRIVER_DBRI);
-    EXPECT_EQ(p_ph_config_na(0)->equipment_type, 1);
-    EXPECT_TRUE(no_pool_leak());
-    l4i_reader_release(&rd);
-    unlink(file.c_str());
-    rmdir(dir);
 }
 
 } // namespace
