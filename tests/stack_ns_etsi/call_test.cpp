@@ -44,7 +44,7 @@ step net(uint8_t type, std::vector<bytes> ies, std::string expect, int state)
 {
     return {[type, ies](env& e, uint8_t id) {
                 bytes m = msg(type, cr(e, id));
-                for (const bytes& x : ies) m.insert(m.end(), x.begin(), x.end());
+                for (const bytes& x : ies) append(m, x);
                 e.from_net(m);
             },
             std::move(expect), state};

@@ -67,7 +67,7 @@ TEST_P(ErrorCase, Answered)
     uint8_t id = c.state ? reach(e, c.state) : 0;
     uint8_t cref = c.cr >= 0 ? uint8_t(c.cr) : cr(e, id);
     bytes m = msg(c.type, cref);
-    for (const bytes& x : c.ies) m.insert(m.end(), x.begin(), x.end());
+    for (const bytes& x : c.ies) append(m, x);
     e.from_net(m);
     std::vector<out> v = e.take();
     EXPECT_EQ(render(v), c.expect) << "errors " << e.errors_reported();

@@ -277,7 +277,7 @@ std::string render(const std::vector<out>& v)
 bytes msg(uint8_t type, uint8_t cr, std::initializer_list<bytes> elements)
 {
     bytes m = {0x08, 0x01, cr, type};
-    for (const bytes& e : elements) m.insert(m.end(), e.begin(), e.end());
+    for (const bytes& e : elements) append(m, e);
     return m;
 }
 
@@ -295,7 +295,7 @@ const bytes IE_SENDING_COMPLETE = {0xA1};
 bytes ie_cause(uint8_t cause, std::initializer_list<uint8_t> diag)
 {
     bytes e = {0x08, uint8_t(2 + diag.size()), 0x80, uint8_t(0x80 | cause)};
-    e.insert(e.end(), diag.begin(), diag.end());
+    append(e, diag.begin(), diag.end());
     return e;
 }
 
@@ -307,7 +307,7 @@ bytes ie_called(const char* digits)
 {
     size_t n = std::strlen(digits);
     bytes e = {0x70, uint8_t(n + 1), 0x81};
-    e.insert(e.end(), digits, digits + n);
+    append(e, digits, digits + n);
     return e;
 }
 

@@ -82,6 +82,14 @@ private:
 };
 
 std::string render(const std::vector<out>& v);
+
+// Appends octets one by one (vector::insert of a short range trips a
+// false array-bounds warning of the optimiser).
+template <class It> void append(bytes& to, It first, It last)
+{
+    for (; first != last; ++first) to.push_back(uint8_t(*first));
+}
+inline void append(bytes& to, const bytes& from) { append(to, from.begin(), from.end()); }
 const char* msg_name(uint8_t type);
 
 // Layer-3 messages. `cr` is the call-reference octet (flag included).

@@ -20,7 +20,7 @@ bytes info_rq(const char* digits, bool sending_complete)
 bytes setup_in(std::initializer_list<bytes> extra)
 {
     bytes m = msg(0x05, NET_CR, {IE_BC_SPEECH, IE_CHAN_B1});
-    for (const bytes& x : extra) m.insert(m.end(), x.begin(), x.end());
+    for (const bytes& x : extra) append(m, x);
     return m;
 }
 

@@ -21,7 +21,7 @@ config pri()
 bytes msg2(uint8_t type, uint8_t cr0, uint8_t cr1, std::initializer_list<bytes> ies = {})
 {
     bytes m = {0x08, 0x02, cr0, cr1, type};
-    for (const bytes& x : ies) m.insert(m.end(), x.begin(), x.end());
+    for (const bytes& x : ies) append(m, x);
     return m;
 }
 

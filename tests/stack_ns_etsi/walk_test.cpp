@@ -51,7 +51,7 @@ struct walker {
         const uint8_t t = types[pick(sizeof types)];
         const uint8_t c = t == 0x05 ? (pick(3) ? NET_CR : uint8_t(0x07 + 2 * pick(3))) : some_cr();
         bytes m = msg(t, c);
-        auto add = [&](const bytes& x) { m.insert(m.end(), x.begin(), x.end()); };
+        auto add = [&](const bytes& x) { append(m, x); };
         static const uint8_t causes[] = {0x90, 0x91, 0x9E, 0xE0, 0xE4, 0xE5, 0xA2, 0xE6};
         switch (t) {
         case 0x01: case 0x02: case 0x0D: case 0x2E: if (pick(4)) add(IE_CHAN_B1); break;
