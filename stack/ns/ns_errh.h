@@ -35,7 +35,6 @@ struct ns_errh_variant {
     const char*      name;
     uint8_t          chooser;
     const uint8_t*   clearing_prims;   // 0-ended: primitives whose call is cleared
-    uint8_t          clear_needs_call; // informative: call_clear is a no-op without a call
     uint8_t          management;       // 1: return management's message as '?'
     ns_errh_dl_rules dl_rules;
 };

@@ -145,7 +145,7 @@ uint8_t ets_errh_dl_rules(const ns_errh_pick* pick)
 
 static const uint8_t ETS_CLEARING_PRIMS[] = {'A', 'I', 0};
 
-const ns_errh_variant ETS_ERRH = {"ets", NS_ERRH_PICK_ETS, ETS_CLEARING_PRIMS, 0, 1, ets_errh_dl_rules};
+const ns_errh_variant ETS_ERRH = {"ets", NS_ERRH_PICK_ETS, ETS_CLEARING_PRIMS, 1, ets_errh_dl_rules};
 
 uint8_t ets_error_handler(void) { return ns_errh_run(&ETS_ERRH); }
 
