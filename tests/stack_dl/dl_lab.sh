@@ -42,6 +42,7 @@ run_site() {
             log=/var/opt/KRVLisdn/log
             waitlog() { for _ in \$(seq 1 \${2:-100}); do grep -q -- \"\$1\" \$log 2>/dev/null && return 0; sleep 0.1; done; echo \"missing: \$1\"; return 1; }
             alive() { kill -0 \$p 2>/dev/null || { echo 'sigstackd ended'; return 1; }; }
+            waitcap() { for _ in \$(seq 1 \$2); do tshark -r /run/krvl/dchannel-A0.pcap 2>/dev/null | grep -Eq -- \"\$1\" && return 0; sleep 0.1; done; echo \"missing frame: \$1\"; return 1; }
             sigstackd -f -d 9 & p=\$!
             $script
             rc=\$?
@@ -74,12 +75,14 @@ CALL="isdnterm --line /run/krvl/line.sock --port A1 --call 1000 --from 2000 --ti
 # enquiries answered, a call offered, layer 1 down and up, a clean end.
 SIMDIR=$WORK/ptmp
 start_sim "$SIMDIR" $'A0 1000\nA1 2000' || exit 1
-config "$SIMDIR/site-ptmp" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
+# Our T203 is longer than the network's: the enquiries come from the network.
+config "$SIMDIR/site-ptmp" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA" "dl_sapi 0" "dl_ti_1 30000"
 run_site ptmp te "
     waitlog 'mdl: TEI [0-9]* assigned to nai 0 ces 1' 150 || exit 1
     waitlog 'state 4 -> 7' 50 || exit 1
     $CALL
-    sleep 11; alive || exit 1
+    waitcap '$US +LAPD 4 TEI:6[4-9] S F, func=RR' 300 || exit 1
+    alive || exit 1
     isdnsimctl /run/krvl/ctl.sock deact A0 >/dev/null
     waitlog 'receive message = ISDN_PH_DI' 50 || exit 1
     sleep 0.5; alive || exit 1
@@ -90,6 +93,26 @@ stop_sim "$SIMDIR"
 check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned" "func=SABME" "func=UA" "SETUP"
 has_line "$SIMDIR/dchannel-A0.pcap" "$NET +LAPD 4 TEI:6[4-9] S P, func=RR"
 has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:6[4-9] S F, func=RR"
+
+# --- Removal by the masks: layer 1 down removes the TEIs, layer 1 up
+# asks for new ones.
+SIMDIR=$WORK/removal
+start_sim "$SIMDIR" $'A0 1000\nA1 2000' || exit 1
+config "$SIMDIR/site-removal" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA" \
+    "dl_tei_time_removal DL_TEI_TIME_REMOVAL_USA"
+run_site removal te "
+    waitlog 'mdl: TEI [0-9]* assigned to nai 0 ces 2' 150 || exit 1
+    isdnsimctl /run/krvl/ctl.sock deact A0 >/dev/null
+    waitlog 'state 4 -> 1' 50 || exit 1
+    isdnsimctl /run/krvl/ctl.sock act A0 >/dev/null
+    for _ in \$(seq 100); do [ \$(grep -c 'mdl: TEI [0-9]* assigned to nai 0 ces 1' \$log) -ge 2 ] && break; sleep 0.1; done
+    [ \$(grep -c 'mdl: TEI [0-9]* assigned to nai 0 ces 1' \$log) -ge 2 ] || { echo 'no second assignment'; exit 1; }
+    alive"
+report removal $?
+stop_sim "$SIMDIR"
+n=$(tshark -r "$SIMDIR/dchannel-A0.pcap" 2>/dev/null | grep -c "Identity Assigned")
+[ "${n:-0}" -ge 4 ] && pass "removal: $n identity assignments on the line" || fail "removal: $n identity assignments"
+check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned"
 
 # --- An I frame of ours lost on the way: T200 sends it again with P = 1.
 SIMDIR=$WORK/lossy
@@ -129,7 +152,8 @@ config "$SIMDIR/site-ptp" 0 "dl_tei 0 0"
 run_site ptp te "
     waitlog 'state 4 -> 7' 150 || exit 1
     $CALL
-    sleep 12; alive"
+    waitcap '$NET +LAPD 4 TEI:00 S F, func=RR' 300 || exit 1
+    alive"
 report ptp $?
 stop_sim "$SIMDIR"
 check_capture "$SIMDIR/dchannel-A0.pcap" "func=SABME" "func=UA" "SETUP"
@@ -137,4 +161,5 @@ has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:00 S, func=RR, N\\(R\\)=1"
 has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:00 S P, func=RR"
 has_line "$SIMDIR/dchannel-A0.pcap" "$NET +LAPD 4 TEI:00 S F, func=RR"
 
+[ -n "${KEEP_LAB:-}" ] && SHORT_WORK=
 finish
