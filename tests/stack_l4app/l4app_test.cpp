@@ -180,7 +180,8 @@ int f_getmsg(int fd, struct strbuf*, struct strbuf* data, int*)
     std::vector<uint8_t> r = g_sys->get.front();
     g_sys->get.pop_front();
     int n = int(r.size()) < data->maxlen ? int(r.size()) : data->maxlen;
-    memcpy(data->buf, r.data(), size_t(n));
+    if (n > 0)
+        memcpy(data->buf, r.data(), size_t(n));
     data->len = n;
     return 0;
 }
@@ -528,7 +529,8 @@ TEST_F(L4App, ConnRqLongNumberV110AndOverlap)
     EXPECT_EQ(cc[0].code, 'N');
     EXPECT_EQ(cc[0].data[1], 3);
     EXPECT_EQ(cc[0].data.size(), 7u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&cc[0].data[4])), "777");
+    // the NUL lies beyond the data size
+    EXPECT_EQ(std::string(cc[0].data.begin() + 4, cc[0].data.end()), "777");
     EXPECT_EQ(ov->state, L4_ST_OUTGOING);
 }
 
@@ -863,10 +865,14 @@ TEST(L4AppDeath, MessageFromAnotherEntityIsFatal)
     EXPECT_EXIT(
         {
             stack_test::runtime rt({{'C'}, {'A', [](message* m) { l4m_mesg(m); }}});
-            stack_test::send('S', 'A', 'x', {}, 0, 0, 0);
-            rt.turn();
+            log_file = stderr;
+            message* m = alloc_msg();
+            m->from = 'S';
+            m->to = 'A';
+            m->code = 'x';
+            l4m_mesg(m);
         },
-        ::testing::ExitedWithCode(1), "");
+        ::testing::ExitedWithCode(1), "l4: received message from unknown entity: S");
 }
 
 }  // namespace
