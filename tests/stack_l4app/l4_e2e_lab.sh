@@ -88,6 +88,9 @@ refusals)
   # a listener FIFO of another user is not offered the call
   recv o; chown 4321 /tmp/.bcppp.fifo; send other 2000 $D/f200 -t 5; kill $r_o 2>/dev/null; wait $r_o 2>/dev/null
   rm -f /tmp/.bcppp.fifo
+  # a caller of another user is refused at the rendezvous
+  setpriv --reuid 65534 --regid 65534 --clear-groups timeout 30 l4send -a 2000 -f $D/f200 -t 5 > $D/nobody.sout 2> $D/nobody.serr
+  echo "nobody.send=$?"
   waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 100
   echo "allocated=$(grep -c 'allocate_context: allocated_context' $log)"
   echo "freed=$(grep -c 'free_context:' $log)" ;;
@@ -151,6 +154,9 @@ refusals)
   expect unknown.send 1 "unknown number: the caller fails"
   has "$D/unknown.serr" 'get_l4_conn_co: invalid message format' "unknown number: the pipe hangs up without a record"
   expect other.send 1 "listener of another user: the caller fails"
+  expect nobody.send 1 "caller of another user: refused"
+  has "$D/nobody.serr" 'get_l4_conn_co: invalid message format' "caller of another user: hang-up without a record"
+  has "$LOG" 'WARNING:accept_fifo_connection: connection from uid 65534 gid 65534 refused' "caller of another user logged"
   has "$LOG" 'belongs to uid 4321, not a trusted listener' "listener of another user refused"
   [ "$(val allocated)" = "$(val freed)" ] && pass "$CASE: every context freed" || fail "$CASE: contexts $(val allocated) allocated, $(val freed) freed"
   ;;
