@@ -1,9 +1,9 @@
-// Data link, entity letters 'l' and 'd' (entry dl, one function for both).
-//
-// Built so far: the configuration exchange with data-link management
+// Data link, entity letters 'l' and 'd' (entry dl, one function for both):
+// LAPD after Q.921, user side, modulo 8 and 128, for every configured
+// interface. The configuration comes from data-link management
 // (DL_CONFIG_RQ 'S' answered DL_CONFIG_CO 's' in the same message, record
-// byte 0 = 2 or 3, byte 2 = 'l'), and the rule that messages arriving
-// before the configuration wait in the queue. LAPD itself is still to come.
+// byte 0 = 2 or 3, byte 2 = 'l'); messages from management that arrive
+// before it wait in the queue. Primitive codes and internals: dl_internal.h.
 #pragma once
 
 #include <cstdint>

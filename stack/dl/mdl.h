@@ -1,9 +1,9 @@
-// Data-link management, entity 'm' (entry mdl).
-//
-// Built so far: the configuration path (CONFIG_RQ from 'z' relayed to 'l'
-// as DL_CONFIG_RQ; DL_CONFIG_CO returned to 'z' as CONFIG_CO, same message,
-// record byte 0 = the result) and the congestion notices. TEI management
-// is still to come.
+// Data-link management, entity 'm' (entry mdl): the configuration path
+// (CONFIG_RQ from 'z' relayed to 'l' as DL_CONFIG_RQ; DL_CONFIG_CO returned
+// to 'z' as CONFIG_CO, same message, record byte 0 = the result), the
+// congestion notices, and the user side of TEI management (Q.921 5.3):
+// identity request, assigned, denied, check, remove, T202 and N202,
+// automatic assignment and removal by the masks, fixed TEIs.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,10 @@
 // Physical layer 'D' (entry ph_d) and its management 'P' (entry mph).
 //
-// Built so far: the configuration path. 'P' relays the physical record
-// from system management to 'D'; 'D' keeps a copy per interface and, once
-// the last one has arrived, opens the interfaces (ph_init: still to come,
-// together with activation, the frame write and the driver callbacks).
+// 'P' relays the physical record from system management to 'D' and turns
+// activation requests into PH_ACT_RQ; 'D' keeps a copy of each record and,
+// once the last one has arrived, opens every interface's management and
+// D-channel devices, writes and reads frames, reads the driver's control
+// primitives and activates layer 1. System calls go through ph_sys.h.
 #pragma once
 
 #include <cstddef>
