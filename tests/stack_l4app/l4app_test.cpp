@@ -839,6 +839,84 @@ TEST_F(L4App, CongestionNoticesAreDropped)
     EXPECT_TRUE(to_cc().empty());
 }
 
+// Random primitives from call control and random client records, in a
+// fixed pseudo-random order: the module never crashes, keeps its context
+// list sound, and gives every message back.
+TEST_F(L4App, RandomTrafficKeepsTheModuleSound)
+{
+    debug = 0;
+    add_access(0, 0, idle(4));
+    add_access(1, 1, idle(4));
+    uint32_t seed = 12345;
+    auto rnd = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    static const char codes[] = "abcdefgnptv?xA";
+    static const uint8_t ids[] = {0, 1, 2, 31, 127, 254, 255};
+    static const uint8_t services[] = {'K', 'D', 'V', 'X', '0', 'Q', 0xFF};
+    for (int step = 0; step < 4000; step++) {
+        switch (rnd(4)) {
+        case 0: {
+            std::vector<uint8_t> rec(rnd(81));
+            for (auto& b : rec)
+                b = uint8_t(rnd(256));
+            if (rec.size() >= 4) {
+                rec[0] = rec[1] = 0;
+                rec[2] = 0x04;
+                rec[3] = uint8_t(rnd(16));
+                if (rec.size() > 58)
+                    rec[58] = services[rnd(sizeof services)];
+            }
+            client_record(rec, 30 + int(rnd(16)));
+            break;
+        }
+        case 1: {
+            std::vector<uint8_t> d(rnd(240));
+            for (auto& b : d)
+                b = uint8_t(rnd(256));
+            uint8_t code = uint8_t(codes[rnd(sizeof codes - 1)]);
+            if (!d.empty())
+                d[0] = services[rnd(sizeof services)];
+            if (d.size() > 4 && code == 'b')
+                d[4] = uint8_t(1 + rnd(2));   // call control names B1 or B2
+            stack_test::send('C', 'A', code, d, uint8_t(rnd(3)), 'a', ids[rnd(sizeof ids)], true);
+            break;
+        }
+        case 2: {
+            int n = 0;
+            for (l4_context* cp = contexts; cp; cp = cp->next)
+                n++;
+            if (n == 0)
+                break;
+            l4_context* cp = contexts;
+            for (int i = int(rnd(uint32_t(n))); i > 0; i--)
+                cp = cp->next;
+            if (cp->pipe_fd >= 0)
+                pipe_hangup(cp->handle, cp->pipe_fd, POLLHUP, 0);
+            break;
+        }
+        default:
+            sys.recvfd = {60 + int(rnd(10)), uid_t(rnd(2) ? 0 : 999), 0, {}};
+            accept_fifo_connection(1, 20, POLLIN, 0);
+            break;
+        }
+        rt.turn();
+        int n = 0;
+        for (l4_context* cp = contexts; cp; cp = cp->next) {
+            ASSERT_LT(++n, 1000) << "context list does not end";
+            ASSERT_TRUE(cp->state == 0 || (cp->state >= 1 && cp->state <= 4) ||
+                        (cp->state >= 6 && cp->state <= 10))
+                << cp->state;
+        }
+        // A call control answering nothing leaves calls waiting; keep the
+        // list bounded as a real one would by clearing.
+        if (n > 40)
+            while (contexts)
+                release_context(contexts);
+    }
+}
+
 TEST(L4AppTables, AcuNames)
 {
     EXPECT_STREQ(acu_prim('A'), "ACU_CONN_RQ");
