@@ -156,7 +156,8 @@ refusals)
   expect other.send 1 "listener of another user: the caller fails"
   expect nobody.send 1 "caller of another user: refused"
   # the pipe is closed unread: before or after the request was written
-  has "$D/nobody.serr" 'get_l4_conn_co: invalid message format\|putsmsg: l4_conn_rq' "caller of another user: hang-up without a record"
+  # (libstreams may report the reset as a getmsg failure)
+  has "$D/nobody.serr" 'get_l4_conn_co: \|putsmsg: l4_conn_rq' "caller of another user: hang-up without a record"
   has "$LOG" 'WARNING:accept_fifo_connection: connection from uid 65534 gid 65534 refused' "caller of another user logged"
   has "$LOG" 'belongs to uid 4321, not a trusted listener' "listener of another user refused"
   [ "$(val allocated)" = "$(val freed)" ] && pass "$CASE: every context freed" || fail "$CASE: contexts $(val allocated) allocated, $(val freed) freed"
