@@ -208,6 +208,38 @@ TEST_F(Lapd, RefusedRecords)
     rt->clear_trace();
 }
 
+TEST_F(Lapd, ManagementWaitsForTheConfiguration)
+{
+    ph('b');
+    rt->turn();
+    EXPECT_TRUE(stack_test::no_pool_leak());
+    rt.reset();
+    rt = std::make_unique<stack_test::runtime>(std::initializer_list<stack_test::entity_spec>{
+        {'l', dl_entry}, {'d', dl_entry}, {'D', ph_stub}, {'S', upper_stub}, {'m'}, {'P'}});
+    dl_var_init(0);
+    // The assignment comes first, the record behind it.
+    bytes d(16, 0);
+    wr16(d.data() + ASSIGN_TEI, 66);
+    wr16(d.data() + ASSIGN_N201_TX, 260);
+    send('m', 'l', MDL_ASSIGN_RQ, d, 0, 0, 1);
+    send('m', 'l', DL_CONFIG_RQ, rec.build(), 255, 255, 255, true);
+    rt->turn();
+    ASSERT_NE(link(0, 0, 1), nullptr);
+    EXPECT_EQ(link(0, 0, 1)->tei, 66);
+    EXPECT_EQ(state(), '4');
+    // A second interface goes behind the first.
+    dl_record second;
+    second.nai = 1;
+    send('m', 'l', DL_CONFIG_RQ, second.build(), 255, 255, 255, true);
+    rt->turn();
+    ASSERT_NE(p_dl_tree, nullptr);
+    EXPECT_EQ(p_dl_tree->nai, 0);
+    ASSERT_NE(p_dl_tree->next, nullptr);
+    EXPECT_EQ(p_dl_tree->next->nai, 1);
+    ph('a');
+    rt->clear_trace();
+}
+
 // ---------------------------------------------------------------------------
 // Links without multiple-frame operation: one row per (state, event).
 
