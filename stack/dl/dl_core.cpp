@@ -305,7 +305,9 @@ extern "C" uint8_t dl_config(const uint8_t* record, uint16_t size)
     for (uint8_t i = 0; i < nb && ok; ++i) {
         const uint8_t* blk = record + DLC_BLOCK + i * DLC_BLOCK_SIZE;
         plans[i].blk = blk;
-        if (blk[DLB_SAP_NB] > DLB_SAP_ROW_MAX || blk[DLB_NAI] >= read_na_nb() ||
+        // 255 channels would not fit the channel count (D channel + 255).
+        if (blk[DLB_SAP_NB] > DLB_SAP_ROW_MAX || blk[DLB_CHANNEL_NB] == 255 ||
+            blk[DLB_NAI] >= read_na_nb() ||
             dl_access_na(blk[DLB_NAI]) == RES_DONE) {
             ok = false;
             break;
