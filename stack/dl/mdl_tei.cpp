@@ -43,15 +43,21 @@ uint8_t mdl_access_ces(uint8_t nai, uint8_t sapi, uint8_t ces)
     return p_mdlcep ? RES_DONE : RES_FAILED;
 }
 
-message* new_words_msg(uint8_t to, uint8_t code, uint8_t sapi, uint8_t conn)
+// Header of a message from 'm' for the current interface.
+void address(message* m, uint8_t to, uint8_t code, uint8_t sapi, uint8_t conn)
 {
-    message* m = alloc_msg();
     m->from = ENT_MDL;
     m->to = to;
     m->code = code;
     m->nai = p_mdlna ? p_mdlna->nai : NONE_255;
     m->sapi = sapi;
     m->conn_id = conn;
+}
+
+message* new_words_msg(uint8_t to, uint8_t code, uint8_t sapi, uint8_t conn)
+{
+    message* m = alloc_msg();
+    address(m, to, code, sapi, conn);
     m->data_offset = MESSAGE_HEADER_SIZE;
     std::memset(msg_inline_data(m), 0, 16);
     m->data_size = 10;
@@ -110,12 +116,7 @@ void mdl_error_report(uint8_t letter)
         uint16_t n = msg_data_size(p_rcv_msg_mdl);
         std::memcpy(d + 23, msg_data(p_rcv_msg_mdl), n < 5 ? n : 5);
     }
-    m->from = ENT_MDL;
-    m->to = ENT_SM;
-    m->code = ERROR_REPORT_IN;
-    m->nai = p_mdlna ? p_mdlna->nai : NONE_255;
-    m->sapi = NONE_255;
-    m->conn_id = NONE_255;
+    address(m, ENT_SM, ERROR_REPORT_IN, NONE_255, NONE_255);
     o_send_message(m);
 }
 
