@@ -227,7 +227,15 @@ int answerer(const char* in, const std::string& mode)
     char line[64];
     snprintf(line, sizeof line, "sent %d blocks", blocks);
     say(line);
+    // As the module does: the call's pipe goes first; a real B channel
+    // does not hang up with it, so ours stays until the answerer is gone.
     close(lp);
+    struct pollfd w = {b[0], POLLIN, 0};
+    while (poll(&w, 1, WAIT_MS) > 0 && !(w.revents & POLLHUP)) {
+        char d[64];
+        if (get(b[0], d, sizeof d) < 0)
+            break;
+    }
     close(b[0]);
     return 0;
 }
