@@ -839,6 +839,60 @@ TEST_F(L4App, CongestionNoticesAreDropped)
     EXPECT_TRUE(to_cc().empty());
 }
 
+struct bopen_case {
+    uint8_t equipment, service;
+    int channel;
+    const char* mgt;
+    const char* dev;
+    uint32_t code, mode, rate, encoding;
+    int kbit;
+};
+
+class BOpen : public L4App, public ::testing::WithParamInterface<bopen_case> {};
+
+TEST_P(BOpen, FormatAndDevice)
+{
+    const bopen_case& c = GetParam();
+    add_access(0, 1, idle(1));
+    g_ph[1].equipment_type = c.equipment;
+    l4_context* cp = allocate_context();
+    cp->nai = 0;
+    cp->service = c.service;
+    EXPECT_EQ(l4_b_init_open(cp, c.channel), 2);
+    g_ph[1].equipment_type = 1;
+    EXPECT_EQ(cp->ph_nai, 1);
+    EXPECT_TRUE(called(std::string("open ") + c.mgt + " " + std::to_string(O_RDWR)));
+    EXPECT_TRUE(called(std::string("open ") + c.dev + " " + std::to_string(O_RDWR)));
+    EXPECT_EQ(sys.format.channel, c.code);
+    EXPECT_EQ(sys.format.mode, c.mode);
+    EXPECT_EQ(sys.format.sample_rate, c.rate);
+    EXPECT_EQ(sys.format.encoding, c.encoding);
+    EXPECT_EQ(sys.format.channels, 1u);
+    EXPECT_EQ(sys.format.precision, 8u);
+    EXPECT_EQ(cp->rate, c.kbit);
+    EXPECT_GE(cp->bchannel_fd, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    L4App, BOpen,
+    ::testing::Values(
+        bopen_case{1, 'K', 1, "/dev/isdn/1/te/mgt", "/dev/isdn/1/te/b1", 19, 1, 7000, 0, 56},
+        bopen_case{1, 'D', 2, "/dev/isdn/1/te/mgt", "/dev/isdn/1/te/b2", 20, 1, 8000, 0, 64},
+        bopen_case{3, 'D', 1, "/dev/isdn/1/nt/mgt", "/dev/isdn/1/nt/b1", 35, 1, 8000, 0, 64},
+        bopen_case{3, 'V', 2, "/dev/isdn/1/nt/mgt", "/dev/isdn/1/nt/b2", 36, 2, 8000, 1, 0}));
+
+TEST_F(L4App, BOpenUnsupportedServiceClosesManagement)
+{
+    add_access(0, 0, idle(1));
+    l4_context* cp = allocate_context();
+    cp->nai = 0;
+    cp->service = 'X';
+    EXPECT_EQ(l4_b_init_open(cp, 1), 3);
+    EXPECT_EQ(sys.calls, (std::vector<std::string>{"open /dev/isdn/0/te/mgt " + std::to_string(O_RDWR),
+                                                   "close 40"}));
+    EXPECT_TRUE(logged("l4_b_init_open:service 88 is not supported yet"));
+}
+
 // Random primitives from call control and random client records, in a
 // fixed pseudo-random order: the module never crashes, keeps its context
 // list sound, and gives every message back.
