@@ -43,7 +43,13 @@ ssize_t recv1(int fd, void *buf, size_t len, ShCmsgBuf *cm, int flags, struct ms
         mh.msg_control = cm->buf;
         mh.msg_controllen = sizeof cm->buf;
     }
-    return recvmsg(fd, &mh, flags);
+    // A reset (the host closed its end with our writes unread) is reported
+    // once, ahead of what is still queued for us: it says nothing the next
+    // read would not, so read again.
+    ssize_t n;
+    for (int tries = 0; (n = recvmsg(fd, &mh, flags)) < 0 && errno == ECONNRESET && tries < 2; ++tries) {
+    }
+    return n;
 }
 
 void close_rights(struct msghdr &mh) { sh_rights_take(&mh, nullptr, 0); }

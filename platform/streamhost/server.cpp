@@ -177,6 +177,32 @@ void stream_gone(Stream *s)
     g_grave_streams.push_back(s);
 }
 
+// Closing a unix socket with unread records makes the program's next read
+// fail with ECONNRESET and lose what is still queued towards it: take what
+// it wrote (nothing will read it any more) before closing.
+void port_discard_input(int fd)
+{
+    char buf[4096];
+    alignas(struct cmsghdr) char cbuf[CMSG_SPACE(sizeof(int) * 16)];
+    for (int round = 0; round < 1024; ++round) {
+        struct iovec iov = {buf, sizeof buf};
+        struct msghdr mh = {};
+        mh.msg_iov = &iov;
+        mh.msg_iovlen = 1;
+        mh.msg_control = cbuf;
+        mh.msg_controllen = sizeof cbuf;
+        if (recvmsg(fd, &mh, MSG_DONTWAIT | MSG_CMSG_CLOEXEC) <= 0)
+            return;
+        for (struct cmsghdr *c = CMSG_FIRSTHDR(&mh); c; c = CMSG_NXTHDR(&mh, c))
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
+                int n = static_cast<int>((c->cmsg_len - CMSG_LEN(0)) / sizeof(int));
+                int *fds = reinterpret_cast<int *>(CMSG_DATA(c));
+                for (int i = 0; i < n; ++i)
+                    close(fds[i]);
+            }
+    }
+}
+
 // One open of the stream ends.
 void port_close(Port *p)
 {
@@ -184,6 +210,7 @@ void port_close(Port *p)
         return;
     p->dead = true;
     epoll_ctl(g_ep, EPOLL_CTL_DEL, p->fd, nullptr);
+    port_discard_input(p->fd);
     close(p->fd);
     g_ports.erase(p->cino);
     Stream *s = p->s;

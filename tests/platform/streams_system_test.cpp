@@ -354,6 +354,30 @@ TEST(Hangup, PipePeerCloseGivesPollhupWithQueuedMessagesReadable)
     close(p[0]);
 }
 
+// The reader answers (writes) after the writer has gone: everything the
+// writer sent is still read, then end of file, never ECONNRESET.
+TEST(Hangup, ReaderWritingAfterThePeerClosedStillReadsEverything)
+{
+    SigpipeWatch sw;
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    const int n = 200;
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(put_data(p[1], "block " + std::to_string(i)), 0);
+    close(p[1]);
+    for (int i = 0; i < n; ++i) {
+        Got g = get(p[0], 64, 64);
+        ASSERT_EQ(g.r, 0) << "message " << i << ": " << strerror(errno);
+        EXPECT_EQ(g.data, "block " + std::to_string(i));
+        put_data(p[0], "ack");  // may fail with EPIPE: the peer is gone
+    }
+    Got g = get(p[0], 64, 64);
+    EXPECT_EQ(g.r, 0) << strerror(errno);
+    EXPECT_EQ(g.datalen, 0);
+    EXPECT_EQ(sigpipes, 0);
+    close(p[0]);
+}
+
 TEST(Hangup, DeviceHangupGivesEnxio)
 {
     SigpipeWatch sw;
