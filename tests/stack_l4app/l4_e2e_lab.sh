@@ -15,28 +15,12 @@ use_short_workdir "$WORK"
 ATTACH=$BUILD/lib/isdnattach.so
 SIMDIR=$WORK/sim
 
-config() {  # DIR N NUMBER
-    mkdir -p "$1/etc/te" "$1/var"
-    cat > "$1/etc/te/$2" <<CF
-isdn_config
-cc_config
-cc_profile A
-cc_na_country europe
-cc_na_operator etsi
-cc_local_nb $3
-ns_config
-ns_profile A
-dl_config
-ph_config
-CF
-}
-
 start_sim "$SIMDIR" $'A0 1000\nA1 2000' || { finish; exit 1; }
 SITE=$SIMDIR/site
 D=$SITE/data
 mkdir -p "$D"
-config "$SITE" 0 1000
-config "$SITE" 1 2000
+etsi_config "$SITE" 0 1000
+etsi_config "$SITE" 1 2000
 : > "$D/f0"
 head -c 200 /dev/urandom > "$D/f200"
 head -c 102400 /dev/urandom > "$D/f100k"
