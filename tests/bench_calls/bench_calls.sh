@@ -92,9 +92,9 @@ read -r -d '' STACK <<'SH'
 sigstackd -f -d 1 > $D/sigstackd.out 2>&1 & p=$!
 waitfor '[ -p /tmp/.rnis4.fifo ]' 10 || { echo "error=no rendezvous FIFO"; exit 1; }
 call() {  # N
-    ( timeout 30 l4recv -f $D/got.$1 2> $D/rerr.$1 | stamp > $D/r.$1; exit ${PIPESTATUS[0]} ) & local r=$!
+    ( timeout 15 l4recv -f $D/got.$1 2> $D/rerr.$1 | stamp > $D/r.$1; exit ${PIPESTATUS[0]} ) & local r=$!
     waitfor '[ -p /tmp/.bcppp.fifo ]' 5 || { kill $r; wait $r; echo "error=call $1: no listener FIFO"; return 1; }
-    timeout 30 l4send -a 2000 -i isdn_0 -s data64 -f $D/empty -t 10 2> $D/serr.$1 | stamp > $D/s.$1
+    timeout 15 l4send -a 2000 -i isdn_0 -s data64 -f $D/empty -t 10 2> $D/serr.$1 | stamp > $D/s.$1
     local s=${PIPESTATUS[0]}
     wait $r; local rr=$?
     [ $s -eq 0 ] && [ $rr -eq 0 ] || { echo "error=call $1: l4send $s, l4recv $rr"; return 1; }
@@ -110,7 +110,7 @@ STACK+=$'\n'
 read -r -d '' LIBPRI <<'SH'
 term() {  # OUT ARGS...
     local out=$1; shift
-    timeout 30 isdnterm --timeout 20 --mode hdlc --frames 1 "$@" 2>&1 | stamp > $out
+    timeout 15 isdnterm --timeout 10 --mode hdlc --frames 1 "$@" 2>&1 | stamp > $out
     return ${PIPESTATUS[0]}
 }
 call() {  # N
@@ -142,7 +142,7 @@ mean_gap() {
             b=$(awk -v x="$t" -v y="${b:-0}" 'BEGIN { print (x > y) ? x : y }')
         done
         [ -n "$a" ] && [ -n "$b" ] && echo "$a $b"
-    done | awk '{ s += ($2 - $1) * 1000; k++ } END { if (k) printf "%.1f", s / k; else print "?" }'
+    done | awk '{ s += ($2 - $1) * 1000; k++ } END { if (k) printf "%.2f", s / k; else print "?" }'
 }
 
 # sigstackd's configuration: two ETSI interfaces, numbers 1000 and 2000.
@@ -180,6 +180,10 @@ if [ "$p_rc" -ne 0 ] || [ -n "$(val libpri error)" ] || [ "$p_calls" -eq 0 ]; th
     rc=1
 fi
 
+# The tools' own fixed pauses in each call: l4send sleeps before sending,
+# isdnterm lingers after clearing (both ends at once).
+S_PAUSE=2.0 P_PAUSE=0.5
+
 # report NAME CALLS SECS SETUP CLEAR PAUSE
 report() {
     awk -v name="$1" -v n="$2" -v t="$3" -v su="$4" -v cl="$5" -v pause="$6" 'BEGIN {
@@ -193,22 +197,22 @@ if [ "$s_calls" -gt 0 ]; then
     s_t=$(secs stack)
     s_su=$(mean_gap "$s_calls" "$SD/s" 'Dialing' "$SD/s" 'Received B-channel fd' "$SD/r" 'Received B-channel fd')
     s_cl=$(mean_gap "$s_calls" "$SD/s" 'Done\.' "$SD/r" 'Done\.')
-    report "sigstackd (l4send, l4recv):" "$s_calls" "$s_t" "$s_su" "$s_cl" 2.0
+    report "sigstackd (l4send, l4recv):" "$s_calls" "$s_t" "$s_su" "$s_cl" $S_PAUSE
 fi
 if [ "$p_calls" -gt 0 ]; then
     p_t=$(secs libpri)
     p_su=$(mean_gap "$p_calls" "$PD/pa" 'calling ' "$PD/pa" 'connected on' "$PD/pc" 'connected on')
     p_cl=$(mean_gap "$p_calls" "$PD/pa" 'clearing' "$PD/pc" 'cleared by the network')
-    report "libpri terminals (isdnterm):" "$p_calls" "$p_t" "$p_su" "$p_cl" 0.5
+    report "libpri terminals (isdnterm):" "$p_calls" "$p_t" "$p_su" "$p_cl" $P_PAUSE
 fi
 if [ "$s_calls" -gt 0 ] && [ "$p_calls" -gt 0 ]; then
-    awk -v sn="$s_calls" -v st="$s_t" -v pn="$p_calls" -v pt="$p_t" \
+    awk -v sn="$s_calls" -v st="$s_t" -v pn="$p_calls" -v pt="$p_t" -v sp=$S_PAUSE -v pp=$P_PAUSE \
         -v ssu="$s_su" -v psu="$p_su" -v scl="$s_cl" -v pcl="$p_cl" 'BEGIN {
-        sr = sn / st; pr = pn / pt
-        snet = sn / (st - 2.0 * sn); pnet = pn / (pt - 0.5 * pn)
-        printf "ratio sigstackd/libpri: calls/s %.3f (net of the pauses %.3f); set-up time %s, clearing time %s\n",
-               sr / pr, snet / pnet, (psu > 0) ? sprintf("%.2f", ssu / psu) : "?",
-               (pcl > 0) ? sprintf("%.2f", scl / pcl) : "?" }'
+        # the net time per call of each: what the loop took beyond the pauses
+        snt = st / sn - sp; pnt = pt / pn - pp
+        printf "ratio sigstackd/libpri: calls/s %.3f (net of the pauses %s); set-up time %s, clearing time %s\n",
+               (sn / st) / (pn / pt), (snt > 0 && pnt > 0) ? sprintf("%.3f", pnt / snt) : "?",
+               (psu > 0) ? sprintf("%.2f", ssu / psu) : "?", (pcl > 0) ? sprintf("%.2f", scl / pcl) : "?" }'
 fi
 echo "(set-up: from the caller's request until both ends hold their B channel; clearing: from"
 echo " the caller's hang-up until the callee has seen it; the fixed pauses are l4send's 2 s"
