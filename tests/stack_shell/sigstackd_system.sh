@@ -122,6 +122,21 @@ usage)
     [ $rc = 1 ] && cmp -s "$site/err" "$site/err2" || fail "$bad does not give the usage alone: $(cat "$site/err2")"
   done
   ;;
+option_words)
+  # "-d x" reads as level 0, not as a bad option; options end at the first
+  # operand, so "-d 12" after one is not read (no usage).
+  etsi_file 0
+  for args in "-f -d x" "-f operand -d 12"; do
+    : > "$log"
+    out=$(in_site 1 "
+      sigstackd $args 2>/tmp/err & p=\$!
+      wait_for 'SUCCESSFUL configuration' || { kill -KILL \$p; exit 3; }
+      sleep 0.3; kill -TERM \$p; wait \$p; echo \"rc=\$?\"; cat /tmp/err")
+    echo "$out" | grep -qx 'rc=0' || fail "$args: expected exit 0, got: $out"
+    ! echo "$out" | grep -q 'usage:' || fail "$args: usage printed: $out"
+    ! grep -q 'sizeof cc_config' "$log" || fail "$args: ran above level 0"
+  done
+  ;;
 binding_domain_length)
   etsi_file 0
   b40=$(printf 'm%.0s' $(seq 1 40)); b39=${b40:1}
