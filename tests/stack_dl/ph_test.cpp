@@ -84,6 +84,19 @@ protected:
         o_send_message(m);
         return m;
     }
+    // The data link gives a frame it handed over up.
+    void clear_rq(message* f)
+    {
+        message* clear = alloc_msg();
+        clear->from = 'd';
+        clear->to = 'D';
+        clear->code = PH_CLEAR_RQ;
+        clear->nai = 0;
+        qhandle_t h = msg_handle(f);
+        std::memcpy(msg_inline_data(clear), &h, 4);
+        clear->data_size = 4;
+        o_send_message(clear);
+    }
     const std::string mgt0 = "/dev/isdn/0/te/mgt", d0 = "/dev/isdn/0/te/d";
 };
 
@@ -214,15 +227,7 @@ TEST_F(Ph, FramesBothWays)
     EXPECT_EQ(kept->p_server_link, QH_FRAME_WRITTEN);
     EXPECT_EQ(drv->dev(d0).written, (std::vector<bytes>{{0x00, 0x81, 0x00, 0x00, 8}, {0x02, 0x81, 0x01, 0x03}}));
     // Given up with PH_CLEAR_RQ: released here, and the write side flushed.
-    message* clear = alloc_msg();
-    clear->from = 'd';
-    clear->to = 'D';
-    clear->code = PH_CLEAR_RQ;
-    clear->nai = 0;
-    qhandle_t h = msg_handle(kept);
-    std::memcpy(msg_inline_data(clear), &h, 4);
-    clear->data_size = 4;
-    o_send_message(clear);
+    clear_rq(kept);
     rt->turn();
     EXPECT_EQ(drv->ioctls.back().request, (unsigned long)I_FLUSH);
     EXPECT_EQ(drv->ioctls.back().value, long(FLUSHW));
@@ -269,6 +274,27 @@ TEST_F(Ph, FlowControlWaitsForTheChannel)
     fake_drv::poll_event(d0, POLLOUT);
     EXPECT_EQ(drv->dev(d0).written,
               (std::vector<bytes>{{0x00, 0x81, 0x00, 0x00, 1}, {0x00, 0x81, 0x02, 0x00, 2}}));
+    EXPECT_EQ(ph_pending_count(0), 0u);
+    EXPECT_FALSE(drv->dev(d0).events & POLLOUT);
+}
+
+TEST_F(Ph, FrameGivenUpWhileTheChannelIsBlockedIsNeverSent)
+{
+    configure(ph_record());
+    sent();
+    drv->putmsg_eagain = 1000;
+    message* kept = frame_rq({0x00, 0x81, 0x00, 0x00, 1}, 0);
+    frame_rq({0x00, 0x81, 0x02, 0x00, 2}, 1);
+    rt->turn();
+    ASSERT_EQ(ph_pending_count(0), 2u);
+    // The data link gives the kept frame up: its waiting copy goes with it
+    // (the leak check of TearDown sees both released), the other stays.
+    clear_rq(kept);
+    rt->turn();
+    EXPECT_EQ(ph_pending_count(0), 1u);
+    drv->putmsg_eagain = 0;
+    fake_drv::poll_event(d0, POLLOUT);
+    EXPECT_EQ(drv->dev(d0).written, (std::vector<bytes>{{0x00, 0x81, 0x02, 0x00, 2}}));
     EXPECT_EQ(ph_pending_count(0), 0u);
     EXPECT_FALSE(drv->dev(d0).events & POLLOUT);
 }
