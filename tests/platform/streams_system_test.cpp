@@ -132,6 +132,38 @@ TEST(Passing, DescriptorOpenedByOneProcessIsUsedByAnother)
     close(p[0]);
 }
 
+// The receiver learns who sent, by real ids: a sender whose effective ids
+// differ is still named by its real ones.
+TEST(Passing, CredentialsAreTheSendersRealIds)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to set distinct real and effective ids";
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    Child c = spawn([&] {
+        close(p[0]);
+        if (setresgid(2345, 5432, static_cast<gid_t>(-1)) < 0 ||
+            setresuid(1234, 4321, static_cast<uid_t>(-1)) < 0)
+            return 10;
+        int e = open_echo();
+        if (e < 0)
+            return 11;
+        if (ioctl(p[1], I_SENDFD, e) < 0)
+            return 12;
+        close(e);
+        return 0;
+    });
+    close(p[1]);
+    ASSERT_NE(poll1(p[0], POLLIN, 10000) & POLLIN, 0);
+    struct strrecvfd r;
+    ASSERT_EQ(ioctl(p[0], I_RECVFD, &r), 0) << strerror(errno);
+    EXPECT_EQ(c.wait(10000), 0);
+    EXPECT_EQ(r.uid, 1234u);
+    EXPECT_EQ(r.gid, 2345u);
+    close(r.fd);
+    close(p[0]);
+}
+
 TEST(Passing, PassedDescriptorBlocksGetmsgAndStaysInOrder)
 {
     int p[2];
