@@ -66,6 +66,10 @@ for mode in hdlc transparent; do
 done
 grep -q "frame boundaries kept" "$WORK/hdlc-caller-clears/callee.out" ||
     fail "HDLC frames were not checked one by one"
+# The called port is offered the call on the broadcast link (TEI 127).
+setup_teis() { tshark -r "$1" -Y "q931.message_type == 0x05" -T fields -e lapd.tei 2>/dev/null | sort -u | xargs; }
+t=$(setup_teis "$WORK/hdlc-caller-clears/dchannel-A1.pcap")
+[ "$t" = 127 ] && pass "SETUP offered on the broadcast link" || fail "SETUP offered on TEI '$t', not 127"
 
 # Other networks and the point-to-point link: plan options and the
 # terminals' switch type, one call each.
@@ -86,6 +90,9 @@ for v in "ni2:ni2" "dms100:dms100" "5ess:5ess" "ptp:euroisdn --ptp" "ni2 ptp:ni2
         check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}"
     fi
 done
+# Point to point: the call is offered on TEI 0.
+t=$(setup_teis "$WORK/variant-ptp/dchannel-A1.pcap")
+[ "$t" = 0 ] && pass "point to point: SETUP offered on TEI 0" || fail "point to point: SETUP on TEI '$t', not 0"
 PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
 
 # Overlap sending: the number digit by digit after SETUP ACKNOWLEDGE.
@@ -201,7 +208,10 @@ wait_until 5 port_ready A1 || fail "peer-lost: A1 not ready"
     --name caller >"$SIMDIR/caller.out" 2>&1 &
 caller=$!
 ISDN_PIDS+=($caller)
+# The callee notes "connected" as it sends CONNECT: wait for the caller's
+# side of the answer too, or the loss can come before the answer.
 wait_until 10 grep -q "connected" "$SIMDIR/callee.out" || fail "peer-lost: no connection"
+wait_until 10 grep -q "connected" "$SIMDIR/caller.out" || fail "peer-lost: caller not connected"
 kill -9 "$callee"
 wait "$callee" 2>/dev/null
 wait "$caller" && pass "peer lost mid-call: caller cleared with cause 27" ||
