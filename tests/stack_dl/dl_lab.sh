@@ -115,20 +115,37 @@ n=$(tshark -r "$SIMDIR/dchannel-A0.pcap" 2>/dev/null | grep -c "Identity Assigne
 check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned"
 
 # --- An I frame of ours lost on the way: T200 sends it again with P = 1.
-SIMDIR=$WORK/lossy
-start_sim "$SIMDIR" $'A0 1000\nA1 2000' || exit 1
-"$BIN/isdnsimctl" "$SIMDIR/ctl.sock" drop A0 up 1 i >/dev/null
-config "$SIMDIR/site-lossy" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
-run_site lossy te "
-    waitlog 'state 4 -> 7' 150 || exit 1
-    $CALL
-    alive"
-report lossy $?
-stop_sim "$SIMDIR"
+# lossy_call NAME N [SCRIPT]: a call offered while the next N I frames of
+# ours are dropped; SCRIPT waits for what follows.
+lossy_call() {
+    SIMDIR=$WORK/$1
+    start_sim "$SIMDIR" $'A0 1000\nA1 2000' || exit 1
+    "$BIN/isdnsimctl" "$SIMDIR/ctl.sock" drop A0 up "$2" i >/dev/null
+    config "$SIMDIR/site-$1" 0 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
+    run_site "$1" te "
+        waitlog 'state 4 -> 7' 150 || exit 1
+        $CALL
+        ${3:-}
+        alive"
+    report "$1" $?
+    stop_sim "$SIMDIR"
+}
+lossy_call lossy 1
 grep -q "fault: dropped up frame (i" "$SIMDIR/isdnsim.log" && pass "lossy: an I frame was dropped" ||
     fail "lossy: no I frame dropped"
 has_line "$SIMDIR/dchannel-A0.pcap" "$US +Q.931 .* I P, N\\(R\\)=0, N\\(S\\)=0"
 check_capture "$SIMDIR/dchannel-A0.pcap" "SETUP"
+
+# --- Our I frame and its N200 retransmissions all lost: timer recovery
+# gives up, reports error I and establishes the link again (Q.921 5.6.7).
+lossy_call n200 4 "waitlog 'state 8 -> 5' 100 || exit 1
+    waitlog 'state 5 -> 7' 50 || exit 1"
+n=$(grep -c "fault: dropped up frame (i" "$SIMDIR/isdnsim.log")
+[ "${n:-0}" -eq 4 ] && pass "n200: the I frame and its three retransmissions dropped" ||
+    fail "n200: $n I frames dropped"
+# The network started the link; this SABME is ours, after the losses.
+has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD [0-9]+ TEI:6[4-9] .*func=SABME"
+check_capture "$SIMDIR/dchannel-A0.pcap" "SETUP" "func=UA"
 
 # --- Two interfaces side by side.
 SIMDIR=$WORK/two
