@@ -192,6 +192,8 @@ n=$(count_q931 "$SIMDIR/dchannel-A0.pcap" 0x02)
 [ "$n" -ge 2 ] && pass "capture shows CALL PROCEEDING sent again ($n times)" ||
     fail "no retransmission of the lost frame in the capture ($n)"
 grep -q "fault: dropped down frame" "$SIMDIR/isdnsim.log" || fail "drop not logged"
+grep -q "port A1: fault: duplicated up frame" "$SIMDIR/isdnsim.log" || fail "duplicate not made"
+grep -q "port A1: fault: down frame delayed 300 ms" "$SIMDIR/isdnsim.log" || fail "delay not made"
 check_capture "$SIMDIR/dchannel-A0.pcap" "${FULL_CALL[@]}"
 check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}"
 
