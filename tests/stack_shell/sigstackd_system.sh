@@ -117,7 +117,7 @@ usage)
     $'\t-n\t\tdynamic loading: resolve symbols immediately')
   [ "$(cat "$site/err")" = "$expected" ] || fail "usage text differs: $(cat -A "$site/err")"
   [ "$(wc -l < "$site/err")" = 9 ] || fail "not nine lines"
-  for bad in -x -b -z7; do
+  for bad in -x -b -z7 "-d 10" "-d -1"; do
     "$bin/sigstackd" $bad 2> "$site/err2"; rc=$?
     [ $rc = 1 ] && cmp -s "$site/err" "$site/err2" || fail "$bad does not give the usage alone: $(cat "$site/err2")"
   done
