@@ -141,6 +141,20 @@ std::string control_command(const std::string &line)
         port_send(*p, ISDNL_PRIMITIVE, w[2] == "d" ? 0 : 1, b, sizeof b);
         return "ok";
     }
+    if (cmd == "inject") {
+        // inject PORT HEX...: a D-channel frame from the network's end that
+        // libpri knows nothing of (TEI management it never sends, bad frames)
+        std::vector<uint8_t> f;
+        std::string err;
+        if (!parse_hex_frame(std::vector<std::string>(w.begin() + 2, w.end()), f,
+                             ISDNL_MAX_PAYLOAD, err))
+            return "err " + err;
+        if (!p->conn)
+            return "err port not connected";
+        logmsg("port %s: frame injected (control), %zu bytes", p->cfg.name.c_str(), f.size());
+        network_frame(*p, f.data(), f.size());
+        return "ok";
+    }
     if (cmd == "reserve" || cmd == "unreserve") {
         int ch = chan_arg(2);
         if (ch != 1 && ch != 2)

@@ -124,4 +124,42 @@ bool parse_fault(const std::vector<std::string> &w, FaultRule &r, std::string &e
     return true;
 }
 
+bool parse_hex_frame(const std::vector<std::string> &words, std::vector<uint8_t> &frame,
+                     size_t max_len, std::string &err)
+{
+    auto nibble = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    frame.clear();
+    for (const auto &w : words) {
+        if (w.size() % 2) {
+            err = "odd number of hex digits in " + w;
+            return false;
+        }
+        for (size_t i = 0; i < w.size(); i += 2) {
+            int hi = nibble(w[i]), lo = nibble(w[i + 1]);
+            if (hi < 0 || lo < 0) {
+                err = "not hex: " + w;
+                return false;
+            }
+            if (frame.size() >= max_len) {
+                err = "frame longer than " + std::to_string(max_len) + " octets";
+                return false;
+            }
+            frame.push_back(static_cast<uint8_t>(hi << 4 | lo));
+        }
+    }
+    if (frame.size() < 3) {
+        err = "a frame has at least 3 octets (address, control)";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace isdnsim

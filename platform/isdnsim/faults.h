@@ -40,4 +40,10 @@ private:
 // (the words after the port name of a control command).
 bool parse_fault(const std::vector<std::string> &words, FaultRule &r, std::string &err);
 
+// Parses the frame of an "inject" command: hex octets (address, control,
+// information; no FCS), in one word or several ("fe ff 03 ..."), at least
+// the 3 octets of address and control, at most max_len.
+bool parse_hex_frame(const std::vector<std::string> &words, std::vector<uint8_t> &frame,
+                     size_t max_len, std::string &err);
+
 }  // namespace isdnsim

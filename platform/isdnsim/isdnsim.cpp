@@ -220,6 +220,15 @@ void d_frame(Port &p, FrameDir dir, const uint8_t *f, size_t len)
         deliver_down(p, f, len);
 }
 
+// A frame the network's end sends (libpri's, or one injected by control):
+// counted, captured as sent, then the fault stage.
+void network_frame(Port &p, const uint8_t *f, size_t len)
+{
+    ++p.d_down;
+    p.pcap.write(Dir::sent, !p.user_side, f, len);
+    d_frame(p, FrameDir::down, f, len);
+}
+
 // ---- libpri I/O -----------------------------------------------------------
 
 int pri_read_cb(struct pri *pri, void *buf, int buflen)
@@ -242,9 +251,7 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
         return buflen;
     const auto *f = static_cast<const uint8_t *>(buf);
     const size_t len = static_cast<size_t>(buflen) - 2;  // drop the FCS placeholder
-    ++p->d_down;
-    p->pcap.write(Dir::sent, !p->user_side, f, len);
-    d_frame(*p, FrameDir::down, f, len);
+    network_frame(*p, f, len);
     if (!p->pri_started) {
         p->pri_started = true;
         // Held frames go to libpri from the main loop, not from inside it.

@@ -120,6 +120,7 @@ extern int g_t302_ms;  // --t302
 void port_send(Port &p, uint8_t type, uint8_t chan, const void *data, size_t len);
 void l1_activate(Port &p, const char *why);
 void l1_deactivate(Port &p, const char *why);
+void network_frame(Port &p, const uint8_t *f, size_t len);
 
 // calls.cpp: calls, routing and libpri's events
 void handle_pri_event(Port &p, pri_event *e);
