@@ -179,6 +179,24 @@ TEST_F(CcAcu, ConnCoProgressAndClearLayouts)
     EXPECT_EQ(co[12], 0);
 }
 
+// Display texts beyond the room of a primitive are dropped whole: the
+// sizes and offsets stay within the data the primitive carries.
+TEST_F(CcAcu, DisplayTextsBeyondTheRoomAreDropped)
+{
+    configure();
+    outgoing(conn_rq_data('V', "5551234"));
+    const std::string a(200, 'a'), b(200, 'b');
+    e.from_ns(CALL_PROC_IN, 1, body(4).add(0, ets_chan_bri(1, 1)).add(2, str(a)).add(2, str(b)).data());
+    const bytes& p = last('A', ACU_PROGRESS_IN).data;
+    ASSERT_EQ(p.size(), 108u + 200u);
+    EXPECT_EQ(p[68], 2);
+    EXPECT_EQ(u32(p, 76), 108u);
+    EXPECT_EQ(u32(p, 80), 0u);
+    EXPECT_EQ(p[96], 200);
+    EXPECT_EQ(p[97], 0);
+    EXPECT_EQ(std::string(p.begin() + 108, p.end()), a);
+}
+
 TEST_F(CcAcu, AllocationInlineOrInABuffer)
 {
     configure();
