@@ -307,6 +307,20 @@ TEST(Attach, OpenWithoutConnldReachesTheAttachedStream)
     short re = poll_until(p[0], POLLIN, POLLHUP, 10000);
     EXPECT_TRUE(re & POLLHUP) << re;
     close(p[0]);
+    // Nothing stays attached at the path: a new file there is a plain file.
+    f = creat(path.c_str(), 0644);
+    ASSERT_GE(f, 0);
+    close(f);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    fd = open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(isastream(fd), 0);
+    close(fd);
+    EXPECT_EQ(fdetach(path.c_str()), -1);
+    EXPECT_EQ(errno, EINVAL);
+    unlink(path.c_str());
 }
 
 TEST(Attach, EndsWhenTheAttachingProcessDies)
