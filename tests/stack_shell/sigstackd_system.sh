@@ -172,9 +172,11 @@ daemon)
     kill -0 "$pid" && echo alive
     [ "$(readlink /proc/$pid/cwd)" = / ] && echo cwd_root
     [ "$(ps -o pgid= -p $pid | tr -d " ")" = "$pid" ] && echo leader
+    blk=$(awk "/^SigBlk:/ {print \$2}" /proc/$pid/status)
+    (( 0x$blk & 1 )) && echo hup_blocked
     kill -HUP "$pid"; sleep 0.3; kill -0 "$pid" && echo survives_hup
     kill -TERM "$pid"; wait_for "exited" && echo exited')
-  for w in parent=0 alive cwd_root leader survives_hup exited; do
+  for w in parent=0 alive cwd_root leader hup_blocked survives_hup exited; do
     echo "$out" | grep -qx "$w" || fail "missing $w in: $out"
   done
   ;;
