@@ -149,6 +149,18 @@ binding_domain_length)
   echo "$out" | grep -q '^rc=1$' || fail "39 characters: $out"
   grep -q "open_scheme: dlopen failed, /opt/KRVLisdn/lib/$b39: cannot open shared object file" "$log" ||
     fail "39 characters not taken as the module name"
+  # -P names the module's directory
+  : > "$log"
+  out=$(in_site 1 'mkdir /tmp/mods && cp /opt/KRVLisdn/lib/l4app.so /tmp/mods/ || exit 4
+    sigstackd -f -d 2 -P /tmp/mods & p=$!
+    wait_for "create_fifo" || { kill -KILL $p; exit 3; }
+    kill -TERM $p; wait $p; echo "rc=$?"')
+  echo "$out" | grep -q '^rc=0$' || fail "-P /tmp/mods: $out"
+  : > "$log"
+  out=$(in_site 1 'sigstackd -f -P /nowhere; echo "rc=$?"')
+  echo "$out" | grep -q '^rc=1$' || fail "-P /nowhere: $out"
+  grep -q "open_scheme: dlopen failed, /nowhere/l4app.so: cannot open shared object file" "$log" ||
+    fail "-P not used for the module's path"
   ;;
 audit_symbol)
   etsi_file 0
