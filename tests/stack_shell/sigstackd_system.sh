@@ -149,10 +149,11 @@ binding_domain_length)
   echo "$out" | grep -q '^rc=1$' || fail "39 characters: $out"
   grep -q "open_scheme: dlopen failed, /opt/KRVLisdn/lib/$b39: cannot open shared object file" "$log" ||
     fail "39 characters not taken as the module name"
-  # -P names the module's directory
+  # -P names the module's directory; every symbol the module takes from
+  # the daemon resolves at once (-n)
   : > "$log"
   out=$(in_site 1 'mkdir /tmp/mods && cp /opt/KRVLisdn/lib/l4app.so /tmp/mods/ || exit 4
-    sigstackd -f -d 2 -P /tmp/mods & p=$!
+    sigstackd -f -n -d 2 -P /tmp/mods & p=$!
     wait_for "create_fifo" || { kill -KILL $p; exit 3; }
     kill -TERM $p; wait $p; echo "rc=$?"')
   echo "$out" | grep -q '^rc=0$' || fail "-P /tmp/mods: $out"
