@@ -123,10 +123,11 @@ usage)
   done
   ;;
 option_words)
-  # "-d x" reads as level 0, not as a bad option; options end at the first
-  # operand, so "-d 12" after one is not read (no usage).
+  # "-d x" reads as level 0, not as a bad option (here with -l, lazy
+  # binding); options end at the first operand, so a "-d 12" after one is
+  # not read (no usage).
   etsi_file 0
-  for args in "-f -d x" "-f operand -d 12"; do
+  for args in "-f -l -d x" "-f operand -d 12"; do
     : > "$log"
     out=$(in_site 1 "
       sigstackd $args 2>/tmp/err & p=\$!
