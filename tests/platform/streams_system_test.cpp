@@ -1005,16 +1005,23 @@ TEST(BadClient, GarbageAndDeathLoseOnlyTheirOwnStreams)
         return get(e, 16, 16).r == 0 ? 0 : 63;
     });
     EXPECT_EQ(g.wait(20000), 0);
-    // A client that dies in the middle of an ioctl.
+    // A client that dies in the middle of an ioctl: its streams go with it
+    // (the other end of its pair hangs up).
+    int peer = open(dev("/dev/pair/1").c_str(), O_RDWR);
+    ASSERT_GE(peer, 0);
     Child d = spawn([] {
+        int x = open(dev("/dev/pair/0").c_str(), O_RDWR);
         int e = open_echo();
-        if (e < 0)
+        if (x < 0 || e < 0)
             return 70;
         istr(e, ECHO_IOC_NOANSWER, nullptr, 0, -1);
         return 71;
     });
     usleep(200000);
+    EXPECT_FALSE(poll1(peer, POLLIN, 0) & POLLHUP);
     d.stop();
+    EXPECT_TRUE(poll_until(peer, POLLIN, POLLHUP, 10000) & POLLHUP);
+    close(peer);
     // We are still served.
     ASSERT_EQ(put_data(mine, "still here"), 0);
     ASSERT_NE(poll1(mine, POLLIN, 5000) & POLLIN, 0);
