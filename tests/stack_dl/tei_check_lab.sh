@@ -94,9 +94,11 @@ A1 feff03|port not connected
 EOF
 
 etsi_config "$SIMDIR/site" 0 1000 "dl_tei_time_assignment DL_TEI_TIME_ASSIGN_USA"
+# The site's /tmp is private: a source tree under /tmp is not seen there.
+cp "$0" "$SIMDIR/in-site.sh"
 "$BIN/labsite" --dir "$SIMDIR/site" --share "$SIMDIR" --timeout 90 --grace 1 \
     --streamhost-args "--isdn te --isdnsim /run/krvl/line.sock --site A --module $BUILD/lib/isdnattach.so" \
-    -- bash "$(readlink -f "$0")" --in-site > "$SIMDIR/site.out" 2>&1
+    -- bash "$SIMDIR/in-site.sh" --in-site > "$SIMDIR/site.out" 2>&1
 rc=$?
 if [ $rc -eq 0 ]; then pass "site: checks answered, removal followed by a new TEI"; else
     fail "site (status $rc)"
