@@ -10,6 +10,8 @@
 
 #include "ls_internal.h"
 
+#include <sys/iproute.h>
+
 namespace ls {
 
 namespace {
@@ -54,6 +56,12 @@ bool ioc_shape(uint32_t cmd, unsigned int &size, int &dir)
             dir = g_shapes[i].dir;
             return true;
         }
+    // the platform's own transparent ioctls (/dev/ip)
+    if (cmd == SIOCADDRT || cmd == SIOCDELRT) {
+        size = sizeof(struct ip_rtentry);
+        dir = STR_IOC_IN;
+        return true;
+    }
     return false;
 }
 

@@ -18,6 +18,7 @@
 // Changelog (keep compatible; note changes here):
 //   v1  first version.
 //   v1.1 documentation only: ioctl kinds, unclaimed ioctls, I_LIST.
+//   v1.3 AllocExempt.
 //   v1.2 a stream in error (M_ERROR) refuses I_STR/transparent/I_PUSH/I_LINK
 //        with its error (was: sent down).
 #ifndef STREAMHOST_ENGINE_H
@@ -219,6 +220,16 @@ void    engine_clock_manual(int64_t start_ns);
 void    engine_clock_advance(int64_t ns);
 // Message blocks alive now (leak checks).
 long    engine_mblks_alive();
+
+// Message blocks made for users (their putmsg, the M_IOCTL of their
+// ioctl) are never refused by sh_allocb_fail: hold one of these while
+// making them, so that a test's count reaches only the kernel code.
+struct AllocExempt {
+    AllocExempt();
+    ~AllocExempt();
+    AllocExempt(const AllocExempt &) = delete;
+    AllocExempt &operator=(const AllocExempt &) = delete;
+};
 
 }  // namespace sh
 

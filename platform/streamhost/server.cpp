@@ -240,6 +240,7 @@ void stream_destroy(Stream *s)
 
 mblk_t *record_to_msg(const ShMsgHdr &h, const char *ctl, const char *data)
 {
+    sh::AllocExempt user;
     mblk_t *head = nullptr;
     if (h.ctllen >= 0) {
         head = allocb(static_cast<size_t>(h.ctllen), BPRI_MED);
@@ -350,6 +351,7 @@ int send_msg(Port *p, mblk_t *mp)
             nblocks++;
         mblk_t *src = mp;
         if (nblocks > 60) {
+            sh::AllocExempt user;
             flat = msgpullup(mp, -1);
             if (flat == nullptr)
                 return EAGAIN;
@@ -533,6 +535,7 @@ void cb_ioctl_done(void *ctx, uint32_t tag, int error, int rval, const void *dat
     if (!pd.s->dead && !error && pd.flush_read) {
         // What the client holds in its socket from before the flush goes
         // up to this marker; the marker leads whatever came since.
+        sh::AllocExempt user;
         if (mblk_t *mk = allocb(1, BPRI_HI)) {
             DB_TYPE(mk) = M_FLUSH;
             *mk->b_wptr++ = FLUSHR;

@@ -31,6 +31,7 @@ TEST(IocShape, FromTheCodeOrTheTable)
         {0x40044101u, true, 4, STR_IOC_OUT},
         {0x2000410Au, true, 0, 0},
         {0x0000540Bu, false, 0, 0},  // no encoding, not registered
+        {0x0000890Cu, true, 48, STR_IOC_IN},  // routes on /dev/ip
     };
     for (const auto &c : cases) {
         unsigned size = 99;

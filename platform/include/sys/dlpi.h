@@ -141,6 +141,9 @@ extern "C" {
 #define DL_FACT_PHYS_ADDR 0x01
 #define DL_CURR_PHYS_ADDR 0x02
 
+/* ioctl: M_DATA with a 14-byte Ethernet-like header instead of DL_UNITDATA_IND */
+#define DLIOCRAW (('D' << 8) | 1)
+
 typedef struct { t_scalar_t dl_min, dl_max; } dl_priority_t;
 
 typedef struct { t_uscalar_t dl_primitive; } dl_info_req_t;

@@ -73,6 +73,13 @@ int _init(void);
 int _fini(void);
 int _info(struct modinfo *);
 
+/* Optional: the modules this file needs loaded first, as words
+ * "drv/NAME" or "strmod/NAME" (or "misc/NAME") separated by blanks, e.g.
+ *     char _depends_on[] = "drv/pppctl";
+ * streamhost loads NAME.so from the same directory (running its _init)
+ * before running this file's _init. */
+extern char _depends_on[];
+
 #ifdef __cplusplus
 }
 #endif

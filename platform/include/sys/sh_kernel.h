@@ -64,6 +64,21 @@ void sh_unwatch_fd(int fd);
 int64_t sh_now_ns(void);
 void    sh_time_of_day(struct timespec *ts);
 
+/* Message-block allocation failing on command, so that tests reach the
+ * out-of-memory paths of kernel code: after `skip` more allocations
+ * succeed, the next `count` fail (-1: every one until called again;
+ * 0 ends it at once).  Every allocation of a block counts: allocb,
+ * esballoc, dupb, copyb and what is built on them (dupmsg, copymsg,
+ * msgpullup, pullupmsg, putctl...).  Messages made for users (their
+ * putmsg, the M_IOCTL of their ioctl) never fail.  sh_allocb_failed:
+ * allocations refused so far. */
+void sh_allocb_fail(long skip, long count);
+long sh_allocb_failed(void);
+
+/* A message block freed a second time is not freed again: the console
+ * says so and this count grows. */
+long sh_double_frees(void);
+
 /* Console log text so far (tests): a NUL-terminated copy of everything
  * cmn_err wrote since engine start; the caller frees it with free(). */
 char *sh_console_copy(void);

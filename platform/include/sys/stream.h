@@ -308,6 +308,9 @@ int strqset(queue_t *q, qfields_t what, unsigned char band, intptr_t val);    /*
 /* ---- ioctl helpers ---- */
 void    miocack(queue_t *wq, mblk_t *mp, int count, int rval);
 void    miocnak(queue_t *wq, mblk_t *mp, int count, int error);
+/* mp becomes M_ERROR {error} (reused, or freed and replaced) and goes up
+ * with qreply: the stream head fails reads and writes with error. */
+void    merror(queue_t *wq, mblk_t *mp, int error);
 int     miocpullup(mblk_t *mp, size_t size);   /* 0 ok (b_cont holds >= size contiguous bytes), else errno */
 
 /* ---- timers and buffer calls (ticks of 1/HZ s) ---- */

@@ -30,6 +30,10 @@ const char *ddi_get_name(dev_info_t *dip);
 const char *ddi_driver_name(dev_info_t *dip);
 major_t     ddi_driver_major(dev_info_t *dip);
 void        ddi_report_dev(dev_info_t *dip);
+/* The driver behind a major number (getmajor of a dev_t): its name, or 0
+ * for a number no driver has; and the other way (-1 for an unknown name). */
+const char *ddi_major_to_name(major_t major);
+major_t     ddi_name_to_major(const char *name);
 void       *ddi_get_driver_private(dev_info_t *dip);
 void        ddi_set_driver_private(dev_info_t *dip, void *data);
 

@@ -1,5 +1,6 @@
 // Message blocks: allocation, sharing, copying and reshaping.
 #include "../engine/internal.h"
+#include "../engine.h"
 
 #include <sys/debug.h>
 
@@ -10,10 +11,52 @@
 
 namespace sh {
 long g_mblks_alive = 0;
+int  g_alloc_exempt = 0;
+AllocExempt::AllocExempt() { ++g_alloc_exempt; }
+AllocExempt::~AllocExempt() { --g_alloc_exempt; }
 }
 using namespace sh;
 
 namespace {
+
+// Failure on command (sh_allocb_fail): skip allocations pass, then this
+// many fail (-1: all of them).
+long g_fail_skip = 0;
+long g_fail_count = 0;
+long g_failed = 0;
+
+bool alloc_refused()
+{
+    if (g_fail_count == 0 || g_alloc_exempt)
+        return false;
+    if (g_fail_skip > 0) {
+        --g_fail_skip;
+        return false;
+    }
+    if (g_fail_count > 0)
+        --g_fail_count;
+    ++g_failed;
+    return true;
+}
+
+// A freed message block is kept a while before its memory goes back, so
+// that freeing it again is seen and reported instead of corrupting the
+// heap: the mark in b_pad says "freed".
+constexpr unsigned char kFreedMark = 0xdf;
+constexpr size_t kQuarantine = 4096;
+mblk_t *g_quarantine[kQuarantine];
+size_t g_qnext = 0;
+long g_double_frees = 0;
+
+void mblk_retire(mblk_t *bp)
+{
+    bp->b_pad = kFreedMark;
+    bp->b_datap = nullptr;
+    bp->b_cont = bp->b_next = bp->b_prev = nullptr;
+    std::free(g_quarantine[g_qnext]);
+    g_quarantine[g_qnext] = bp;
+    g_qnext = (g_qnext + 1) % kQuarantine;
+}
 
 // dblk and its inline buffer are one allocation; message blocks are
 // separate so that dupb can share the dblk.
@@ -33,6 +76,8 @@ dblk_t *dblk_new(size_t size)
 
 mblk_t *mblk_new(dblk_t *db)
 {
+    if (alloc_refused())
+        return nullptr;
     auto *mp = static_cast<mblk_t *>(std::malloc(sizeof(mblk_t)));
     if (!mp)
         return nullptr;
@@ -122,19 +167,41 @@ void freeb(mblk_t *bp)
 {
     if (!bp)
         return;
+    if (bp->b_pad == kFreedMark) {
+        ++g_double_frees;
+        cmn_err(CE_WARN, "streamhost: message block %p freed twice (ignored)\n", static_cast<void *>(bp));
+        return;
+    }
     dblk_release(bp->b_datap);
     --g_mblks_alive;
-    std::free(bp);
+    mblk_retire(bp);
 }
 
 void freemsg(mblk_t *mp)
 {
     while (mp) {
-        mblk_t *next = mp->b_cont;
+        // a block freed already: the rest of its chain is not ours to walk
+        mblk_t *next = mp->b_pad == kFreedMark ? nullptr : mp->b_cont;
         freeb(mp);
         mp = next;
     }
 }
+
+void sh_allocb_fail(long skip, long count)
+{
+    g_fail_skip = skip < 0 ? 0 : skip;
+    g_fail_count = count;
+}
+
+long sh_allocb_failed(void) { return g_failed; }
+
+long sh_double_frees(void) { return g_double_frees; }
+
+}  // extern "C"
+
+bool sh::alloc_refusing_all() { return g_fail_count < 0; }
+
+extern "C" {
 
 mblk_t *dupb(mblk_t *bp)
 {
@@ -265,6 +332,8 @@ int pullupmsg(mblk_t *mp, ssize_t len)
         return 0;
     if (MBLKL(mp) >= want && (reinterpret_cast<uintptr_t>(mp->b_rptr) & 7) == 0)
         return 1;
+    if (alloc_refused())
+        return 0;
     dblk_t *nd = dblk_new(want);
     if (!nd)
         return 0;
@@ -427,6 +496,15 @@ void miocnak(queue_t *wq, mblk_t *mp, int count, int error)
     ioc->ioc_count = static_cast<unsigned>(count);
     ioc->ioc_error = error;
     ioc->ioc_rval = -1;
+    qreply(wq, mp);
+}
+
+void merror(queue_t *wq, mblk_t *mp, int error)
+{
+    mp = mexchange(wq, mp, 1, M_ERROR, -1);
+    if (!mp)
+        return;
+    *mp->b_rptr = static_cast<unsigned char>(error);
     qreply(wq, mp);
 }
 

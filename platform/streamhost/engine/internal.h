@@ -200,6 +200,7 @@ cred_t *cred_intern(const cred_t *cr);  // a copy that lives as long as the engi
 
 // ---- message internals ----
 extern long g_mblks_alive;
+bool alloc_refusing_all();          // sh_allocb_fail(..., -1) in force
 constexpr unsigned char DBF_PASSFP = 0x01;
 
 }  // namespace sh

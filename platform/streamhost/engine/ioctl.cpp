@@ -17,6 +17,7 @@ int g_muxid = 0;
 
 mblk_t *make_ioctl(int cmd, cred_t *cr, const void *data, size_t len, unsigned *id)
 {
+    AllocExempt user;
     mblk_t *mp = allocb(sizeof(struct iocblk), BPRI_HI);
     if (!mp)
         return nullptr;
@@ -73,7 +74,12 @@ void ioc_timeout(Head *h, unsigned id)
 {
     if (!h->ioc_active || h->iocq.empty() || h->iocq.front()->id != id)
         return;
-    h->iocq.front()->timer = 0;
+    PendingIoc *p = h->iocq.front();
+    p->timer = 0;
+    int cmd = p->req.cmd == I_STR ? p->req.ic_cmd : p->req.cmd;
+    int ms = p->req.timeout_ms > 0 ? p->req.timeout_ms : default_ioc_ms;
+    cmn_err(CE_WARN, "streamhost: ioctl 0x%x not answered in %d ms: it fails with ETIME\n",
+            static_cast<unsigned>(cmd), ms);
     complete_front(h, ETIME, 0, nullptr, 0);  // a late answer is dropped
     head_ioc_next(h);
 }

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
@@ -268,6 +270,16 @@ const char *ddi_get_name(dev_info_t *dip) { return dip->name.c_str(); }
 const char *ddi_driver_name(dev_info_t *dip) { return dip->name.c_str(); }
 major_t ddi_driver_major(dev_info_t *dip) { return dip->drv->major; }
 void ddi_report_dev(dev_info_t *) {}
+const char *ddi_major_to_name(major_t major)
+{
+    Driver *d = driver_by_major(major);
+    return d ? d->name.c_str() : nullptr;
+}
+major_t ddi_name_to_major(const char *name)
+{
+    Driver *d = name ? driver_find(name) : nullptr;
+    return d ? d->major : static_cast<major_t>(-1);
+}
 void *ddi_get_driver_private(dev_info_t *dip) { return dip->priv; }
 void ddi_set_driver_private(dev_info_t *dip, void *data) { dip->priv = data; }
 
@@ -352,12 +364,62 @@ int mod_info(struct modlinkage *ml, struct modinfo *mi)
     return 1;
 }
 
-static int load_module(const char *path, bool quiet);
+static int load_module(const char *path, bool quiet, int depth = 0);
+
+namespace {
+
+// A symbol of the file itself, not of a library it pulls in.
+const char *own_string(void *h, const char *path, const char *name)
+{
+    void *sym = dlsym(h, name);
+    Dl_info info;
+    if (!sym || !dladdr(sym, &info) || !info.dli_fname)
+        return nullptr;
+    char a[PATH_MAX], b[PATH_MAX];
+    if (!realpath(info.dli_fname, a) || !realpath(path, b) || std::strcmp(a, b) != 0)
+        return nullptr;
+    return static_cast<const char *>(sym);
+}
+
+// "drv/pppctl misc/x": each named module, from the directory of the file
+// that needs it, is loaded (its _init run) before that file's _init.
+int load_dependencies(const char *path, const char *deps, int depth)
+{
+    std::string dir = path;
+    auto slash = dir.rfind('/');
+    dir = slash == std::string::npos ? std::string(".") : dir.substr(0, slash);
+    std::string all = deps;
+    size_t i = 0;
+    while (i < all.size()) {
+        size_t j = all.find_first_of(" \t", i);
+        if (j == std::string::npos)
+            j = all.size();
+        std::string word = all.substr(i, j - i);
+        i = j + 1;
+        if (word.empty())
+            continue;
+        auto s = word.rfind('/');
+        std::string name = s == std::string::npos ? word : word.substr(s + 1);
+        bool have = std::any_of(g_loaded.begin(), g_loaded.end(),
+                                [&](const std::unique_ptr<Loaded> &l) { return l->name == name; });
+        if (have)
+            continue;
+        std::string file = dir + "/" + name + ".so";
+        int r = depth > 8 ? ELOOP : load_module(file.c_str(), false, depth + 1);
+        if (r != 0 && r != EEXIST) {
+            cmn_err(CE_WARN, "streamhost: %s needs %s, which did not load (%d)\n", path, word.c_str(), r);
+            return r;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 int sh_load_module(const char *path) { return load_module(path, false); }
 
 // quiet: a failed dlopen is not reported (the directory loader retries)
-static int load_module(const char *path, bool quiet)
+static int load_module(const char *path, bool quiet, int depth)
 {
     std::string base = path;
     if (auto s = base.rfind('/'); s != std::string::npos)
@@ -382,6 +444,12 @@ static int load_module(const char *path, bool quiet)
         cmn_err(CE_WARN, "streamhost: %s has no _init\n", path);
         dlclose(h);
         return ENOEXEC;
+    }
+    if (const char *deps = own_string(h, path, "_depends_on")) {
+        if (int r = load_dependencies(path, deps, depth)) {
+            dlclose(h);
+            return r;
+        }
     }
     auto l = std::make_unique<Loaded>();
     l->name = base;
@@ -423,7 +491,7 @@ int sh_load_module_dir(const char *dir)
     std::sort(files.begin(), files.end());
     // A module that needs another one's symbols loads once that one has:
     // retry until a round makes no progress; the last round says why.
-    int loaded = 0;
+    size_t before = g_loaded.size();
     for (bool progress = true, quiet = true; !files.empty();) {
         if (!progress) {
             if (!quiet)
@@ -433,8 +501,7 @@ int sh_load_module_dir(const char *dir)
         progress = false;
         for (auto it = files.begin(); it != files.end();) {
             int r = load_module(it->c_str(), quiet);
-            if (r == 0) {
-                ++loaded;
+            if (r == 0 || r == EEXIST) {  // EEXIST: loaded already, as another one's dependency
                 progress = true;
                 it = files.erase(it);
             } else if (r != ENOEXEC) {
@@ -444,7 +511,7 @@ int sh_load_module_dir(const char *dir)
             }
         }
     }
-    return loaded;
+    return static_cast<int>(g_loaded.size() - before);
 }
 
 }  // extern "C"
@@ -539,6 +606,8 @@ extern "C" __attribute__((used)) const void *const sh_kernel_exports[] = {
     reinterpret_cast<const void *>(&ddi_create_minor_node),
     reinterpret_cast<const void *>(&ddi_driver_major),
     reinterpret_cast<const void *>(&ddi_driver_name),
+    reinterpret_cast<const void *>(&ddi_major_to_name),
+    reinterpret_cast<const void *>(&ddi_name_to_major),
     reinterpret_cast<const void *>(&ddi_get_driver_private),
     reinterpret_cast<const void *>(&ddi_get_instance),
     reinterpret_cast<const void *>(&ddi_get_lbolt),
@@ -590,6 +659,7 @@ extern "C" __attribute__((used)) const void *const sh_kernel_exports[] = {
     reinterpret_cast<const void *>(&kstat_named_init),
     reinterpret_cast<const void *>(&linkb),
     reinterpret_cast<const void *>(&makedevice),
+    reinterpret_cast<const void *>(&merror),
     reinterpret_cast<const void *>(&mexchange),
     reinterpret_cast<const void *>(&miocack),
     reinterpret_cast<const void *>(&miocnak),
@@ -644,6 +714,9 @@ extern "C" __attribute__((used)) const void *const sh_kernel_exports[] = {
     reinterpret_cast<const void *>(&rw_write_held),
     reinterpret_cast<const void *>(&sh_add_dir),
     reinterpret_cast<const void *>(&sh_add_node),
+    reinterpret_cast<const void *>(&sh_allocb_fail),
+    reinterpret_cast<const void *>(&sh_allocb_failed),
+    reinterpret_cast<const void *>(&sh_double_frees),
     reinterpret_cast<const void *>(&sh_console_copy),
     reinterpret_cast<const void *>(&sh_kstat_lookup),
     reinterpret_cast<const void *>(&sh_kstat_named),

@@ -455,18 +455,21 @@ timeout_id_t qtimeout(queue_t *q, void (*func)(void *), void *arg, clock_t ticks
 
 clock_t quntimeout(queue_t *, timeout_id_t id) { return untimeout(id); }
 
-// Allocation does not fail short of the process running out of memory, so
-// a buffer call just runs at the next pass of the scheduler.
+// Allocation fails only on a test's command (sh_allocb_fail), so a buffer
+// call runs at the next pass of the scheduler; a tick later while every
+// allocation is refused, so that retrying does not spin.
+static int64_t bufcall_delay() { return alloc_refusing_all() ? 1000000000 / HZ : 0; }
+
 bufcall_id_t bufcall(size_t, unsigned int, void (*func)(void *), void *arg)
 {
-    return id_out(timer_add(0, [func, arg] { func(arg); }, nullptr));
+    return id_out(timer_add(bufcall_delay(), [func, arg] { func(arg); }, nullptr));
 }
 
 void unbufcall(bufcall_id_t id) { timer_cancel(id_in(id)); }
 
 bufcall_id_t qbufcall(queue_t *q, size_t, unsigned int, void (*func)(void *), void *arg)
 {
-    return id_out(timer_add(0, [func, arg] { func(arg); }, q));
+    return id_out(timer_add(bufcall_delay(), [func, arg] { func(arg); }, q));
 }
 
 void qunbufcall(queue_t *, bufcall_id_t id) { timer_cancel(id_in(id)); }
