@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "bchan.h"
 #include "isdnline.h"
 #include "sim.h"
 
@@ -77,6 +78,8 @@ void reap_calls()
 // Asks libpri to clear one leg (DISCONNECT or RELEASE as its state needs).
 void hangup_leg(Leg &l, int cause)
 {
+    if (l.port >= 0 && is_line(g_ports[l.port]))
+        return line_leg_gone(l);
     if (l.port < 0 || l.hung || !l.call)
         return;
     Port &p = g_ports[l.port];
@@ -161,6 +164,11 @@ bool route(Offer &o)
     Port &q = g_ports[static_cast<size_t>(dst - g_plan.ports.data())];
     if (q.cfg.echo)
         return answer_echo(o, cha);
+    if (is_line(q)) {
+        const char *why = "";
+        int cause = line_answer(o, cha, q, &why);
+        return cause ? refuse(cause, why, cha) : true;
+    }
     if (!q.conn || !q.pri || q.lost)
         return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected", cha);
 

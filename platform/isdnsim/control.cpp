@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "bchan.h"
 #include "isdnline.h"
 #include "sim.h"
 
@@ -42,7 +43,7 @@ std::string port_status(const Port &p)
         o << " b" << ch << "rx=" << b.rx << " b" << ch << "tx=" << b.tx;
     }
     o << " dup=" << p.d_up << " ddown=" << p.d_down << " dropped=" << p.dropped
-      << " bad=" << p.bad << " faults=" << p.faults.active();
+      << " bad=" << p.bad << " faults=" << p.faults.active() << b_status(p) << line_status(p);
     return o.str();
 }
 
@@ -174,6 +175,8 @@ std::string control_command(const std::string &line)
         hangup_leg(c->b, cause);
         return "ok";
     }
+    if (std::string r; b_control(*p, w, r))
+        return r;
     return "err unknown command " + cmd;
 }
 

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bchan.h"
 #include "isdnline.h"
 #include "sim.h"
 
@@ -382,6 +383,8 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
         Port &port = g_ports[static_cast<size_t>(pp - g_plan.ports.data())];
         if (port.conn)
             return refuse_conn(c, "port " + name + " already connected");
+        if (is_line(port))
+            return refuse_conn(c, "port " + name + " is a line port");
         c.port = port.idx;
         port_attach(port, c, m.chan == ISDNL_SIDE_NT);
         return;
@@ -403,16 +406,9 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
         ++p->d_up;
         d_frame(*p, FrameDir::up, m.data, m.len);
         break;
-    case ISDNL_B_DATA: {
-        BChan &b = p->b[m.chan];
-        ++b.rx;
-        if (b.peer_port < 0)
-            break;  // not switched: the data go nowhere, as on a real line
-        Port &q = g_ports[b.peer_port];
-        ++q.b[b.peer_chan].tx;
-        port_send(q, ISDNL_B_DATA, static_cast<uint8_t>(b.peer_chan), m.data, m.len);
+    case ISDNL_B_DATA:
+        b_data(*p, m.chan, m.data, m.len);
         break;
-    }
     default:
         ++p->bad;
         logmsg("port %s: unexpected message type %u ignored", p->cfg.name.c_str(), m.type);
@@ -423,7 +419,7 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
 void conn_readable(Conn &c)
 {
     uint8_t buf[ISDNL_MAX_PACKET + 16];
-    for (int i = 0; i < 64 && !c.dead; ++i) {
+    for (int i = 0; i < 64 && !c.dead && !(c.port >= 0 && b_paused(g_ports[c.port])); ++i) {
         ssize_t n = recv(c.fd, buf, sizeof buf, MSG_DONTWAIT | MSG_TRUNC);
         if (n < 0) {
             if (errno == EINTR)
@@ -593,6 +589,8 @@ int main(int argc, char **argv)
         g_ports[i].cfg = g_plan.ports[i];
         g_ports[i].idx = static_cast<int>(i);
     }
+    lines_init();
+    b_init();
     int lfd = listen_unix(sock_path.c_str(), SOCK_SEQPACKET);
     if (lfd < 0) {
         fprintf(stderr, "isdnsim: cannot listen on %s: %s\n", sock_path.c_str(), strerror(errno));
@@ -626,7 +624,7 @@ int main(int argc, char **argv)
             kind.push_back('K');
         }
         for (auto &c : g_conns) {
-            short ev = POLLIN;
+            short ev = c->port >= 0 && b_paused(g_ports[c->port]) ? 0 : POLLIN;
             if (!c->txq.empty())
                 ev |= POLLOUT;
             pfds.push_back({c->fd, ev, 0});
@@ -638,7 +636,8 @@ int main(int argc, char **argv)
             who.push_back(&c);
             kind.push_back('k');
         }
-        int timeout = 1000;
+        lines_add_fds(pfds, who, kind);
+        int timeout = b_timeout(lines_timeout(1000));
         for (auto &p : g_ports)
             if (p.pri) {
                 int t = pri_timeout_ms(p.pri);
@@ -693,12 +692,17 @@ int main(int argc, char **argv)
             case 'k':
                 ctl_readable(*static_cast<CtlClient *>(who[i]));
                 break;
+            case 'P':
+                line_ready(who[i], pfds[i].revents);
+                break;
             }
         }
         for (auto &p : g_ports)
             run_pri_timers(p);
         run_delayed();
         expire_offers();
+        lines_run();
+        b_run();
         for (auto it = g_conns.begin(); it != g_conns.end();) {
             Conn &c = **it;
             if (c.dead) {

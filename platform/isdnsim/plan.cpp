@@ -92,6 +92,7 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
             return fail("port '" + w + "' listed twice");
         PlanPort port;
         port.name = w;
+        bool mode_given = false;
         while (words >> w) {
             if (w == "ptp") {
                 port.ptp = true;
@@ -99,6 +100,16 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
                 port.ptp = false;
             } else if (w == "echo") {
                 port.echo = true;
+            } else if (w == "pace") {
+                port.pace = true;
+            } else if (w == "hdlc" || w == "transparent") {
+                port.line_hdlc = w == "hdlc";
+                mode_given = true;
+            } else if (w.rfind("line=", 0) == 0) {
+                port.line = w.substr(5);
+                // sockaddr_un's path holds 107 bytes and a NUL
+                if (port.line.empty() || port.line.size() > 107)
+                    return fail("bad line socket path '" + port.line + "'");
             } else if (w.rfind("network=", 0) == 0) {
                 std::string v = w.substr(8);
                 bool found = false;
@@ -118,6 +129,10 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
                 return fail("unknown word '" + w + "'");
             }
         }
+        if (mode_given && port.line.empty())
+            return fail("hdlc or transparent without line=");
+        if (!port.line.empty() && port.echo)
+            return fail("a line port cannot be an echo port");
         plan.ports.push_back(std::move(port));
     }
     out = std::move(plan);

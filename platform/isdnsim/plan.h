@@ -15,6 +15,9 @@ struct PlanPort {
     Network network = Network::euroisdn;
     bool ptp = false;                  // point-to-point (else point-to-multipoint)
     bool echo = false;                 // answered by the network itself, B data looped back
+    std::string line;                  // line port: Unix stream socket of the far end
+    bool line_hdlc = false;            // line port: frames (length-prefixed), else bytes
+    bool pace = false;                 // B channels at 64 kbit/s per direction
 };
 
 struct Plan {
@@ -29,7 +32,8 @@ struct Plan {
 
 // Parses the text of a plan file.  Lines:
 //   # comment
-//   <port> [network=euroisdn|ni2|dms100|5ess] [ptp|ptmp] [echo] <number>...
+//   <port> [network=euroisdn|ni2|dms100|5ess] [ptp|ptmp] [echo] [pace]
+//          [line=PATH [hdlc|transparent]] <number>...
 // Returns false with a message naming the line on the first error.
 bool plan_parse(const std::string &text, Plan &out, std::string &err);
 bool plan_load(const std::string &path, Plan &out, std::string &err);

@@ -60,6 +60,41 @@ TEST(Plan, RejectsBadLinesNamingTheLine)
     }
 }
 
+TEST(Plan, LinePortsAndPacing)
+{
+    Plan p;
+    std::string err;
+    ASSERT_TRUE(plan_parse("L0 line=/run/vm/serial0 5000\n"
+                           "L1 hdlc line=/run/vm/serial1 pace 5001\n"
+                           "L2 line=/s transparent 5002\n"
+                           "A0 pace 1000\n",
+                           p, err))
+        << err;
+    struct Case { const char *line; bool hdlc, pace; } cases[] = {
+        {"/run/vm/serial0", false, false},
+        {"/run/vm/serial1", true, true},
+        {"/s", false, false},
+        {"", false, true},
+    };
+    ASSERT_EQ(p.ports.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.ports[i].line, cases[i].line) << i;
+        EXPECT_EQ(p.ports[i].line_hdlc, cases[i].hdlc) << i;
+        EXPECT_EQ(p.ports[i].pace, cases[i].pace) << i;
+    }
+    struct Bad { std::string text, msg; } bad[] = {
+        {"L0 line= 5000\n", "line 1: bad line socket path ''"},
+        {"L0 line=/" + std::string(107, 'x') + " 5000\n",
+         "line 1: bad line socket path '/" + std::string(107, 'x') + "'"},
+        {"A0 hdlc 1000\n", "line 1: hdlc or transparent without line="},
+        {"L0 echo line=/s 5000\n", "line 1: a line port cannot be an echo port"},
+    };
+    for (const auto &c : bad) {
+        EXPECT_FALSE(plan_parse(c.text, p, err)) << c.text;
+        EXPECT_EQ(err, c.msg) << c.text;
+    }
+}
+
 TEST(Pcap, FileHeaderIsLinuxLapd)
 {
     auto h = pcap_file_header();
