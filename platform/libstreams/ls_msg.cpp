@@ -4,6 +4,7 @@
 // has no buffer for) stays queued where poll and other holders see it.
 // Only the rest of a partly delivered message is kept here (Rem).
 #include <errno.h>
+#include <linux/sockios.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -251,6 +252,56 @@ int step_over(int fd, FdInfo *fi, Msg &m, size_t &len, W wanted)
     }
 }
 
+// A stream head queues a high-priority message ahead of the ordinary ones,
+// so a plain getmsg takes it first; ours may have reached the socket
+// behind them.  When more than the front message is queued, the ordinary
+// ones are taken off (no waiting) and kept here, in order, until a
+// high-priority one comes.  At most about a socketful is kept, so that a
+// reader far behind still holds its writer back.  Returns 1 with m
+// replaced by the high-priority message or by the kept front, 0 with m
+// untouched.
+constexpr int k_look_ahead = 128;
+
+int hipri_behind(int fd, FdInfo *fi, Msg &m, size_t &len)
+{
+    int kept = 0;
+    for (Rem *r = rem_find(fi->ino); r; r = rem_next(r), ++kept)
+        if (r->type == SH_M_PCPROTO) {
+            from_rem(r, m);
+            len = 0;
+            return 1;
+        }
+    int inq = 0;
+    if (real().ioctl(fd, SIOCINQ, &inq) < 0 || inq <= static_cast<int>(m.rem ? 0 : len))
+        return 0;
+    bool moved = false;
+    for (; kept < k_look_ahead; ++kept) {
+        ShMsgHdr h;
+        int k = msg_peek_hdr(fd, &h, true);
+        if (k <= 0 || h.type == SH_M_PASSFP || h.type == SH_M_ERROR)
+            break;  // a descriptor or an error stays where it is
+        Msg x;
+        if (take_record(fd, static_cast<size_t>(k), x) <= 0)
+            break;
+        if (x.type == SH_M_PCPROTO) {
+            m = x;
+            len = 0;
+            return 1;
+        }
+        keep_rest(fi, x, x.hasctl, 0, x.hasdata, 0, true);
+        moved = true;
+    }
+    if (!moved || m.rem)
+        return 0;
+    // The front message itself went to the kept ones.
+    Rem *r = rem_find(fi->ino);
+    if (r == nullptr)
+        return 0;
+    from_rem(r, m);
+    len = 0;
+    return 1;
+}
+
 int send_record(int fd, FdInfo *fi, uint8_t type, uint8_t band, const void *ctl, int ctllen,
                 const void *data, int datalen)
 {
@@ -399,6 +450,8 @@ int msg_get(int fd, FdInfo *fi, struct strbuf *ctl, struct strbuf *data, int *ba
             *flagsp = 0;
             return 0;
         }
+    } else if (m.type != SH_M_PCPROTO) {
+        hipri_behind(fd, fi, m, len);
     }
     bool hipri = m.type == SH_M_PCPROTO;
 

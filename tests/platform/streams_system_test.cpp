@@ -584,15 +584,18 @@ TEST(Getmsg, PlainReadTakesHighPriorityFirst)
     int e = open_echo();
     ASSERT_GE(e, 0);
     ASSERT_EQ(put_data(e, "first"), 0);
+    ASSERT_EQ(put_data(e, "second"), 0);
     ASSERT_EQ(put(e, "urgent", 6, nullptr, -1, RS_HIPRI), 0);
-    ASSERT_EQ(istr(e, ECHO_IOC_ACKDATA, nullptr, 0, 0), 0);  // both are up now
+    ASSERT_EQ(istr(e, ECHO_IOC_ACKDATA, nullptr, 0, 0), 0);  // all are up now
     Got g = get(e, 16, 16);
     EXPECT_EQ(g.r, 0);
     EXPECT_EQ(g.flags, RS_HIPRI);
     EXPECT_EQ(g.ctl, "urgent");
-    g = get(e, 16, 16);
-    EXPECT_EQ(g.flags, 0);
-    EXPECT_EQ(g.data, "first");
+    for (const char *want : {"first", "second"}) {  // the others in their order
+        g = get(e, 16, 16);
+        EXPECT_EQ(g.flags, 0);
+        EXPECT_EQ(g.data, want);
+    }
     close(e);
 }
 
