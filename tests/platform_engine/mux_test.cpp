@@ -156,8 +156,10 @@ TEST_F(MuxTest, ShutdownEndsPersistentLinksNobodyHolds)
     sh::head_close(hl);
     sh::head_close(hu);
     EXPECT_EQ(sh_test_echo_open_streams(), 1);
+    EXPECT_EQ(sh_test_testmux_links(), 1);
     sh::engine_shutdown();
     EXPECT_EQ(sh_test_echo_open_streams(), 0);
+    EXPECT_EQ(sh_test_testmux_links(), 0);  // the driver heard of the end
     EXPECT_EQ(sh::engine_init(""), 0);  // for the fixture's own shutdown
 }
 

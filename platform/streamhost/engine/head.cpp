@@ -328,18 +328,28 @@ void engine_shutdown()
     // links first, so that every stream can then close on its own
     while (!g_links.empty()) {
         Link *l = g_links.back();
-        Head *via = l->upper;
+        Head *via = l->upper, *opened = nullptr;
         if (!via) {
-            // a persistent link whose stream is gone: make one that reaches the driver
+            // A persistent link whose stream is gone: the driver must still
+            // hear of its end (it holds the lower queues), through any
+            // stream of it, or one opened for the purpose.
             for (Head *s : g_heads)
-                if (s->drv == l->drv && !s->linked_under && !s->closing)
+                if (s->drv == l->drv && !s->linked_under && !s->closing && !s->fe_closed)
                     via = s;
+            std::string path;
+            if (!via && node_of_driver(l->drv->name, &path) &&
+                head_open(path.c_str(), 0, Cred{0, 0, 0, 0, 0}, nullptr, nullptr, &opened) == 0)
+                via = opened;
         }
-        if (via) {
+        if (via)
             mux_unlink(via, l->muxid, l->persistent, &via->cred);
-        }
-        if (!g_links.empty() && g_links.back() == l)  // could not be unlinked: drop it
+        if (opened)
+            head_close(opened);
+        if (!g_links.empty() && g_links.back() == l) {  // could not be unlinked: drop it
+            cmn_err(CE_WARN, "streamhost: link %d of %s dropped without its driver\n", l->muxid,
+                    l->drv->name.c_str());
             mux_drop(l);
+        }
     }
     while (!g_heads.empty()) {
         Head *h = *g_heads.begin();

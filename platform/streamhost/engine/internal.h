@@ -182,6 +182,7 @@ void mux_drop(Link *l);                   // forget a link without the driver (s
 
 // ---- registry ----
 bool    node_lookup(const char *path, std::string *driver, minor_t *minor, bool *clone);
+bool    node_of_driver(const std::string &driver, std::string *path);  // a clone node first
 void    builtin_register();       // connld and the test drivers
 Driver *driver_find(const std::string &name);
 Driver *driver_by_major(major_t m);

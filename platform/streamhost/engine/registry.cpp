@@ -107,6 +107,17 @@ bool node_lookup(const char *path, std::string *driver, minor_t *minor, bool *cl
     return false;
 }
 
+bool node_of_driver(const std::string &driver, std::string *path)
+{
+    const NodeRec *best = nullptr;
+    for (auto &n : g_nodes)
+        if (!n.dir && n.driver == driver && (!best || (n.clone && !best->clone)))
+            best = &n;
+    if (best)
+        *path = best->path;
+    return best != nullptr;
+}
+
 void registry_clear()
 {
     // unload modules in reverse order; their _fini may refuse, which is ignored here

@@ -234,4 +234,10 @@ struct qinit echo_winit = {echo_wput, echo_wsrv, nullptr, nullptr, nullptr, &ech
 
 struct streamtab echo_info = {&echo_rinit, &echo_winit, nullptr, nullptr};
 
+void echo_init()
+{
+    std::memset(echo_minors, 0, sizeof echo_minors);
+    echo_streams = 0;
+}
+
 extern "C" int sh_test_echo_open_streams(void) { return echo_streams; }

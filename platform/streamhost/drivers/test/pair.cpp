@@ -97,4 +97,10 @@ struct qinit pair_winit = {pair_wput, pair_wsrv, nullptr, nullptr, nullptr, &pai
 
 struct streamtab pair_info = {&pair_rinit, &pair_winit, nullptr, nullptr};
 
+void pair_init()
+{
+    pair_sides[0] = pair_sides[1] = nullptr;
+    pair_streams = 0;
+}
+
 extern "C" int sh_test_pair_open_streams(void) { return pair_streams; }

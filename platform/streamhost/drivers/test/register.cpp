@@ -10,6 +10,10 @@ namespace sh {
 
 void testdrv_register()
 {
+    echo_init();
+    pair_init();
+    testmod_init();
+    testmux_init();
     sh_register_driver("echo", &echo_info, D_MP);
     sh_add_node("/dev/echo", "echo", 0, 1);
     sh_add_node("/dev/echo1", "echo", 1, 0);

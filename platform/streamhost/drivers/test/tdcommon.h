@@ -14,4 +14,11 @@ int  td_forward_srv(queue_t *q, queue_t *(*where)(queue_t *q));
 // Put procedure: pass on.
 int  td_pass_put(queue_t *q, mblk_t *mp);
 
+// Each driver starts from empty tables at every engine start: nothing of
+// an earlier lifetime (its queues are freed) may be reached again.
+void echo_init();
+void pair_init();
+void testmod_init();
+void testmux_init();
+
 #endif

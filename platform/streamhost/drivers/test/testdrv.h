@@ -50,6 +50,8 @@ extern "C" {
 int sh_test_echo_open_streams(void);
 int sh_test_pair_open_streams(void);
 int sh_test_testmux_open_streams(void);
+/* Links in testmux's own table (those it was told of and not told the end of). */
+int sh_test_testmux_links(void);
 int sh_test_testmod_instances(void);
 #ifdef __cplusplus
 }

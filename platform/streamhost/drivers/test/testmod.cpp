@@ -116,4 +116,6 @@ struct qinit testmod_winit = {testmod_wput, nullptr, nullptr, nullptr, nullptr, 
 
 struct streamtab testmod_info = {&testmod_rinit, &testmod_winit, nullptr, nullptr};
 
+void testmod_init() { testmod_count = 0; }
+
 extern "C" int sh_test_testmod_instances(void) { return testmod_count; }

@@ -226,4 +226,20 @@ struct qinit tmux_lwinit = {td_pass_put, tmux_lwsrv, nullptr, nullptr, nullptr, 
 
 struct streamtab testmux_info = {&tmux_urinit, &tmux_uwinit, &tmux_lrinit, &tmux_lwinit};
 
+void testmux_init()
+{
+    std::memset(tmux_uppers, 0, sizeof tmux_uppers);
+    for (auto &l : tmux_links)
+        l = tmux_link{};
+    tmux_streams = 0;
+}
+
 extern "C" int sh_test_testmux_open_streams(void) { return tmux_streams; }
+
+extern "C" int sh_test_testmux_links(void)
+{
+    int n = 0;
+    for (auto &l : tmux_links)
+        n += l.muxid != 0;
+    return n;
+}
