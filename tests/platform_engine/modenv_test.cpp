@@ -159,8 +159,9 @@ TEST_F(ModEnvTest, MisbehavingModulesAreReportedAndOtherStreamsServed)
     sh::Head *hb = lower(bad);
     sh::Head *hg = lower(good);
 
+    long frees_before = sh_double_frees();  // counts for the whole process
     EXPECT_EQ(ioctl(bad, istr(TKENV_IOC_DOUBLEFREE)).error, 0);
-    EXPECT_EQ(sh_double_frees(), 1);
+    EXPECT_EQ(sh_double_frees() - frees_before, 1);
     EXPECT_NE(console().find("freed twice"), std::string::npos);
 
     size_t answered = bad.done.size();
