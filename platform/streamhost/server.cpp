@@ -24,6 +24,7 @@
 #include "sh_wire.h"
 
 extern "C" int isdn_attach(void) __attribute__((weak));
+extern "C" int ip_attach(void) __attribute__((weak));
 
 namespace fe {
 
@@ -1091,6 +1092,12 @@ int run(const Config &cfg)
     for (const std::string &d : cfg.module_dirs)
         if (sh_load_module_dir(d.c_str()) < 0) {
             fprintf(stderr, "streamhost: cannot load modules from %s\n", d.c_str());
+            return 1;
+        }
+    // IP's interfaces open the interface drivers that modules brought
+    if (ip_attach)
+        if (int r = ip_attach(); r && r != EBUSY) {
+            fprintf(stderr, "streamhost: IP interfaces: %s\n", strerror(r));
             return 1;
         }
     g_devroot = cfg.devroot;
