@@ -153,6 +153,29 @@ TEST_F(ModEnvTest, FailingAllocationsReachTheRecoveryPath)
     }
 }
 
+TEST_F(ModEnvTest, AllocationFailureOnCommandFromOutside)
+{
+    Rec c, m;
+    open("/dev/shctl", c);
+    sh::Head *h = lower(m);
+    int v[2] = {0, 2};
+    sh::IocReq q = istr(SHCTL_IOC_ALLOCB_FAIL, v, sizeof v);
+    q.cred = {1000, 1000, 2, 1000, 1000};
+    EXPECT_EQ(ioctl(c, q).error, EPERM);
+    long before = sh_allocb_failed();
+    EXPECT_EQ(ioctl(c, istr(SHCTL_IOC_ALLOCB_FAIL, v, sizeof v)).error, 0);
+    {
+        sh::AllocExempt user;  // the test's own message, as a client's putmsg
+        put(h, "z");
+    }
+    sh::engine_run();
+    EXPECT_EQ(drain(h), std::vector<std::string>{"00:hz"});
+    EXPECT_EQ(sh_allocb_failed() - before, 2);
+    EXPECT_GE(ioctl(c, istr(SHCTL_IOC_ALLOCB_FAILED)).rval, 2);
+    sh::head_close(h);
+    sh::head_close(c.h);
+}
+
 TEST_F(ModEnvTest, MisbehavingModulesAreReportedAndOtherStreamsServed)
 {
     Rec bad, good;

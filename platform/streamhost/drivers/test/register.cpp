@@ -4,7 +4,7 @@
 #include "testdrv.h"
 #include "tdcommon.h"
 
-extern struct streamtab echo_info, pair_info, testmod_info, testmux_info;
+extern struct streamtab echo_info, pair_info, testmod_info, testmux_info, shctl_info;
 
 namespace sh {
 
@@ -23,6 +23,8 @@ void testdrv_register()
     sh_register_module("testmod", &testmod_info, D_MP);
     sh_register_driver("testmux", &testmux_info, D_MP);
     sh_add_node("/dev/testmux", "testmux", 0, 1);
+    sh_register_driver("shctl", &shctl_info, D_MP);
+    sh_add_node("/dev/shctl", "shctl", 0, 1);
 }
 
 }  // namespace sh

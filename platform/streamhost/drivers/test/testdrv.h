@@ -15,6 +15,8 @@
  *             with TESTMUX_IOC_SELECT); data from a lower goes up the
  *             upper that linked it.
  *   "connld"  module, passes everything through (see head_has_connld).
+ *   "shctl"   clone driver /dev/shctl: control of the host for tests
+ *             (root only, else EPERM).
  */
 #ifndef STREAMHOST_TESTDRV_H
 #define STREAMHOST_TESTDRV_H
@@ -41,6 +43,10 @@
 /* testmux */
 #define TESTMUX_IOC_SELECT TEST_IOC(30) /* data int mux id: where this upper's data goes */
 #define TESTMUX_IOC_NLINKS TEST_IOC(31) /* rval = links held by the driver */
+
+/* shctl */
+#define SHCTL_IOC_ALLOCB_FAIL   TEST_IOC(40) /* data {int skip, int count}: sh_allocb_fail(skip, count) */
+#define SHCTL_IOC_ALLOCB_FAILED TEST_IOC(41) /* rval = allocations refused so far */
 
 #ifdef __cplusplus
 extern "C" {
