@@ -1,8 +1,6 @@
 // CHAP with MD5 (RFC 1994) both ways.
 #include "ppp_link.h"
 
-#include <md5.h>
-
 #include <cstring>
 
 namespace {
@@ -201,17 +199,6 @@ void keep_peer_name(chap_machine_t *c, const uint8_t *name, size_t nlen)
 }
 
 }  // namespace
-
-void md5get_digest(uint8_t out[16], uint8_t id, const uint8_t *secret, size_t slen, const uint8_t *value,
-                   size_t vlen)
-{
-    MD5_CTX ctx;
-    MD5Init(&ctx);
-    MD5Update(&ctx, &id, 1);
-    MD5Update(&ctx, secret, slen);
-    MD5Update(&ctx, value, vlen);
-    MD5Final(out, &ctx);
-}
 
 void chap_alloc_machine(ppp_link_t *l)
 {

@@ -1,6 +1,7 @@
 // The link record of the lcp module and the machines it holds.
 #pragma once
 
+#include "chap_md5.h"
 #include "ppp_async.h"
 #include "ppp_fsm.h"
 
@@ -163,8 +164,6 @@ void chap_free_machine(ppp_link_t *l);
 void chap_do_external_event(ppp_link_t *l, uint32_t code);
 void chap_do_incoming_options(ppp_link_t *l, mblk_t *mp);
 int  chap_do_ioctl(ppp_link_t *l, int cmd, const uint8_t *data, size_t len);
-void md5get_digest(uint8_t out[16], uint8_t id, const uint8_t *secret, size_t slen, const uint8_t *value,
-                   size_t vlen);
 // ---- lqm.cpp ----
 void lqm_alloc_machine(ppp_link_t *l);
 void lqm_free_machine(ppp_link_t *l);
