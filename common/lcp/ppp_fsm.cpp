@@ -617,59 +617,28 @@ int give_up(ppp_machine_t *m, mblk_t *mp)
     return EV_CLOSE;
 }
 
-int rx_conf_nak(ppp_machine_t *m, mblk_t *mp)
+// Configure-Nak and Configure-Reject of our last request.
+int rx_conf_nak_rej(ppp_machine_t *m, mblk_t *mp)
 {
-    m->counters[C_CNAK_RX]++;
+    bool nak = mp->b_rptr[0] == CP_CONF_NAK;
+    m->counters[nak ? C_CNAK_RX : C_CREJ_RX]++;
     if (mp->b_rptr[1] != m->req_id) {
         freemsg(mp);
         return -1;
     }
     size_t n;
     const uint8_t *opts = opts_of(mp, &n);
+    if (!nak && !m->last_req) {
+        cmn_err(CE_CONT, "Config-Rej has no related Config-Req?\n");
+        freemsg(mp);
+        return -1;
+    }
     if (!opts_well_formed(opts, n)) {
         count(m, LC_BAD_CTL);
         freemsg(mp);
         return -1;
     }
-    size_t pos = 0;
-    ppp_opt_t o;
-    while (get_opt(opts, n, &pos, &o)) {
-        uint32_t t = o.type;
-        if (t == 0 || t > m->nopts || !m->my_opts[t])
-            continue;
-        ppp_opt_t *head = m->my_opts[t];
-        ppp_opt_handler_t h = head->handler;
-        int r = h ? h(m, &o) : 1;
-        if (r == 0) {
-            lcp_remove_opt(m->my_opts, static_cast<int>(t));
-            if (ppp_add_opt(m->my_opts, o.type, o.len, o.value, h) != 0 && drop_value(m, static_cast<int>(t)))
-                return give_up(m, mp);
-        } else if (r == 1 || r == 2) {
-            if (drop_value(m, static_cast<int>(t)))
-                return give_up(m, mp);
-        }
-    }
-    freemsg(mp);
-    freemsg(m->last_req);
-    m->last_req = nullptr;
-    return EV_RCN;
-}
-
-int rx_conf_rej(ppp_machine_t *m, mblk_t *mp)
-{
-    m->counters[C_CREJ_RX]++;
-    if (mp->b_rptr[1] != m->req_id) {
-        freemsg(mp);
-        return -1;
-    }
-    if (!m->last_req) {
-        cmn_err(CE_CONT, "Config-Rej has no related Config-Req?\n");
-        freemsg(mp);
-        return -1;
-    }
-    size_t n;
-    const uint8_t *opts = opts_of(mp, &n);
-    if (!opts_well_formed(opts, n) || !is_contained_in(m->last_req, opts, n)) {
+    if (!nak && !is_contained_in(m->last_req, opts, n)) {
         cmn_err(CE_WARN, "Config-Rej/Req mismatch\n");
         freemsg(mp);
         return -1;
@@ -680,8 +649,16 @@ int rx_conf_rej(ppp_machine_t *m, mblk_t *mp)
         uint32_t t = o.type;
         if (t == 0 || t > m->nopts || !m->my_opts[t])
             continue;
-        if (drop_value(m, static_cast<int>(t)))
+        // A Nak's value is taken or dropped by the Nak handler; a Reject drops it.
+        ppp_opt_handler_t h = m->my_opts[t]->handler;
+        int r = !nak ? 1 : h ? h(m, &o) : 1;
+        if (r == 0) {
+            lcp_remove_opt(m->my_opts, static_cast<int>(t));
+            if (ppp_add_opt(m->my_opts, o.type, o.len, o.value, h) != 0 && drop_value(m, static_cast<int>(t)))
+                return give_up(m, mp);
+        } else if ((r == 1 || r == 2) && drop_value(m, static_cast<int>(t))) {
             return give_up(m, mp);
+        }
     }
     freemsg(mp);
     freemsg(m->last_req);
@@ -746,8 +723,8 @@ void lcp_do_incoming_options(ppp_machine_t *m, mblk_t *mp, int multilink)
     switch (p->b_rptr[0]) {
     case CP_CONF_REQ: ev = rx_conf_req(m, p); break;
     case CP_CONF_ACK: ev = rx_conf_ack(m, p); break;
-    case CP_CONF_NAK: ev = rx_conf_nak(m, p); break;
-    case CP_CONF_REJ: ev = rx_conf_rej(m, p); break;
+    case CP_CONF_NAK:
+    case CP_CONF_REJ: ev = rx_conf_nak_rej(m, p); break;
     case CP_TERM_REQ:
         m->counters[C_TREQ_RX]++;
         m->pending = p;

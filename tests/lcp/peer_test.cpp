@@ -1,0 +1,396 @@
+// One lcp link against a scripted peer on the other end of the pair
+// driver: option negotiation (Nak, Reject, loops), the packets the peer
+// may send in Opened, and malformed packets.
+#include "lcp_env.h"
+#include "ppp_async.h"
+#include "ppp_fsm.h"
+
+namespace lcptest {
+namespace {
+
+Bytes lcp(uint8_t code, uint8_t id, const Bytes &data, uint16_t proto = PPP_PROTO_LCP)
+{
+    Bytes f;
+    f.reserve(8 + data.size());
+    for (uint8_t b : {uint8_t{0xFF}, uint8_t{0x03}, static_cast<uint8_t>(proto >> 8), static_cast<uint8_t>(proto),
+                      code, id, uint8_t{0}, uint8_t{0}})
+        f.push_back(b);
+    for (uint8_t b : data)
+        f.push_back(b);
+    ppp_put16(f.data() + 6, static_cast<uint32_t>(f.size() - 4));
+    return f;
+}
+
+struct Packet {
+    uint16_t proto = 0;
+    uint8_t  code = 0, id = 0;
+    Bytes    data;
+};
+
+Packet parse(const Bytes &f)
+{
+    Packet p;
+    size_t at = (f.size() >= 2 && f[0] == 0xFF && f[1] == 0x03) ? 2 : 0;
+    if (f.size() < at + 6)
+        return p;
+    p.proto = ppp_be16(f.data() + at);
+    p.code = f[at + 2];
+    p.id = f[at + 3];
+    p.data.assign(f.begin() + static_cast<long>(at) + 6, f.end());
+    return p;
+}
+
+// The value of option `type` in an option list, empty when absent.
+Bytes option(const Bytes &opts, uint8_t type)
+{
+    for (size_t i = 0; i + 2 <= opts.size() && opts[i + 1] >= 2; i += opts[i + 1])
+        if (opts[i] == type)
+            return Bytes(opts.begin() + static_cast<long>(i), opts.begin() + static_cast<long>(i + opts[i + 1]));
+    return {};
+}
+
+class Peer : public LcpTest {
+protected:
+    void SetUp() override
+    {
+        LcpTest::SetUp();
+        open_link("/dev/pair/0", a);
+        open_raw("/dev/pair/1", p);
+    }
+    // a configured and opened; its first Configure-Request.
+    Packet start(const Conf &c = {}, uint16_t local = 0, uint16_t remote = 0)
+    {
+        configure(a, c, local, remote);
+        bring_up(a);
+        auto f = frames(p);
+        EXPECT_EQ(f.size(), 1u);
+        return f.empty() ? Packet{} : parse(f[0]);
+    }
+    // What a answers to one frame of the peer.
+    std::vector<Packet> answer(const Bytes &frame)
+    {
+        send(p, frame);
+        settle();
+        std::vector<Packet> v;
+        for (auto &f : frames(p))
+            v.push_back(parse(f));
+        return v;
+    }
+    // Negotiation completed with the peer's magic number 0x11223344.
+    Packet open_lcp(const Conf &c = {})
+    {
+        Packet req = start(c);
+        answer(lcp(CP_CONF_ACK, req.id, req.data));
+        auto acks = answer(lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44}));
+        EXPECT_EQ(lcp_state(a), 9);
+        return req;
+    }
+    Rec a, p;
+};
+
+TEST_F(Peer, FirstRequestCarriesTheConfiguredOptions)
+{
+    Conf c;
+    c.qual = 0x00020004;
+    Packet req = start(c, 0, PPP_AUTH_CHAP);
+    EXPECT_EQ(req.code, CP_CONF_REQ);
+    EXPECT_EQ(option(req.data, 1), (Bytes{1, 4, 0x05, 0xDC}));
+    EXPECT_EQ(option(req.data, 3), (Bytes{3, 5, 0xC2, 0x23, 5}));
+    EXPECT_EQ(option(req.data, 4), (Bytes{4, 8, 0xC0, 0x25, 0, 0, 0x0B, 0xB8}));
+    EXPECT_EQ(option(req.data, 5).size(), 6u);
+    EXPECT_EQ(option(req.data, 7), (Bytes{7, 2}));
+    EXPECT_EQ(option(req.data, 8), (Bytes{8, 2}));
+    EXPECT_TRUE(option(req.data, 2).empty());   // the ACCM is never requested
+}
+
+TEST_F(Peer, AnswersToThePeersRequest)
+{
+    struct Case {
+        const char *what;
+        uint16_t    local;   // authentication a will do when asked
+        Bytes       opts;
+        uint8_t     code;
+        Bytes       reply;   // options of the answer (the request's own for an Ack)
+    };
+    const Case cases[] = {
+        {"MRU 4000 is too large", 0, {1, 4, 0x0F, 0xA0}, CP_CONF_NAK, {1, 4, 0x05, 0xDC}},
+        {"MRU 59 is too small", 0, {1, 4, 0x00, 0x3B}, CP_CONF_NAK, {1, 4, 0x05, 0xDC}},
+        {"MRU 60", 0, {1, 4, 0x00, 0x3C}, CP_CONF_ACK, {1, 4, 0x00, 0x3C}},
+        {"MRU 3000", 0, {1, 4, 0x0B, 0xB8}, CP_CONF_ACK, {1, 4, 0x0B, 0xB8}},
+        {"MRU of the wrong length", 0, {1, 3, 0x05}, CP_CONF_REJ, {1, 3, 0x05}},
+        {"ACCM on a synchronous link", 0, {2, 6, 0, 0, 0, 0}, CP_CONF_REJ, {2, 6, 0, 0, 0, 0}},
+        {"an option we do not know", 0, {13, 3, 6, 1, 4, 0x05, 0xDC}, CP_CONF_REJ, {13, 3, 6}},
+        {"PAP while we do CHAP only", PPP_AUTH_CHAP, {3, 4, 0xC0, 0x23}, CP_CONF_REJ, {3, 4, 0xC0, 0x23}},
+        {"CHAP with MD5", PPP_AUTH_CHAP, {3, 5, 0xC2, 0x23, 5}, CP_CONF_ACK, {3, 5, 0xC2, 0x23, 5}},
+        {"CHAP with another algorithm", PPP_AUTH_CHAP, {3, 5, 0xC2, 0x23, 0x80}, CP_CONF_NAK,
+         {3, 5, 0xC2, 0x23, 5}},
+        {"authentication we do not do at all", 0, {3, 4, 0xC0, 0x23}, CP_CONF_REJ, {3, 4, 0xC0, 0x23}},
+        {"link-quality reports", 0, {4, 8, 0xC0, 0x25, 0, 0, 0x03, 0xE8}, CP_CONF_ACK,
+         {4, 8, 0xC0, 0x25, 0, 0, 0x03, 0xE8}},
+        {"another quality protocol", 0, {4, 8, 0xC0, 0x27, 0, 0, 0x03, 0xE8}, CP_CONF_REJ,
+         {4, 8, 0xC0, 0x27, 0, 0, 0x03, 0xE8}},
+        {"Reject wins over Nak", 0, {1, 4, 0x0F, 0xA0, 2, 6, 0, 0, 0, 0}, CP_CONF_REJ, {2, 6, 0, 0, 0, 0}},
+        {"compression flags and a magic number", 0, {5, 6, 1, 2, 3, 4, 7, 2, 8, 2}, CP_CONF_ACK,
+         {5, 6, 1, 2, 3, 4, 7, 2, 8, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (a.h)
+            close_head(a);
+        close_head(p);
+        open_link("/dev/pair/0", a);
+        open_raw("/dev/pair/1", p);
+        start({}, c.local, 0);
+        auto out = answer(lcp(CP_CONF_REQ, 42, c.opts));
+        ASSERT_FALSE(out.empty());
+        const Packet &r = out.back();
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.id, 42);
+        EXPECT_EQ(r.data, c.reply);
+    }
+}
+
+TEST_F(Peer, ChapIsOfferedInSixNaksThenRejected)
+{
+    start({}, PPP_AUTH_CHAP, 0);
+    for (int i = 0; i < 6; ++i) {
+        auto out = answer(lcp(CP_CONF_REQ, static_cast<uint8_t>(i), {3, 5, 0xC2, 0x23, 0x80}));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back().code, CP_CONF_NAK) << i;
+    }
+    auto out = answer(lcp(CP_CONF_REQ, 9, {3, 5, 0xC2, 0x23, 0x80}));
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().code, CP_CONF_REJ);
+}
+
+TEST_F(Peer, OwnMagicNumberDrawsAFreshOneUntilRequestsAreDropped)
+{
+    Packet req = start();
+    Bytes mine = option(req.data, 5);
+    ASSERT_EQ(mine.size(), 6u);
+    // The countdown starts at 0: the first suspicious request resets it and is dropped.
+    EXPECT_TRUE(answer(lcp(CP_CONF_REQ, 1, mine)).empty());
+    for (int i = 0; i < 5; ++i) {
+        auto out = answer(lcp(CP_CONF_REQ, static_cast<uint8_t>(2 + i), mine));
+        ASSERT_EQ(out.size(), 1u) << i;
+        EXPECT_EQ(out[0].code, CP_CONF_NAK);
+        ASSERT_EQ(out[0].data.size(), 6u);   // only the magic number
+        EXPECT_EQ(out[0].data[0], 5);
+        EXPECT_NE(out[0].data, mine);
+    }
+    EXPECT_TRUE(answer(lcp(CP_CONF_REQ, 9, mine)).empty());
+}
+
+TEST_F(Peer, NakOfOurAuthenticationFallsBackToPapThenCloses)
+{
+    Packet req = start({}, 0, PPP_AUTH_CHAP | PPP_AUTH_PAP);
+    EXPECT_EQ(option(req.data, 3), (Bytes{3, 5, 0xC2, 0x23, 5}));
+    auto out = answer(lcp(CP_CONF_NAK, req.id, {3, 4, 0xC0, 0x27}));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, CP_CONF_REQ);
+    EXPECT_EQ(option(out[0].data, 3), (Bytes{3, 4, 0xC0, 0x23}));
+    out = answer(lcp(CP_CONF_NAK, out[0].id, {3, 4, 0xC0, 0x27}));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, CP_TERM_REQ);   // nothing left to demand: LCP closes
+    EXPECT_EQ(lcp_state(a), 4);
+}
+
+TEST_F(Peer, RejectOfQualityProtocolIsDroppedFromTheNextRequest)
+{
+    Conf c;
+    c.qual = 0x00020004;
+    Packet req = start(c);
+    Bytes q = option(req.data, 4);
+    ASSERT_FALSE(q.empty());
+    auto out = answer(lcp(CP_CONF_REJ, req.id, q));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, CP_CONF_REQ);
+    EXPECT_TRUE(option(out[0].data, 4).empty());
+    EXPECT_FALSE(option(out[0].data, 5).empty());
+    // A Reject of an option we never sent is ignored.
+    EXPECT_TRUE(answer(lcp(CP_CONF_REJ, out[0].id, {13, 3, 6})).empty());
+}
+
+TEST_F(Peer, NakOfMruTakesThePeersValue)
+{
+    Packet req = start();
+    auto out = answer(lcp(CP_CONF_NAK, req.id, {1, 4, 0x02, 0x00}));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(option(out[0].data, 1), (Bytes{1, 4, 0x02, 0x00}));
+    out = answer(lcp(CP_CONF_NAK, out[0].id, {1, 4, 0x00, 0x10}));   // 16: dropped
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(option(out[0].data, 1).empty());
+}
+
+TEST_F(Peer, AckWithOtherOptionsIsIgnored)
+{
+    Packet req = start();
+    EXPECT_TRUE(answer(lcp(CP_CONF_ACK, req.id, {1, 4, 0x02, 0x00})).empty());
+    EXPECT_EQ(lcp_state(a), 6);
+    char *console = sh_console_copy();
+    EXPECT_NE(std::string(console).find("Config-Ack/Re mismatch"), std::string::npos);
+    free(console);
+}
+
+TEST_F(Peer, PacketsInOpened)
+{
+    Packet req = open_lcp();
+    uint32_t magic = ppp_be32(option(req.data, 5).data() + 2);
+    struct Case {
+        const char *what;
+        Bytes       frame;
+        Bytes       reply;       // the whole answer, empty for none
+        int         state;
+    };
+    Bytes info = {0x01, 0x02, 0x03};
+    Bytes magic_be(4);
+    ppp_put32(magic_be.data(), magic);
+    Bytes echo_data = magic_be;
+    for (uint8_t b : {0xAA, 0xBB, 0xCC, 0xDD})
+        echo_data.push_back(b);
+    Bytes reply_echo = lcp(CP_ECHO_REP, 7, echo_data);
+    const Case cases[] = {
+        {"Echo-Request is answered with our magic number",
+         lcp(CP_ECHO_REQ, 7, {0x11, 0x22, 0x33, 0x44, 0xAA, 0xBB, 0xCC, 0xDD}), reply_echo, 9},
+        {"Discard-Request", lcp(CP_DISCARD_REQ, 8, {0x11, 0x22, 0x33, 0x44}), {}, 9},
+        {"Echo-Request too short", lcp(CP_ECHO_REQ, 9, {0x11}), {}, 9},
+        {"Length beyond the packet", [] {
+             Bytes f = lcp(CP_ECHO_REQ, 9, {0x11, 0x22, 0x33, 0x44});
+             f[7] = 40;
+             return f;
+         }(), {}, 9},
+        {"unknown protocol draws a Protocol-Reject", Bytes{0xFF, 0x03, 0x00, 0x57, 0x01, 0x02, 0x03}, {}, 9},
+        {"Protocol-Reject of CCP keeps LCP open", lcp(CP_PROTO_REJ, 3, {0x80, 0xFD, 1, 1, 0, 4}), {}, 9},
+    };
+    (void)info;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        send(p, c.frame);
+        settle();
+        auto out = frames(p);
+        if (!c.reply.empty()) {
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(out[0], c.reply);
+        } else if (c.frame[2] == 0x00) {
+            ASSERT_EQ(out.size(), 1u);
+            Packet r = parse(out[0]);
+            EXPECT_EQ(r.code, CP_PROTO_REJ);
+            EXPECT_EQ(r.data, (Bytes{0x00, 0x57, 0x01, 0x02, 0x03}));
+        } else {
+            EXPECT_TRUE(out.empty());
+        }
+        EXPECT_EQ(lcp_state(a), c.state);
+    }
+    Bytes errors = cmd(a, PPP_GET_LINK_ERRORS, Bytes(PPP_LINK_ERRORS_SIZE, 0)).data;
+    EXPECT_EQ(ppp_be32(errors.data() + 28), 1u);   // the bad Length
+    EXPECT_EQ(ppp_be16(errors.data() + 2), 0x0057);
+    EXPECT_TRUE(has(lms(a), PPP_PROTO_REJECT, PPP_PROTO_CCP));
+}
+
+TEST_F(Peer, EventsThatLeaveOpened)
+{
+    struct Case {
+        const char *what;
+        Bytes       frame;
+        uint8_t     first_code;   // a's first packet in answer
+        int         state;
+    };
+    const Case cases[] = {
+        {"unknown code: Code-Reject and a new request", lcp(0x20, 4, {1, 2}), CP_CODE_REJ, 6},
+        {"empty Configure-Request", lcp(CP_CONF_REQ, 4, {}), CP_TERM_REQ, 5},
+        {"Protocol-Reject of IPCP", lcp(CP_PROTO_REJ, 3, {0x80, 0x21, 1, 1, 0, 4}), CP_TERM_REQ, 5},
+        {"Terminate-Request", lcp(CP_TERM_REQ, 5, {}), CP_TERM_ACK, 5},
+        {"a new Configure-Request renegotiates", lcp(CP_CONF_REQ, 6, {5, 6, 9, 9, 9, 9}), CP_CONF_REQ, 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        close_head(a);
+        close_head(p);
+        open_link("/dev/pair/0", a);
+        open_raw("/dev/pair/1", p);
+        open_lcp();
+        auto out = answer(c.frame);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0].code, c.first_code);
+        EXPECT_EQ(lcp_state(a), c.state);
+    }
+}
+
+TEST_F(Peer, EchoRequestWithOurOwnMagicRenegotiates)
+{
+    Packet req = open_lcp();
+    Bytes mine(option(req.data, 5).begin() + 2, option(req.data, 5).end());
+    auto out = answer(lcp(CP_ECHO_REQ, 3, mine));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, CP_CONF_REQ);
+    EXPECT_EQ(lcp_state(a), 6);
+}
+
+TEST_F(Peer, MalformedPacketsAreCountedAndDropped)
+{
+    start();
+    const Bytes bad[] = {
+        {0xFF, 0x03, 0xC0, 0x21, 0x01},                           // shorter than a header
+        {0xFF, 0x03, 0xC0, 0x21, 0x01, 0x01, 0x00, 0x02},         // Length below 4
+        lcp(CP_CONF_REQ, 1, {1, 1, 5}),                          // option length 1
+        lcp(CP_CONF_REQ, 1, {1, 9, 5, 0xDC}),                    // option beyond the packet
+        {0xFF, 0x03, 0xC0},                                      // no room for a protocol
+    };
+    for (const Bytes &f : bad)
+        EXPECT_TRUE(answer(f).empty());
+    Bytes errors = cmd(a, PPP_GET_LINK_ERRORS, Bytes(PPP_LINK_ERRORS_SIZE, 0)).data;
+    EXPECT_EQ(ppp_be32(errors.data() + 28), 4u);   // control packets too short or malformed
+    EXPECT_EQ(ppp_be32(errors.data() + 32), 1u);   // frames shorter than 4 bytes
+    EXPECT_EQ(lcp_state(a), 6);
+}
+
+TEST_F(Peer, AsynchronousFramingOnTheWire)
+{
+    Conf c;
+    c.framing = 1;
+    configure(a, c);
+    bring_up(a);
+    auto f = frames(p);
+    ASSERT_EQ(f.size(), 1u);
+    const Bytes &w = f[0];
+    ASSERT_GE(w.size(), 10u);
+    EXPECT_EQ(w.front(), 0x7E);
+    EXPECT_EQ(w.back(), 0x7E);
+    // LCP: FF 7D 23 (0x03 escaped) C0 21 7D 21 (code 1 escaped).
+    EXPECT_EQ(Bytes(w.begin() + 1, w.begin() + 8), (Bytes{0xFF, 0x7D, 0x23, 0xC0, 0x21, 0x7D, 0x21}));
+    // The peer's Configure-Request in three pieces, with both compressions and an
+    // escaped octet: answered with an Ack.
+    Bytes req = {0xC0, 0x21, 0x01, 0x05, 0x00, 0x08, 0x01, 0x04, 0x05, 0xDC};
+    uint16_t fcs = ppp_fcs16(PPP_INITFCS, req.data(), req.size()) ^ 0xFFFF;
+    req.push_back(static_cast<uint8_t>(fcs));
+    req.push_back(static_cast<uint8_t>(fcs >> 8));
+    Bytes wire = {0x7E, 0x00, 0x7E};   // garbage between flags
+    for (uint8_t b : req)
+        if (b < 0x20 || b == 0x7D || b == 0x7E)
+            wire.insert(wire.end(), {0x7D, static_cast<uint8_t>(b ^ 0x20)});
+        else
+            wire.push_back(b);
+    wire.push_back(0x7E);
+    send(p, Bytes(wire.begin(), wire.begin() + 4));
+    send(p, Bytes(wire.begin() + 4, wire.begin() + 9));
+    send(p, Bytes(wire.begin() + 9, wire.end()));
+    settle();
+    auto out = frames(p);
+    ASSERT_EQ(out.size(), 2u);   // our request again (the peer's first), then the Ack
+    // Ack: FF 7D 23 C0 21 7D 22 (code 2) 7D 25 (id 5), no opening flag right after a frame
+    const Bytes &ack = out[1];
+    Bytes head(ack.begin() + (ack[0] == 0x7E ? 1 : 0), ack.begin() + (ack[0] == 0x7E ? 10 : 9));
+    EXPECT_EQ(head, (Bytes{0xFF, 0x7D, 0x23, 0xC0, 0x21, 0x7D, 0x22, 0x7D, 0x25}));
+    // A frame with a bad FCS is counted and dropped.
+    Bytes bad = wire;
+    bad[6] ^= 0x40;
+    send(p, bad);
+    settle();
+    EXPECT_TRUE(frames(p).empty());
+    char *console = sh_console_copy();
+    EXPECT_NE(std::string(console).find("unpack_ppp: Bad PPP frame FCS!"), std::string::npos);
+    free(console);
+}
+
+}  // namespace
+}  // namespace lcptest
