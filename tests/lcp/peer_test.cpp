@@ -235,7 +235,9 @@ TEST_F(Peer, AckWithOtherOptionsIsIgnored)
 TEST_F(Peer, PacketsInOpened)
 {
     Packet req = open_lcp();
-    uint32_t magic = ppp_be32(option(req.data, 5).data() + 2);
+    Bytes opt = option(req.data, 5);
+    ASSERT_EQ(opt.size(), 6u);
+    uint32_t magic = ppp_be32(opt.data() + 2);
     struct Case {
         const char *what;
         Bytes       frame;
@@ -319,7 +321,9 @@ TEST_F(Peer, EventsThatLeaveOpened)
 TEST_F(Peer, EchoRequestWithOurOwnMagicRenegotiates)
 {
     Packet req = open_lcp();
-    Bytes mine(option(req.data, 5).begin() + 2, option(req.data, 5).end());
+    Bytes opt = option(req.data, 5);
+    ASSERT_EQ(opt.size(), 6u);
+    Bytes mine(opt.begin() + 2, opt.end());
     auto out = answer(lcp(CP_ECHO_REQ, 3, mine));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].code, CP_CONF_REQ);
