@@ -129,7 +129,8 @@ void make_response(ppp_link_t *l, uint8_t code, uint8_t id, const char *msg, siz
     if (!p->pending)
         return;
     *p->pending->b_wptr++ = static_cast<uint8_t>(n);
-    std::memcpy(p->pending->b_wptr, msg, n);
+    if (n)
+        std::memcpy(p->pending->b_wptr, msg, n);
     p->pending->b_wptr += n;
     cp_set_length(p->pending);
 }

@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -135,9 +136,10 @@ protected:
     }
     void TearDown() override
     {
+        // Heads only: a test's own records may be gone; no callback follows a close.
         for (auto it = opened.rbegin(); it != opened.rend(); ++it)
-            if ((*it)->h)
-                sh::head_close((*it)->h);
+            sh::head_close(*it);
+        opened.clear();
         sh::engine_run();
         EngineTest::TearDown();
     }
@@ -152,7 +154,7 @@ protected:
             EXPECT_EQ(e, 0) << path;
         r.h = h;
         if (h)
-            opened.push_back(&r);
+            opened.push_back(h);
         return h;
     }
     // A stream with lcp pushed.
@@ -164,6 +166,7 @@ protected:
     }
     void close_head(Rec &r)
     {
+        opened.erase(std::remove(opened.begin(), opened.end(), r.h), opened.end());
         sh::head_close(r.h);
         r.h = nullptr;
         sh::engine_run();
@@ -240,7 +243,7 @@ protected:
         return s.size() > 3 ? s[3] : -1;
     }
 
-    std::vector<Rec *> opened;
+    std::vector<sh::Head *> opened;
 };
 
 }  // namespace lcptest

@@ -2,11 +2,22 @@
 // driver: option negotiation (Nak, Reject, loops), the packets the peer
 // may send in Opened, and malformed packets.
 #include "lcp_env.h"
-#include "ppp_async.h"
 #include "ppp_fsm.h"
 
 namespace lcptest {
 namespace {
+
+// RFC 1662 FCS-16, bit by bit (independent of the module's table).
+uint16_t fcs16(const Bytes &d)
+{
+    uint16_t f = 0xFFFF;
+    for (uint8_t b : d) {
+        f ^= b;
+        for (int i = 0; i < 8; ++i)
+            f = (f & 1) ? static_cast<uint16_t>((f >> 1) ^ 0x8408) : static_cast<uint16_t>(f >> 1);
+    }
+    return static_cast<uint16_t>(f ^ 0xFFFF);
+}
 
 Bytes lcp(uint8_t code, uint8_t id, const Bytes &data, uint16_t proto = PPP_PROTO_LCP)
 {
@@ -365,7 +376,7 @@ TEST_F(Peer, AsynchronousFramingOnTheWire)
     // The peer's Configure-Request in three pieces, with both compressions and an
     // escaped octet: answered with an Ack.
     Bytes req = {0xC0, 0x21, 0x01, 0x05, 0x00, 0x08, 0x01, 0x04, 0x05, 0xDC};
-    uint16_t fcs = ppp_fcs16(PPP_INITFCS, req.data(), req.size()) ^ 0xFFFF;
+    uint16_t fcs = fcs16(req);
     req.push_back(static_cast<uint8_t>(fcs));
     req.push_back(static_cast<uint8_t>(fcs >> 8));
     Bytes wire = {0x7E, 0x00, 0x7E};   // garbage between flags
