@@ -46,23 +46,23 @@ lcp)
     ;;
 two_lines)
     # Two pppd, one per line; each line's socket carries its own pppd's
-    # request.  They give up after a few requests, and the VM stops.
+    # LCP, and each pppd ends when its link is closed.
     R=$W/vm; RUNS+=("$R")
     cat > "$W/run.sh" <<EOF
-pppd /dev/ttyS2 $OPTS lcp-max-configure 4 192.0.2.3:192.0.2.4 &
-pppd /dev/ttyS1 $OPTS lcp-max-configure 4 192.0.2.1:192.0.2.2
+pppd /dev/ttyS2 $OPTS 192.0.2.3:192.0.2.4 &
+pppd /dev/ttyS1 $OPTS 192.0.2.1:192.0.2.2
 wait
 EOF
     "$VM" boot -n 2 -l 120 "$R" "$W/run.sh" || fail "pppd did not start on both lines"
-    "$FRAME" client "$R/s1.sock" --timeout 30 > "$W/c1.out" 2>&1 & c1=$!
-    "$FRAME" client "$R/s2.sock" --timeout 30 > "$W/c2.out" 2>&1
+    "$FRAME" client "$R/s1.sock" --open --timeout 30 > "$W/c1.out" 2>&1 & c1=$!
+    "$FRAME" client "$R/s2.sock" --open --timeout 30 > "$W/c2.out" 2>&1
     rc2=$?
     wait $c1; rc1=$?
-    [ $rc1 -eq 0 ] && [ $rc2 -eq 0 ] && pass "a Configure-Request on each line" ||
+    [ $rc1 -eq 0 ] && [ $rc2 -eq 0 ] && pass "LCP opened and closed on each line" ||
         { fail "clients $rc1 $rc2"; cat "$W"/c?.out; }
-    "$VM" stop "$R" 40 && pass "the VM stopped by itself" || fail "the VM did not stop by itself"
-    n=$(grep -o "LCP: timeout sending Config-Requests" "$R/console.log" | wc -l)
-    [ "$n" = 2 ] && pass "both pppd gave up" || fail "$n pppd gave up"
+    "$VM" stop "$R" 30 && pass "the VM stopped by itself" || fail "the VM did not stop by itself"
+    n=$(grep -o "LCP terminated by peer" "$R/console.log" | wc -l)
+    [ "$n" = 2 ] && pass "both pppd ended" || fail "$n pppd ended"
     [ $FAILS -eq 0 ] || show "$R"
     ;;
 bounds)
