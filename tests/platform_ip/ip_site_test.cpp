@@ -309,3 +309,20 @@ TEST_F(Site, RoutesAreForRootOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// A site whose host has no interface driver loaded: the device is there,
+// its stream waits.
+TEST(NoDriver, TheInterfaceWaitsForItsDevice)
+{
+    EXPECT_NE(if_nametoindex("ifppp0"), 0u);
+    EXPECT_TRUE(console_says("ip: ifppp0 waits for /dev/ifppp")) << console();
+    configure("ifppp0", "10.9.0.1", "10.9.0.2");
+    EXPECT_FALSE(ping("10.9.0.2", 0x4b33, 300));
+    // routes do not need the interface driver
+    EXPECT_EQ(rt_ioctl(SIOCADDRT, route("10.20.0.7", "10.9.0.2", RTF_UP | RTF_GATEWAY | RTF_HOST)), 0);
+    EXPECT_EQ(rt_ioctl(SIOCDELRT, route("10.20.0.7", "10.9.0.2", RTF_UP | RTF_GATEWAY | RTF_HOST)), 0);
+}
+
+}  // namespace

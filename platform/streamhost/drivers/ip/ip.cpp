@@ -248,6 +248,7 @@ void close_stream(Intf *ifp, State next)
     ifp->st = next;
 }
 
+void want_retry();
 void stream_readable(void *ctx);
 void stream_writable(void *ctx)
 {
@@ -260,7 +261,9 @@ void stream_hangup(void *ctx)
 {
     auto *ifp = static_cast<Intf *>(ctx);
     cmn_err(CE_NOTE, "ip: %s: %s hung up; opening it again\n", ifp->conf.name.c_str(), device_of(ifp));
+    set_reading(ifp, false);
     close_stream(ifp, S_CLOSED);
+    want_retry();
 }
 const sh::HeadOps kOps = {stream_readable, stream_writable, stream_ioctl_done, stream_hangup};
 
@@ -440,6 +443,17 @@ void tick(int fd, int, void *)
     }
 }
 
+// The tick runs while an interface waits for its stream.
+void want_retry()
+{
+    if (g_timer >= 0)
+        return;
+    g_timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    struct itimerspec its = {{1, 0}, {1, 0}};
+    if (g_timer >= 0 && timerfd_settime(g_timer, 0, &its, nullptr) == 0)
+        sh_watch_fd(g_timer, POLLIN, tick, nullptr);
+}
+
 int make_tun(const IfConf &c)
 {
     int fd = open("/dev/net/tun", O_RDWR | O_NONBLOCK | O_CLOEXEC);
@@ -489,13 +503,10 @@ extern "C" int ip_attach(void)
         ifp->tun = fd;
         g_if.push_back(ifp);
     }
-    if (!g_if.empty()) {
-        g_timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-        struct itimerspec its = {{1, 0}, {1, 0}};
-        if (g_timer >= 0 && timerfd_settime(g_timer, 0, &its, nullptr) == 0)
-            sh_watch_fd(g_timer, POLLIN, tick, nullptr);
-        for (Intf *ifp : g_if)
-            try_open(ifp);
-    }
+    for (Intf *ifp : g_if)
+        try_open(ifp);
+    for (Intf *ifp : g_if)
+        if (ifp->st == S_CLOSED)
+            want_retry();
     return 0;
 }
