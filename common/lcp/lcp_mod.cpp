@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/sunddi.h>
 #include <sys/random.h>
+#include <sys/sh_kernel.h>
 
 #include <cerrno>
 #include <cstring>
@@ -995,3 +996,17 @@ int _fini(void)
 }
 
 int _info(struct modinfo *mi) { return mod_info(&ppp_linkage, mi); }
+
+#ifdef LCP_LINKED_IN
+// Linked into a program (the fuzzers) instead of loaded from its file:
+// the same start, with the driver named as its file would name it.
+extern "C" int lcp_linked_init(void)
+{
+    int err = ppp_do_initialise();
+    if (err)
+        return err;
+    if ((err = sh_register_module(ppp_fsw.f_name, ppp_fsw.f_str, ppp_fsw.f_flag)) != 0)
+        return err;
+    return sh_register_devops("lcp", &ctrl_ops);
+}
+#endif
