@@ -135,8 +135,9 @@ void send_result(ppp_link_t *l)
 void chap_action(ppp_link_t *l, int a)
 {
     switch (a) {
-    case 1: src(l); irc(l); break;
-    case 2: srr(l); irr(l); break;
+    // The counter is set before the first send, so that ten sends in all are made.
+    case 1: irc(l); src(l); break;
+    case 2: irr(l); srr(l); break;
     case 3: send_result(l); lcp_do_internal_event(l, LE_AUTH_OK, PPP_PROTO_CHAP); break;
     case 4: send_result(l); break;
     case 5: send_result(l); lcp_do_internal_event(l, LE_PEER_FAILED, PPP_PROTO_CHAP); break;

@@ -37,9 +37,9 @@ dev_info_t     *ctrl_dip;
 extern "C" {
 int ppp_busy;
 int ppp_debug;
-const char ppp_module_name[] = "lcp";
+extern const char ppp_module_name[] = "lcp";
 int ppp_memory_denied;
-const char binary_version[] = "\nPPP_VERSION 2";
+extern const char binary_version[] = "\nPPP_VERSION 2";
 int ppp_pap_sec_restart = 10000;
 }
 
@@ -952,6 +952,7 @@ int ppp_do_initialise()
     if (ppp_initialised)
         return 0;
     std::memset(ppp_mib, 0, sizeof ppp_mib);
+    ppp_sec_server = 0;
     rw_init(&miblock, "PPP MIB lock", RW_DRIVER, nullptr);
     if (lcp_initialize() != 0) {
         rw_destroy(&miblock);

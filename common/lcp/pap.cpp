@@ -154,8 +154,8 @@ void sst(ppp_link_t *l)
 {
     pap_machine_t *p = &l->pap;
     ppp_untimeout(&p->token_timer);
-    sar(l);
     irr(l);
+    sar(l);
     p->token_sends++;
     ppp_untimeout(&p->authc_timer);
     p->authc_timer = ppp_timeout_ms(authc_timeout, l, kTokenMs);
@@ -164,8 +164,9 @@ void sst(ppp_link_t *l)
 void pap_action(ppp_link_t *l, int a)
 {
     switch (a) {
-    case 1: sar(l); irr(l); break;
-    case 2: sar(l); irr(l); irw(l); break;
+    // The counter is set before the first send: ten sends in all.
+    case 1: irr(l); sar(l); break;
+    case 2: irr(l); sar(l); irw(l); break;
     case 3: irw(l); break;
     case 4: lcp_do_internal_event(l, LE_AUTH_OK, PPP_PROTO_PAP); break;
     case 5: lcp_do_internal_event(l, LE_LOCAL_REFUSED, PPP_PROTO_PAP); break;

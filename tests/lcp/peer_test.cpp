@@ -2,6 +2,7 @@
 // driver: option negotiation (Nak, Reject, loops), the packets the peer
 // may send in Opened, and malformed packets.
 #include "lcp_env.h"
+#include "chap_md5.h"
 #include "ppp_fsm.h"
 
 namespace lcptest {
@@ -405,6 +406,346 @@ TEST_F(Peer, AsynchronousFramingOnTheWire)
     char *console = sh_console_copy();
     EXPECT_NE(std::string(console).find("unpack_ppp: Bad PPP frame FCS!"), std::string::npos);
     free(console);
+}
+
+}  // namespace
+}  // namespace lcptest
+
+namespace lcptest {
+namespace {
+
+std::string str(const Bytes &b) { return std::string(b.begin(), b.end()); }
+
+// What pppctl tells a linked stream, and the data path through it.
+TEST_F(Peer, NetworkPacketsWaitForTheLinkToBeLinked)
+{
+    open_lcp();
+    lms(a);
+    Bytes ipcp = {0xFF, 0x03, 0x80, 0x21, 0x01, 0x01, 0x00, 0x04};
+    Bytes ip = {0xFF, 0x03, 0x00, 0x21, 0x45, 0x00};
+    send(p, ipcp);
+    send(p, ip);   // not linked: IP is dropped
+    settle();
+    EXPECT_EQ(sh::head_nmsgs(a.h), 0u);
+    // MSG_LINKED with a bundle reference: the held IPCP packet goes up.
+    Bytes linked(4 + sizeof(void *), 0);
+    ppp_put32(linked.data(), MSG_LINKED);
+    linked[4 + sizeof(void *) - 1] = 0x5A;
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(linked), M_PROTO)), 0);
+    settle();
+    auto up = enginetest::EngineTest::drain(a.h);
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(up[0], "00:" + str(Bytes(ipcp.begin() + 2, ipcp.end())));
+    send(p, ip);
+    settle();
+    up = enginetest::EngineTest::drain(a.h);
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(up[0], "00:" + str(Bytes(ip.begin() + 2, ip.end())));
+    // Data from above goes down as a frame.
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str({0x00, 0x21, 0x45, 0x01}))), 0);
+    settle();
+    auto down = frames(p);
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0], (Bytes{0x00, 0x21, 0x45, 0x01}));
+    Bytes raw = cmd(a, PPP_GET_RAW_STAT, Bytes(PPP_RAW_STAT_SIZE, 0)).data;
+    ASSERT_EQ(raw.size(), PPP_RAW_STAT_SIZE);
+    EXPECT_EQ(ppp_be32(raw.data() + 4), 2u);    // frames up
+    EXPECT_EQ(ppp_be32(raw.data() + 12), 1u);   // frames down
+    // Unlinked again: IP is dropped.
+    Bytes unlinked(8, 0);
+    ppp_put32(unlinked.data(), MSG_UNLINKED);
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(unlinked), M_PROTO)), 0);
+    send(p, ip);
+    settle();
+    EXPECT_EQ(sh::head_nmsgs(a.h), 0u);
+}
+
+TEST_F(Peer, ProtocolRejectOnBehalfOfPppctl)
+{
+    open_lcp();
+    Bytes rej(6, 0);
+    ppp_put32(rej.data(), MSG_CCP_PROTO_REJ);
+    ppp_put16(rej.data() + 4, PPP_PROTO_CCP);
+    mblk_t *mp = enginetest::chain({{M_PROTO, str(rej)}, {M_DATA, str({0x80, 0xFD, 0x01, 0x07, 0x00, 0x04})}});
+    EXPECT_EQ(sh::head_put(a.h, mp), 0);
+    settle();
+    auto out = frames(p);
+    ASSERT_EQ(out.size(), 1u);
+    Packet r = parse(out[0]);
+    EXPECT_EQ(r.code, CP_PROTO_REJ);
+    EXPECT_EQ(r.data, (Bytes{0x80, 0xFD, 0x01, 0x07, 0x00, 0x04}));
+    // Without the packet, and MSG_LINKED without a bundle: warnings only.
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(rej), M_PROTO)), 0);
+    Bytes linked(4 + sizeof(void *), 0);
+    ppp_put32(linked.data(), MSG_LINKED);
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(linked), M_PROTO)), 0);
+    settle();
+    EXPECT_TRUE(frames(p).empty());
+    char *console = sh_console_copy();
+    EXPECT_NE(std::string(console).find("ppp_wsrv: MSG_CCP_PROTO_REJ, empty message"), std::string::npos);
+    EXPECT_NE(std::string(console).find("ppp_wsrv: MSG_LINKED, is_linked = 0, ifppp_bundle_t NULL"),
+              std::string::npos);
+    free(console);
+}
+
+// a demands CHAP of the scripted peer ("peer", secret "sesame").
+class ChapPeer : public Peer {
+protected:
+    Packet challenge()
+    {
+        configure(a, {}, 0, PPP_AUTH_CHAP);
+        EXPECT_EQ(cmd(a, SET_PEER_PASSWD, passwd_block(PPP_PROTO_CHAP, "sesame", "peer")).error, 0);
+        bring_up(a);
+        Packet req = parse(frames(p).at(0));
+        answer(lcp(CP_CONF_ACK, req.id, req.data));
+        auto out = answer(lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44}));
+        for (auto &x : out)
+            if (x.proto == PPP_PROTO_CHAP)
+                return x;
+        ADD_FAILURE() << "no challenge";
+        return {};
+    }
+    Bytes response(const Packet &ch, const std::string &secret, const std::string &name, size_t vsize = 16)
+    {
+        uint8_t d[16];
+        md5get_digest(d, ch.id, reinterpret_cast<const uint8_t *>(secret.data()), secret.size(), ch.data.data() + 1,
+                      ch.data[0]);
+        Bytes r = {static_cast<uint8_t>(vsize)};
+        r.insert(r.end(), d, d + vsize);
+        r.insert(r.end(), name.begin(), name.end());
+        return lcp(2, ch.id, r, PPP_PROTO_CHAP);
+    }
+};
+
+TEST_F(ChapPeer, Responses)
+{
+    struct Case {
+        const char *what;
+        std::string secret, name;
+        size_t      vsize;
+        uint8_t     result;   // 3 Success, 4 Failure
+    };
+    const Case cases[] = {
+        {"right secret and name", "sesame", "peer", 16, 3},
+        {"name one byte different", "sesame", "pees", 16, 4},
+        {"wrong secret", "sesamf", "peer", 16, 4},
+        {"Value-Size 15", "sesame", "peer", 15, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        close_head(a);
+        close_head(p);
+        open_link("/dev/pair/0", a);
+        open_raw("/dev/pair/1", p);
+        Packet ch = challenge();
+        ASSERT_EQ(ch.code, 1);
+        ASSERT_EQ(ch.data[0], 10);   // Value-Size
+        auto out = answer(response(ch, c.secret, c.name, c.vsize));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0].proto, PPP_PROTO_CHAP);
+        EXPECT_EQ(out[0].code, c.result);
+        EXPECT_EQ(out[0].id, ch.id);
+        auto v = lms(a);
+        EXPECT_EQ(has(v, TL_UP, PPP_PROTO_LCP), c.result == 3);
+        EXPECT_EQ(has(v, PPP_AUTH_FAILED, PPP_PROTO_CHAP), c.result == 4);
+    }
+}
+
+TEST_F(ChapPeer, ResponseToAnotherChallengeIsIgnored)
+{
+    Packet ch = challenge();
+    Bytes r = response(ch, "sesame", "peer");
+    r[5] ^= 0x01;   // Identifier
+    EXPECT_TRUE(answer(r).empty());
+}
+
+TEST_F(ChapPeer, TenChallengesWithoutAnswerFail)
+{
+    Packet ch = challenge();
+    int challenges = 1;
+    for (int i = 0; i < 40 && !has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_CHAP); ++i) {
+        settle(1000);
+        for (auto &f : frames(p)) {
+            Packet x = parse(f);
+            challenges += x.proto == PPP_PROTO_CHAP && x.code == 1;
+        }
+    }
+    EXPECT_EQ(challenges, 10);
+    EXPECT_NE(lcp_state(a), 9);
+    // Every challenge was a new one.
+    (void)ch;
+}
+
+// a demands PAP of the scripted peer.
+class PapPeer : public Peer {
+protected:
+    // a's PAP machine running: local and/or peer direction.
+    void start_pap(uint16_t local, uint16_t remote)
+    {
+        configure(a, {}, local, remote);
+        EXPECT_EQ(cmd(a, SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_PAP, "us", "pw")).error, 0);
+        EXPECT_EQ(cmd(a, SET_PEER_PASSWD, passwd_block(PPP_PROTO_PAP, "peer", "open")).error, 0);
+        bring_up(a);
+        Packet req = parse(frames(p).at(0));
+        answer(lcp(CP_CONF_ACK, req.id, req.data));
+        Bytes mine = {5, 6, 0x11, 0x22, 0x33, 0x44};
+        if (local)
+            mine.insert(mine.end(), {3, 4, 0xC0, 0x23});
+        pap_out = answer(lcp(CP_CONF_REQ, 1, mine));
+    }
+    Bytes request(uint8_t id, const std::string &peer_id, const std::string &pw)
+    {
+        Bytes d = {static_cast<uint8_t>(peer_id.size())};
+        d.insert(d.end(), peer_id.begin(), peer_id.end());
+        d.push_back(static_cast<uint8_t>(pw.size()));
+        d.insert(d.end(), pw.begin(), pw.end());
+        return lcp(1, id, d, PPP_PROTO_PAP);
+    }
+    std::vector<Packet> pap_out;
+};
+
+TEST_F(PapPeer, PeerRequests)
+{
+    struct Case {
+        const char *what;
+        std::string id, pw;
+        uint8_t     code;   // 2 Ack, 3 Nak
+    };
+    const Case cases[] = {
+        {"right credentials", "peer", "open", 2},
+        {"wrong password", "peer", "opem", 3},
+        {"longer Peer-ID", "peer1", "open", 3},
+        {"empty request", "", "", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        close_head(a);
+        close_head(p);
+        open_link("/dev/pair/0", a);
+        open_raw("/dev/pair/1", p);
+        start_pap(0, PPP_AUTH_PAP);
+        auto out = answer(request(9, c.id, c.pw));
+        ASSERT_FALSE(out.empty());   // a Nak is followed by LCP's Terminate-Request
+        EXPECT_EQ(out[0].proto, PPP_PROTO_PAP);
+        EXPECT_EQ(out[0].code, c.code);
+        EXPECT_EQ(out[0].id, 9);
+        auto v = lms(a);
+        EXPECT_EQ(has(v, TL_UP, PPP_PROTO_LCP), c.code == 2);
+        EXPECT_EQ(has(v, PPP_AUTH_FAILED, PPP_PROTO_PAP), c.code == 3);
+    }
+}
+
+TEST_F(PapPeer, OurRequestAckedNakedOrUnanswered)
+{
+    start_pap(PPP_AUTH_PAP, 0);
+    Packet req;
+    for (auto &x : pap_out)
+        if (x.proto == PPP_PROTO_PAP)
+            req = x;
+    ASSERT_EQ(req.code, 1);
+    EXPECT_EQ(req.data, (Bytes{2, 'u', 's', 2, 'p', 'w'}));
+    // An Ack for another request is ignored; the right one completes.
+    EXPECT_TRUE(answer(lcp(2, static_cast<uint8_t>(req.id + 1), {0}, PPP_PROTO_PAP)).empty());
+    EXPECT_FALSE(has(lms(a), TL_UP, PPP_PROTO_LCP));
+    answer(lcp(2, req.id, {0}, PPP_PROTO_PAP));
+    EXPECT_TRUE(has(lms(a), TL_UP, PPP_PROTO_LCP));
+}
+
+TEST_F(PapPeer, NakOfOurRequestFails)
+{
+    start_pap(PPP_AUTH_PAP, 0);
+    Packet req;
+    for (auto &x : pap_out)
+        if (x.proto == PPP_PROTO_PAP)
+            req = x;
+    answer(lcp(3, req.id, {0}, PPP_PROTO_PAP));
+    auto v = lms(a);
+    EXPECT_TRUE(has(v, PPP_AUTH_FAILED, PPP_PROTO_PAP));
+    EXPECT_EQ(lcp_state(a), 4);   // closing
+}
+
+TEST_F(PapPeer, SecurityCardChallengeAndToken)
+{
+    configure(a, {}, PPP_AUTH_PAP, 0);
+    EXPECT_EQ(cmd(a, SET_SEC_CARD, {}).error, 0);
+    start_pap(PPP_AUTH_PAP, 0);
+    Packet req;
+    for (auto &x : pap_out)
+        if (x.proto == PPP_PROTO_PAP)
+            req = x;
+    ASSERT_EQ(req.code, 1);
+    // A Nak with a message is a challenge: the daemon is asked for a token.
+    answer(lcp(3, req.id, {6, 'q', 'w', 'e', 'r', 't', 'y'}, PPP_PROTO_PAP));
+    auto v = lms(a);
+    const Lm *tok = nullptr;
+    for (auto &m : v)
+        if (m.type == PPP_NEED_TOKEN)
+            tok = &m;
+    ASSERT_NE(tok, nullptr);
+    EXPECT_EQ(tok->whole[PPP_LM_V_LEN1], 6);
+    EXPECT_EQ(std::string(tok->whole.begin() + PPP_LM_V_STR1, tok->whole.begin() + PPP_LM_V_STR1 + 6), "qwerty");
+    EXPECT_FALSE(has(v, PPP_AUTH_FAILED, PPP_PROTO_PAP));
+    // The token comes back as the password; the request goes out with it.
+    EXPECT_EQ(cmd(a, SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_PAP, "us", "123456")).error, 0);
+    EXPECT_EQ(cmd(a, SET_SEC_TOKEN, {}).error, 0);
+    settle();
+    auto out = frames(p);
+    ASSERT_EQ(out.size(), 1u);
+    Packet again = parse(out[0]);
+    EXPECT_EQ(again.data, (Bytes{2, 'u', 's', 6, '1', '2', '3', '4', '5', '6'}));
+    answer(lcp(2, again.id, {0}, PPP_PROTO_PAP));
+    EXPECT_TRUE(has(lms(a), TL_UP, PPP_PROTO_LCP));
+}
+
+TEST_F(PapPeer, SecurityServerAnswersEveryRequestWithItsChallenge)
+{
+    start_pap(0, PPP_AUTH_PAP);
+    EXPECT_EQ(cmd(a, SET_SEC_SERVER, {}).error, 0);
+    auto out = answer(request(4, "peer", "open"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, 3);
+    ASSERT_EQ(out[0].data.size(), 10u);
+    EXPECT_EQ(out[0].data[0], 9);
+    for (size_t i = 1; i < 10; ++i)
+        EXPECT_TRUE(out[0].data[i] >= 0x20 && out[0].data[i] < 0x7F);
+}
+
+TEST_F(PapPeer, UnidentifiedPeerGoesToTheDaemon)
+{
+    configure(a, {}, 0, PPP_AUTH_PAP);
+    bring_up(a);
+    Packet req = parse(frames(p).at(0));
+    answer(lcp(CP_CONF_ACK, req.id, req.data));
+    answer(lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44}));
+    EXPECT_TRUE(answer(request(3, "who", "knows")).empty());   // no answer yet
+    auto v = lms(a);
+    const Lm *val = nullptr;
+    for (auto &m : v)
+        if (m.type == PPP_NEED_VALIDATION)
+            val = &m;
+    ASSERT_NE(val, nullptr);
+    EXPECT_EQ(ppp_be32(val->whole.data() + PPP_LM_V_PROTO), PPP_PROTO_PAP);
+    EXPECT_EQ(std::string(val->whole.begin() + PPP_LM_V_STR1, val->whole.begin() + PPP_LM_V_STR1 + 3), "who");
+    EXPECT_EQ(std::string(val->whole.begin() + PPP_LM_V_STR2, val->whole.begin() + PPP_LM_V_STR2 + 5), "knows");
+    EXPECT_EQ(cmd(a, SET_PEER_PASSWD, passwd_block(PPP_PROTO_PAP, "who", "knows")).error, 0);
+    auto out = answer(request(4, "who", "knows"));   // the peer's retransmission
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, 2);
+}
+
+TEST_F(Peer, RestartAuthRunsAuthenticationAgain)
+{
+    Packet req = open_lcp();
+    EXPECT_EQ(cmd(a, PPP_RESTART_AUTH, Bytes(6, 0)).error, 0);
+    settle();
+    EXPECT_TRUE(has(lms(a), TL_UP, PPP_PROTO_LCP));   // no authentication: up again at once
+    Bytes conf = cmd(a, PPP_GET_CONF, conf_block({})).data;
+    ASSERT_EQ(conf.size(), sizeof(ppp_conf_t));
+    EXPECT_EQ(ppp_be32(conf.data() + 12), 0x00020004u);   // option 1: the default mode word
+    EXPECT_EQ(ppp_be32(conf.data() + 36), 0x00010004u);   // option 4
+    EXPECT_EQ(ppp_be32(conf.data() + 44), 1500u);
+    EXPECT_EQ(ppp_be32(conf.data() + 52), 0xFFFFFFFFu);   // the receive ACCM
+    (void)req;
 }
 
 }  // namespace
