@@ -79,7 +79,8 @@ Bytes frame(uint16_t proto, const uint8_t *p, size_t n)
 void put(sh::Head *h, const Bytes &b)
 {
     mblk_t *mp = allocb(b.size(), BPRI_MED);
-    std::memcpy(mp->b_wptr, b.data(), b.size());
+    if (!b.empty())
+        std::memcpy(mp->b_wptr, b.data(), b.size());
     mp->b_wptr += b.size();
     sh::head_put(h, mp);
 }
