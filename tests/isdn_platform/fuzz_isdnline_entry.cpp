@@ -1,12 +1,13 @@
 // One fuzz input against the decoders of isdnsim's outside input: the line
 // codec (packets from any interface), the plan parser (a file an operator
-// writes) and the fault command parser (control socket).  The first byte
+// writes) and the fault command parsers (control socket).  The first byte
 // chooses the decoder.  Invariants that must hold are checked with abort().
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bfaults.h"
 #include "faults.h"
 #include "isdnline.h"
 #include "plan.h"
@@ -67,6 +68,18 @@ int isdnline_fuzz_one(const uint8_t *data, size_t size)
             fs.add(r);
             const uint8_t f[] = {0x00, 0x81, 0x02, 0x00};
             fs.apply(isdnsim::FrameDir::up, f, sizeof f, nullptr);
+        }
+        isdnsim::BRule b;
+        if (isdnsim::parse_bfault(words, b, err)) {
+            if (b.every < 1 || b.prob < 0 || b.prob > 1 || b.chan < 0 || b.chan > 2 ||
+                (!b.up && !b.down))
+                abort();
+            isdnsim::BFaultSet bs;
+            bs.add(b);
+            uint8_t m[4] = {1, 2, 3, 4};
+            if (isdnsim::BRule *hit = bs.apply(1, isdnsim::FrameDir::down))
+                isdnsim::corrupt_message(*hit, m, sizeof m);
+            bs.describe();
         }
         break;
     }

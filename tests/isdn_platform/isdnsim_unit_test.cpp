@@ -2,6 +2,9 @@
 // D-channel fault rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "bfaults.h"
 #include "faults.h"
 #include "isdnline.h"
 #include "pcap.h"
@@ -221,6 +224,115 @@ TEST(Faults, ParseErrors)
         FaultRule r;
         std::string err;
         EXPECT_FALSE(parse_fault(c.w, r, err));
+        EXPECT_EQ(err, c.err);
+    }
+}
+
+// Which of 12 messages (B1 up, B1 down, B2 up, ... in turn) a rule fires on.
+TEST(BFaults, RulesFireByChannelDirectionEveryAndCount)
+{
+    struct Case { std::vector<std::string> words; std::string fired; } cases[] = {
+        {{"drop"}, "111111111111"},
+        {{"drop", "b1"}, "110011001100"},
+        {{"dup", "b2", "down"}, "000100010001"},
+        {{"corrupt", "up"}, "101010101010"},
+        {{"reorder", "up", "every=2"}, "001000100010"},
+        {{"drop", "b1", "up", "every=2", "count=1"}, "000010000000"},
+        {{"drop", "count=3"}, "111000000000"},
+    };
+    for (const auto &c : cases) {
+        BRule r;
+        std::string err;
+        ASSERT_TRUE(parse_bfault(c.words, r, err)) << err;
+        BFaultSet set;
+        set.add(r);
+        std::string fired;
+        for (int i = 0; i < 12; ++i) {
+            const int ch = (i / 2) % 2 + 1;
+            const FrameDir dir = i % 2 ? FrameDir::down : FrameDir::up;
+            fired += set.apply(ch, dir) ? '1' : '0';
+        }
+        EXPECT_EQ(fired, c.fired) << c.words[0] << " " << c.words.size();
+        EXPECT_EQ(set.total(r.action), static_cast<uint64_t>(std::count(fired.begin(), fired.end(), '1')));
+    }
+}
+
+TEST(BFaults, ProbabilityIsSeededAndRoughlyRight)
+{
+    auto run = [](const char *seed) {
+        BRule r;
+        std::string err;
+        EXPECT_TRUE(parse_bfault({"drop", "prob=0.25", seed}, r, err)) << err;
+        BFaultSet set;
+        set.add(r);
+        std::string fired;
+        for (int i = 0; i < 4000; ++i)
+            fired += set.apply(1, FrameDir::up) ? '1' : '0';
+        return fired;
+    };
+    const std::string a = run("seed=7"), b = run("seed=7"), c = run("seed=8");
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    const auto n = std::count(a.begin(), a.end(), '1');
+    EXPECT_GT(n, 850);
+    EXPECT_LT(n, 1150);
+}
+
+TEST(BFaults, FirstFiringRuleWinsAllCountTheMessage)
+{
+    BFaultSet set;
+    BRule r;
+    std::string err;
+    ASSERT_TRUE(parse_bfault({"drop", "every=2"}, r, err));
+    set.add(r);
+    ASSERT_TRUE(parse_bfault({"dup", "every=3", "count=1"}, r, err));
+    set.add(r);
+    std::string got;
+    for (int i = 0; i < 6; ++i) {
+        const BRule *f = set.apply(1, FrameDir::up);
+        got += f ? (f->action == BAction::drop ? 'x' : 'd') : '.';
+    }
+    EXPECT_EQ(got, ".xdx.x");
+    EXPECT_EQ(set.active(), 1u);
+    EXPECT_EQ(set.describe(),
+              "rules=1 dropped=3 duplicated=1 reordered=0 corrupted=0 "
+              "rule1=drop,any,both,every=2,seen=6,applied=3 "
+              "rule2=dup,any,both,every=3,count=1,seen=3,applied=1,spent");
+}
+
+TEST(BFaults, CorruptionFlipsOneBit)
+{
+    BRule r;
+    std::string err;
+    ASSERT_TRUE(parse_bfault({"corrupt", "seed=3"}, r, err));
+    BFaultSet set;
+    set.add(r);
+    BRule *f = set.apply(1, FrameDir::up);
+    ASSERT_NE(f, nullptr);
+    std::vector<uint8_t> m(40, 0x55), orig = m;
+    corrupt_message(*f, m.data(), m.size());
+    int bits = 0;
+    for (size_t i = 0; i < m.size(); ++i)
+        bits += __builtin_popcount(m[i] ^ orig[i]);
+    EXPECT_EQ(bits, 1);
+}
+
+TEST(BFaults, ParseErrors)
+{
+    struct Case { std::vector<std::string> words; const char *err; } cases[] = {
+        {{}, "missing action"},
+        {{"mangle"}, "unknown action mangle"},
+        {{"drop", "b3"}, "bad word b3"},
+        {{"drop", "every=0"}, "bad word every=0"},
+        {{"drop", "every=1.5"}, "bad word every=1.5"},
+        {{"drop", "prob=2"}, "bad word prob=2"},
+        {{"drop", "count=x"}, "bad word count=x"},
+        {{"drop", "every=2", "prob=0.5"}, "every and prob together"},
+    };
+    for (const auto &c : cases) {
+        BRule r;
+        std::string err;
+        EXPECT_FALSE(parse_bfault(c.words, r, err));
         EXPECT_EQ(err, c.err);
     }
 }

@@ -5,6 +5,12 @@
 // (--line SOCK --port NAME) or the emulated driver's devices (--dev N),
 // reached through getmsg/putmsg.
 //
+// With --relay SOCK the B channel is handed to a test program instead of
+// the pattern: once connected, isdnterm connects to that Unix stream socket
+// and passes the channel's data both ways (hdlc: each frame with a 2-byte
+// big-endian length before it, as isdnsim's line ports frame them); the
+// socket's close clears the call.
+//
 // With --nt it plays the network side of the interface instead (libpri in
 // network mode), for isdnsim's terminal side and the driver's nt devices.
 //
@@ -190,6 +196,7 @@ struct Options {
     int expect_clear = 0;      // expect the connected call to be cleared with this cause
     bool echo = false;         // caller: the far end sends our data back
     bool stall = false;        // answerer: connect, then send nothing and wait
+    std::string relay;         // hand the B channel to this socket
 };
 
 class Terminal : public LineEvents {
@@ -223,6 +230,8 @@ public:
     {
         if (chan != chan_)
             return;
+        if (relay_fd_ >= 0)
+            return relay_out(d, n);
         rx_frames_.emplace_back(d, d + n);
         rx_bytes_.insert(rx_bytes_.end(), d, d + n);
     }
@@ -259,6 +268,12 @@ private:
     void send_marker();
     bool got_marker(char who) const;
     void clear_call();
+    int relay_call();
+    void relay_out(const uint8_t *d, size_t n);
+    void relay_in();
+    int relay_fd_ = -1;
+    bool relay_closed_ = false;
+    std::vector<uint8_t> relay_buf_;
 
     Options o_;
     Line &line_;
@@ -289,6 +304,9 @@ void Terminal::turn(int max_wait_ms)
 {
     std::vector<struct pollfd> fds;
     line_.add_fds(fds);
+    const size_t nline = fds.size();
+    if (relay_fd_ >= 0)
+        fds.push_back({relay_fd_, POLLIN, 0});
     int timeout = max_wait_ms;
     if (pri_) {
         if (struct timeval *tv = pri_schedule_next(pri_)) {
@@ -303,8 +321,13 @@ void Terminal::turn(int max_wait_ms)
         }
     }
     int n = poll(fds.data(), fds.size(), timeout);
-    if (n > 0)
+    if (n > 0) {
+        const bool relay = fds.size() > nline && fds.back().revents;
+        fds.resize(nline);
         line_.handle(fds, *this);
+        if (relay)
+            relay_in();
+    }
     while (pri_ && !rxq_.empty())
         if (pri_event *e = pri_check_event(pri_))
             on_event(e);
@@ -478,6 +501,84 @@ bool Terminal::got_marker(char who) const
     return rx_bytes_.size() >= pattern(who).size() + 2;
 }
 
+void Terminal::relay_out(const uint8_t *d, size_t n)
+{
+    std::vector<uint8_t> v;
+    if (o_.hdlc) {
+        v.push_back(static_cast<uint8_t>(n >> 8));
+        v.push_back(static_cast<uint8_t>(n));
+    }
+    v.insert(v.end(), d, d + n);
+    size_t off = 0;
+    while (off < v.size()) {
+        ssize_t w = write(relay_fd_, v.data() + off, v.size() - off);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            relay_closed_ = true;
+            return;
+        }
+        off += static_cast<size_t>(w);
+    }
+}
+
+void Terminal::relay_in()
+{
+    uint8_t buf[ISDNL_MAX_PAYLOAD];
+    ssize_t n = read(relay_fd_, buf, sizeof buf);
+    if (n <= 0) {
+        if (n < 0 && errno == EINTR)
+            return;
+        relay_closed_ = true;
+        close(relay_fd_);
+        relay_fd_ = -1;
+        return;
+    }
+    if (!o_.hdlc) {
+        if (!line_.send_b(chan_, buf, static_cast<size_t>(n)))
+            die(1, "B-channel write failed");
+        return;
+    }
+    relay_buf_.insert(relay_buf_.end(), buf, buf + n);
+    size_t off = 0;
+    while (relay_buf_.size() - off >= 2) {
+        const size_t len = static_cast<size_t>(relay_buf_[off]) << 8 | relay_buf_[off + 1];
+        if (len == 0 || len > ISDNL_MAX_PAYLOAD)
+            die(1, "relay: bad frame length %zu", len);
+        if (relay_buf_.size() - off < 2 + len)
+            break;
+        if (!line_.send_b(chan_, relay_buf_.data() + off + 2, len))
+            die(1, "B-channel write failed");
+        off += 2 + len;
+    }
+    relay_buf_.erase(relay_buf_.begin(), relay_buf_.begin() + static_cast<std::ptrdiff_t>(off));
+}
+
+int Terminal::relay_call()
+{
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    struct sockaddr_un sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sun_family = AF_UNIX;
+    snprintf(sa.sun_path, sizeof sa.sun_path, "%s", o_.relay.c_str());
+    if (fd < 0 || connect(fd, reinterpret_cast<struct sockaddr *>(&sa), sizeof sa) < 0)
+        die(1, "relay: connect %s: %s", o_.relay.c_str(), strerror(errno));
+    relay_fd_ = fd;
+    note("relaying B%d to %s", chan_, o_.relay.c_str());
+    for (const auto &f : rx_frames_)  // what came before the relay was there
+        relay_out(f.data(), f.size());
+    rx_frames_.clear();
+    rx_bytes_.clear();
+    wait_for([&] { return relay_closed_; }, "the end of the relay");
+    if (relay_fd_ >= 0)
+        close(relay_fd_);
+    relay_fd_ = -1;
+    note("relay closed");
+    clear_call();
+    note("done");
+    return 0;
+}
+
 void Terminal::clear_call()
 {
     in_call_ = false;
@@ -567,6 +668,8 @@ int Terminal::run()
         in_call_ = true;
         if (!line_.open_b(chan_, o_.hdlc))
             die(1, "cannot open B%d", chan_);
+        if (!o_.relay.empty())
+            return relay_call();
         send_pattern(me);
         const char back = o_.echo ? me : peer;
         wait_for([&] { return got_pattern(back); }, "the peer's data");
@@ -618,7 +721,8 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n");
+            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n"
+            "                [--relay SOCK]\n");
     exit(2);
 }
 
@@ -640,6 +744,7 @@ int main(int argc, char **argv)
         {"ptp", no_argument, nullptr, 'P'},          {"nt", no_argument, nullptr, 'N'},          {"timeout", required_argument, nullptr, 't'},
         {"name", required_argument, nullptr, 'n'},   {"stall", no_argument, nullptr, 'S'},
         {"expect-clear", required_argument, nullptr, 'X'},
+        {"relay", required_argument, nullptr, 'R'},
         {"overlap", no_argument, nullptr, 'O'},      {"echo", no_argument, nullptr, 'E'},      {"digits", required_argument, nullptr, 'G'},   {"verbose", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0}};
     int c;
@@ -680,6 +785,7 @@ int main(int argc, char **argv)
         case 'O': o.overlap = true; break;
         case 'E': o.echo = true; break;
         case 'G': o.digits = atoi(optarg); break;
+        case 'R': o.relay = optarg; break;
         default: usage();
         }
     }
