@@ -195,9 +195,17 @@ def pace():
         # cannot carry yet and reads the rest as the queue drains.
         threading.Thread(target=far.c.sendall, args=(down,), daemon=True).start()
 
-        def trickle():  # the caller at 10000 bytes/s, a little above the line
-            for off in range(0, total, 100):
-                caller.c.sendall(up[off:off + 100])
+        def trickle():
+            # The caller: a second of line at once, then 8800 bytes/s by the
+            # clock, so the queue stays a second ahead even when this
+            # process is not scheduled for a while (and stays under the
+            # bound, so that isdnterm is never held up).
+            t0, off = time.monotonic(), 0
+            while off < total:
+                due = min(total, 8000 + int(8800 * (time.monotonic() - t0)))
+                if due > off:
+                    caller.c.sendall(up[off:due])
+                    off = due
                 time.sleep(0.01)
         threading.Thread(target=trickle, daemon=True).start()
         pump([far, caller], lambda: len(far.bytes) >= total and len(caller.bytes) >= total, 20)
