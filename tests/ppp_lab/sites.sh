@@ -19,6 +19,8 @@
 #
 # Settings (before sites_start / site_run):
 #   SITES_PLAN      extra number plan lines (e.g. line ports)
+#   SITES_IFPPP     the sites' point-to-point interfaces (TUN devices,
+#                   streamhost --ifppp; default ifppp0; empty: none)
 #   SITES_SH_ARGS   extra streamhost options for both sites
 #   SITES_TIMEOUT   seconds a site may run (default 120)
 #   SIM_ARGS        extra isdnsim options
@@ -74,12 +76,13 @@ exit $rc
 SH
 
 site_run() {
-    local s=$1 cmds=$2 peer=B
+    local s=$1 cmds=$2 peer=B ifs=${SITES_IFPPP-ifppp0}
     [ "$s" = B ] && peer=A
+    [ -n "$ifs" ] && ifs="--ifppp $ifs"
     "$BIN/labsite" --dir "$WORK/site-$s" --share "$SIMDIR" --timeout "${SITES_TIMEOUT:-120}" --grace 1 \
         --env "SITE=$s" --env "NUMBER=${SITE_NUMBER[$s]}" --env "PEER=${SITE_NUMBER[$peer]}" \
         --env "W=$W" --env "LOG=/var/opt/KRVLisdn/log" \
-        --streamhost-args "--isdn te --isdnsim /run/krvl/line.sock --site $s --module $BUILD/lib/isdnattach.so ${SITES_SH_ARGS:-}" \
+        --streamhost-args "--isdn te --isdnsim /run/krvl/line.sock --site $s --module $BUILD/lib/isdnattach.so $ifs ${SITES_SH_ARGS:-}" \
         -- bash -c "$SITE_PROLOGUE
 (
 $cmds

@@ -10,6 +10,7 @@ sites_start "$2" || { finish; exit 1; }
 head -c 50000 /dev/urandom > "$W/file"
 
 site_run B '
+    ip -o link show ifppp0 > $W/b.ifppp0 2>&1
     timeout 60 l4recv -f $W/got > $W/recv.out 2> $W/recv.err & r=$!
     for _ in $(seq 1 50); do [ -p /tmp/.bcppp.fifo ] && break; sleep 0.1; done
     touch $W/b.ready
@@ -17,6 +18,7 @@ site_run B '
 b=$!
 ISDN_PIDS+=($b)
 site_run A '
+    ip -o link show ifppp0 > $W/a.ifppp0 2>&1
     site_wait $W/b.ready || { echo "site B not ready"; exit 1; }
     timeout 60 l4send -a $PEER -i isdn_0 -s data64 -t 20 -f $W/file > $W/send.out 2> $W/send.err
     echo "send=$?"' > "$WORK/a.out" 2>&1
@@ -30,6 +32,10 @@ sites_stop
 cmp -s "$W/file" "$W/got" && pass "the file arrived unchanged in site B" || fail "file differs or missing"
 grep -q 'calling_adddress 1000 ' "$W/recv.out" && pass "site B sees site A's number" ||
     fail "no calling number 1000 in l4recv's output"
+for s in a b; do
+    grep -q ': ifppp0: <POINTOPOINT' "$W/$s.ifppp0" && pass "site $s has its TUN interface ifppp0" ||
+        fail "site $s: $(cat "$W/$s.ifppp0")"
+done
 check_capture "$SIMDIR/dchannel-A0.pcap" SETUP CONNECT DISCONNECT
 check_capture "$SIMDIR/dchannel-B0.pcap" SETUP CONNECT DISCONNECT
 if [ "$FAILS" -ne 0 ]; then
