@@ -12,8 +12,9 @@
 # In a site: $SITE (A|B), $NUMBER (its own), $PEER (the other site's),
 # $W (a work directory shared by the sites and the test, the same path
 # inside and out; set by sites_start), $LOG (the
-# daemons' log), isdnsimctl's socket /run/krvl/ctl.sock, and site_wait
-# (below) to wait for the other site.  site_run returns the commands' status
+# daemons' log), isdnsimctl's socket /run/krvl/ctl.sock, site_wait FILE
+# [SECS] to wait for the other site and log_wait REGEX [SECS] for a line of
+# the log (a call's end: 'free_context:' before the site stops).  site_run returns the commands' status
 # (124 on the site's time-out, 3 when sigstackd does not come up, 4 when it
 # was gone by the end).
 #
@@ -54,6 +55,10 @@ read -r -d '' SITE_PROLOGUE <<'SH'
 site_wait() {  # FILE [SECS]: wait until FILE exists (the other site's signal)
     local n=$(( ${2:-30} * 10 ))
     while [ ! -e "$1" ]; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done
+}
+log_wait() {  # REGEX [SECS]: wait until the daemons' log has a line matching
+    local n=$(( ${2:-30} * 10 ))
+    until grep -q -- "$1" "$LOG" 2>/dev/null; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done
 }
 sigstackd -f -d 9 & SIGSTACKD=$!
 n=100

@@ -14,14 +14,16 @@ site_run B '
     timeout 60 l4recv -f $W/got > $W/recv.out 2> $W/recv.err & r=$!
     for _ in $(seq 1 50); do [ -p /tmp/.bcppp.fifo ] && break; sleep 0.1; done
     touch $W/b.ready
-    wait $r; echo "recv=$?"' > "$WORK/b.out" 2>&1 &
+    wait $r; echo "recv=$?"
+    log_wait free_context: || echo "call not ended"' > "$WORK/b.out" 2>&1 &
 b=$!
 ISDN_PIDS+=($b)
 site_run A '
     ip -o link show ifppp0 > $W/a.ifppp0 2>&1
     site_wait $W/b.ready || { echo "site B not ready"; exit 1; }
     timeout 60 l4send -a $PEER -i isdn_0 -s data64 -t 20 -f $W/file > $W/send.out 2> $W/send.err
-    echo "send=$?"' > "$WORK/a.out" 2>&1
+    echo "send=$?"
+    log_wait free_context: || echo "call not ended"' > "$WORK/a.out" 2>&1
 a_rc=$?
 wait $b
 b_rc=$?
@@ -29,6 +31,7 @@ sites_stop
 
 [ $a_rc -eq 0 ] && grep -q '^send=0$' "$WORK/a.out" && pass "l4send in site A" || fail "site A: status $a_rc"
 [ $b_rc -eq 0 ] && grep -q '^recv=0$' "$WORK/b.out" && pass "l4recv in site B" || fail "site B: status $b_rc"
+grep -q 'call not ended' "$WORK/a.out" "$WORK/b.out" && fail "a daemon did not free the call's context"
 cmp -s "$W/file" "$W/got" && pass "the file arrived unchanged in site B" || fail "file differs or missing"
 grep -q 'calling_adddress 1000 ' "$W/recv.out" && pass "site B sees site A's number" ||
     fail "no calling number 1000 in l4recv's output"
