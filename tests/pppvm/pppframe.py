@@ -3,12 +3,11 @@
 a deframer, LCP packets, and a small client that speaks LCP to a peer on a
 Unix stream socket.
 
-    pppframe.py check FILE          the first frame in a raw byte capture
-                                    must be a valid LCP Configure-Request
-    pppframe.py client SOCK [--open] [--timeout SECS]
-                                    connect, wait for the peer's LCP
-                                    Configure-Request; with --open, bring
-                                    LCP up and close it again
+    pppframe.py client SOCK [--listen] [--open] [--timeout SECS]
+                                    connect (--listen: listen at SOCK and
+                                    take one connection), wait for the
+                                    peer's LCP Configure-Request; with
+                                    --open, bring LCP up and close it again
     pppframe.py selftest            known-answer checks of this module
 
 Every line printed is "key=value ..." for the calling test to read.  Exit
@@ -161,23 +160,14 @@ def is_first_confreq(frame):
             and option_list(p[2]) is not None)
 
 
-def check_file(path):
-    with open(path, 'rb') as f:
-        data = f.read()
-    frames = Deframer().feed(data)
-    print('bytes=%d frames=%d' % (len(data), len(frames)))
-    if not frames:
-        print('check=no-frame')
-        return 1
-    print('first: ' + frames[0].describe())
-    ok = is_first_confreq(frames[0])
-    print('check=%s' % ('lcp-confreq' if ok else 'bad'))
-    return 0 if ok else 1
-
-
 class Client:
-    def __init__(self, path, deadline):
+    def __init__(self, path, deadline, listen=False):
         self.deadline = deadline
+        self.deframer = Deframer()
+        self.pending = []
+        if listen:
+            self.sock = self._accept(path)
+            return
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         while True:
             try:
@@ -187,11 +177,29 @@ class Client:
                 if time.monotonic() > deadline:
                     raise
                 time.sleep(0.05)
+
+    def _accept(self, path):
+        if os.path.exists(path):
+            os.unlink(path)
+        ls = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        ls.bind(path)
+        ls.listen(1)
+        print('listening=%s' % path, flush=True)
+        r, _, _ = select.select([ls], [], [], max(0.0, self.deadline - time.monotonic()))
+        if not r:
+            raise TimeoutError('nobody connected to %s' % path)
+        conn, _ = ls.accept()
+        ls.close()
+        os.unlink(path)
+        return conn
         self.deframer = Deframer()
         self.pending = []
 
     def send(self, payload):
         self.sock.sendall(encode(payload))
+
+    def close(self):
+        self.sock.close()
 
     def next_lcp(self, want=None):
         """The peer's next LCP packet (of code want), or None at the deadline."""
@@ -214,8 +222,19 @@ class Client:
             self.pending += self.deframer.feed(data)
 
 
-def client(path, open_link, timeout):
-    c = Client(path, time.monotonic() + timeout)
+def client(path, open_link, timeout, listen):
+    try:
+        c = Client(path, time.monotonic() + timeout, listen)
+    except (OSError, TimeoutError) as e:
+        print('result=no-connection (%s)' % e)
+        return 1
+    try:
+        return speak(c, open_link)
+    finally:
+        c.close()
+
+
+def speak(c, open_link):
     got = c.next_lcp(1)
     if not got:
         print('result=no-confreq')
@@ -281,20 +300,20 @@ def selftest():
 def main(argv):
     if len(argv) >= 2 and argv[1] == 'selftest':
         return selftest()
-    if len(argv) == 3 and argv[1] == 'check':
-        return check_file(argv[2])
     if len(argv) >= 3 and argv[1] == 'client':
-        open_link, timeout = False, 20.0
+        open_link, timeout, listen = False, 20.0, False
         rest = argv[3:]
         while rest:
             if rest[0] == '--open':
                 open_link, rest = True, rest[1:]
+            elif rest[0] == '--listen':
+                listen, rest = True, rest[1:]
             elif rest[0] == '--timeout' and len(rest) > 1:
                 timeout, rest = float(rest[1]), rest[2:]
             else:
                 break
         if not rest:
-            return client(argv[2], open_link, timeout)
+            return client(argv[2], open_link, timeout, listen)
     sys.stderr.write(__doc__)
     return 2
 
