@@ -73,14 +73,16 @@ void deliver(Port &q, int qc, int call, const uint8_t *d, size_t n)
 
 void emit(Port &q, int qc, int call, std::vector<uint8_t> &&d, bool paced, bool stream)
 {
-    if (!paced)
-        return deliver(q, qc, call, d.data(), d.size());
     Path &pa = g_b[q.idx].path[qc];
     // Leftovers of an earlier call on the channel go first.
     if (!pa.q.empty() && pa.q.front().call != call) {
         pa.q.clear();
         pa.bytes = 0;
+        pa.free_at = 0;
     }
+    // Pacing just turned off: what is queued still goes first.
+    if (!paced && pa.q.empty())
+        return deliver(q, qc, call, d.data(), d.size());
     if (pa.bytes > kPacedHard) {
         if (pa.overflow++ == 0)
             logmsg("port %s: paced queue of B%d full, data dropped", q.cfg.name.c_str(), qc);

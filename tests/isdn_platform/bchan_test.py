@@ -163,6 +163,9 @@ def faults():
               f'counters stay when the rules go ({shown})')
         check(ctl('bfault', 'A0', 'mangle').startswith('err unknown action'),
               'a bad rule is refused')
+        check(ctl('pace', 'A0', 'on') == 'ok' and 'pace=1' in ctl('status', 'A0').split(),
+              'pacing turned on by command')
+        check(ctl('pace', 'A0', 'fast').startswith('err usage'), 'a bad pace command is refused')
     finally:
         hang_up(caller, term)
 
