@@ -30,6 +30,10 @@ const uint8_t* ns_error_table_of(uint8_t operator_code) {
 }
 
 static void report(uint8_t code, uint8_t value, uint8_t diag) {
+    // A message full of bad elements records an error for each: while the
+    // pools are congested the reports (counts for management) are left
+    // out, so that a peer's garbage cannot take the last messages.
+    if (congestion_busy()) return;
     message* saved = p_snd_msg_ns;
     message* m = nullptr;
     buffer*  b = nullptr;

@@ -176,6 +176,7 @@ uint8_t ns_snd_mns(uint8_t code) {
 void trap(int code, const char* name) { throw codec_test::trapped(code, name); }
 
 uint8_t read_checking_mode(void) { return core.checking; }
+uint8_t congestion_busy(void) { return 0; }
 
 void prepare_data_to_send(message** m, buffer** b, uint16_t size, uint8_t** data) {
     static uint8_t block[164];
