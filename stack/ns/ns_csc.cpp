@@ -17,6 +17,7 @@ constexpr uint8_t C19_CLASS = 1, C19_VALUE = 3;     // no answer from user
 constexpr uint8_t C30_CLASS = 1, C30_VALUE = 14;    // response to STATUS ENQUIRY
 constexpr uint8_t C34_CLASS = 2, C34_VALUE = 2;     // no circuit available
 constexpr uint8_t C41_CLASS = 2, C41_VALUE = 9;     // temporary failure
+constexpr uint8_t C101_CLASS = 6, C101_VALUE = 5;   // message not compatible with call state
 
 bool has_ie(uint8_t codeset, uint8_t id) { return is_ie_i(codeset, id) == 6; }
 uint8_t call_state() { return p_call ? p_call->state : 0; }
@@ -239,6 +240,36 @@ void clear_to_cc()
     call_clear();
 }
 
+// Q.931 5.8.11: a reported state the call can never meet. The network
+// has the call active while ours is still being set up and waits for
+// nothing that would bring it there (the CONNECT is lost for good): the
+// call would hold its B channel for ever. In state 8 only the CONNECT
+// ACKNOWLEDGE is missing, and T313 settles that.
+bool incompatible(uint8_t ours, uint8_t reported)
+{
+    if (reported != NS_CALL_ACTIVE) return false;
+    switch (ours) {
+    case 1: case 2: case 3: case 4: case 6: case 7: case 9: case 25:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Clears an incompatible call with cause #101, the STATUS's message type
+// as diagnostic.
+void clear_incompatible()
+{
+    static const uint8_t status_type = NS_MT_STATUS;
+    log(1, "ns: STATUS reports call state %u in call state %u, cleared\n",
+        i_call_state[0].call_state_value, p_call->state);
+    set_fac_pending(0);
+    reset_ie_i(0);
+    set_i_cause(C101_CLASS, C101_VALUE, &status_type);
+    ns_snd_da(NS_MT_REL_COMP, 0);
+    clear_to_cc();
+}
+
 void on_status(const ns_csc_variant* v)
 {
     const uint8_t reported = i_call_state[0].call_state_value;
@@ -248,6 +279,7 @@ void on_status(const ns_csc_variant* v)
         clear_to_cc();
     } else if (c.cause_class == C30_CLASS && c.cause_value == C30_VALUE) {
         ns_stop_timer(v->rows.t322);
+        if (incompatible(p_call->state, reported)) clear_incompatible();
     } else if (p_call->state == reported || p_call->state == NS_CALL_RELEASE_RQ) {
         // In step with the network, or clearing anyway.
     } else if (c.cause_class == 6 && (c.cause_value == 0 || c.cause_value == 1 || c.cause_value == 3 ||
@@ -255,6 +287,8 @@ void on_status(const ns_csc_variant* v)
         set_fac_pending(0);
         ns_snd_da(NS_MT_REL_COMP, 0);
         clear_to_cc();
+    } else if (incompatible(p_call->state, reported)) {
+        clear_incompatible();
     }
 }
 

@@ -33,6 +33,7 @@ struct status_case {
     uint8_t reported;   // call state in the STATUS
     const char* expect;
     int state_after;    // -1 freed
+    int sent_cause = -1;   // of the RELEASE COMPLETE; -1 the received one
 };
 
 const status_case STATUS_CASES[] = {
@@ -44,6 +45,26 @@ const status_case STATUS_CASES[] = {
     {"cause_96_other_state_releases", 3, 0xE0, 4, "N:REL_COMP C:d", -1},
     {"cause_101_other_state_kept", 10, 0xE5, 7, "", 10},
     {"U19_not_released", 19, 0xE4, 7, "", 19},
+    // Reported active while ours is still being set up: the call can
+    // never get there, it is cleared with #101 whatever the cause.
+    {"active_in_U1_incompatible", 1, 0xA9, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U2_incompatible", 2, 0xE5, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U3_incompatible", 3, 0x9F, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U4_incompatible", 4, 0xA9, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U4_answer_incompatible", 4, 0x9E, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U6_incompatible", 6, 0xA9, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U7_incompatible", 7, 0xA9, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U9_incompatible", 9, 0xA9, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U25_incompatible", 25, 0x9E, 10, "N:REL_COMP C:d", -1, 101},
+    {"active_in_U4_cause_100_sent_back", 4, 0xE4, 10, "N:REL_COMP C:d", -1},
+    // Compatible: a message or a timer of ours still settles it.
+    {"active_in_U8_kept", 8, 0xA9, 10, "", 8},
+    {"active_in_U11_kept", 11, 0xA9, 10, "", 11},
+    {"active_in_U12_kept", 12, 0xA9, 10, "", 12},
+    {"active_in_U15_kept", 15, 0xA9, 10, "", 15},
+    {"active_in_U17_kept", 17, 0xA9, 10, "", 17},
+    {"active_in_U19_kept", 19, 0xA9, 10, "", 19},
+    {"delivered_in_U10_kept", 10, 0xA9, 4, "", 10},
 };
 
 class StatusReceived : public ::testing::TestWithParam<status_case> {};
@@ -58,7 +79,10 @@ TEST_P(StatusReceived, Acts)
     EXPECT_EQ(render(v), c.expect);
     EXPECT_EQ(state_of(e, id), c.state_after);
     if (!v.empty() && v[0].to == 'N') {
-        EXPECT_EQ(cause_in(v[0].data), c.cause & 0x7F);
+        EXPECT_EQ(cause_in(v[0].data), c.sent_cause < 0 ? c.cause & 0x7F : c.sent_cause);
+        if (c.sent_cause == 101) {
+            EXPECT_EQ(cause_diag_in(v[0].data), bytes{0x7D});   // STATUS
+        }
     }
 }
 
