@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stropts.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,9 +23,29 @@ char calling_address[54];
 struct pollfd fds[2];
 int file_fd = -1;
 
-void delete_fifo_path() { unlink(L4_FIFO_LISTENER); }
+// What this process put at the listener path (the file it created, then
+// its attachment), by identity: the path may be another listener's by the
+// time we exit.
+struct stat ours;
+bool have_ours = false;
 
-// The pipe whose first end accepts the module's connections.
+void note_ours()
+{
+    have_ours = lstat(L4_FIFO_LISTENER, &ours) == 0;
+}
+
+void delete_fifo_path()
+{
+    struct stat st;
+    if (have_ours && lstat(L4_FIFO_LISTENER, &st) == 0 && st.st_dev == ours.st_dev &&
+        st.st_ino == ours.st_ino)
+        unlink(L4_FIFO_LISTENER);
+}
+
+// The pipe whose first end accepts the module's connections. A file or
+// FIFO already at the path is taken over only when no process serves it
+// (a listener killed before it could remove it): fattach refuses a path
+// that is still attached. A link is never followed, nothing else replaced.
 int open_fifo()
 {
     int p[2];
@@ -32,18 +53,37 @@ int open_fifo()
         fail("create_fifo: pipe failed\n");
     if (ioctl(p[1], I_PUSH, "connld") < 0)
         fail("create_fifo: couldn't push connld\n");
-    delete_fifo_path();
-    // Exclusive and without following a link: the path was just removed,
-    // so anything there now was put there by someone else.
-    int f = open(L4_FIFO_LISTENER, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-    if (f < 0)
-        fail("create_fifo: creat failed\n");
-    if (close(f) < 0)
-        fail("create_fifo: close failed\n");
-    if (atexit(delete_fifo_path) != 0)
-        fail("create_fifo: atexit failed\n");
-    if (fattach(p[1], L4_FIFO_LISTENER) < 0)
+    struct stat st;
+    bool stale = false;
+    if (lstat(L4_FIFO_LISTENER, &st) == 0) {
+        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+            errno = EEXIST;
+            fail("create_fifo: %s is not a listener's\n", L4_FIFO_LISTENER);
+        }
+        stale = true;
+    } else {
+        if (errno != ENOENT)
+            fail("create_fifo: lstat failed\n");
+        int f = open(L4_FIFO_LISTENER, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (f < 0)
+            fail("create_fifo: creat failed\n");
+        if (close(f) < 0)
+            fail("create_fifo: close failed\n");
+        note_ours();
+        if (atexit(delete_fifo_path) != 0)
+            fail("create_fifo: atexit failed\n");
+    }
+    if (fattach(p[1], L4_FIFO_LISTENER) < 0) {
+        if (errno == EBUSY)
+            fail("create_fifo: another listener is attached at %s\n", L4_FIFO_LISTENER);
         fail("create_fifo: fattach failed\n");
+    }
+    if (stale) {
+        log("create_fifo: %s left by a listener that is gone, taken over\n", L4_FIFO_LISTENER);
+        if (atexit(delete_fifo_path) != 0)
+            fail("create_fifo: atexit failed\n");
+    }
+    note_ours();
     return p[0];
 }
 
@@ -131,6 +171,11 @@ int main(int argc, char** argv)
         // Only the stack (root or our own user) may offer calls here.
         log("accept_fifo_connection: connection from uid %d refused\n", int(sender));
     }
+    // One call a run: the path goes as soon as the call is taken (while it
+    // is still ours), so that the next listener can attach while this one
+    // receives, and no call waits at a listener that accepts no more.
+    delete_fifo_path();
+    have_ours = false;
 
     l4_conn_ind in;
     get_l4_conn_in(pipe_fd, &in);

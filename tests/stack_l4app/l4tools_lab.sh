@@ -175,6 +175,88 @@ recv_badcode)
   [ "$(rc recv)" = 1 ] || fail "status $(rc recv)"
   grep -q 'get_l4_conn_in: unknown message type 406$' "$d/recv.err" || fail "message"
   ;;
+recv_in_turn)
+  # A second listener while the first is attached is refused and leaves the
+  # first one's path alone; once the first has taken its call and gone, the
+  # next one in turn starts cleanly.
+  mkfile file 200
+  in_site "
+    timeout 60 l4recv -f $d/got1 > $d/recv1.out 2> $d/recv1.err & r1=\$!
+    for _ in \$(seq 1 100); do [ -p /tmp/.bcppp.fifo ] && break; sleep 0.1; done
+    stat -c '%d %i' /tmp/.bcppp.fifo > $d/before
+    timeout 20 l4recv -f $d/got2 > $d/recv2.out 2> $d/recv2.err; echo \$? > $d/recv2.rc
+    stat -c '%d %i' /tmp/.bcppp.fifo > $d/after
+    l4_standin answerer $d/file ok > $d/standin.out 2>&1; echo \$? > $d/standin.rc
+    wait \$r1; echo \$? > $d/recv1.rc
+    [ -e /tmp/.bcppp.fifo ] && echo left > $d/fifo_left1
+    timeout 60 l4recv -f $d/got3 > $d/recv3.out 2> $d/recv3.err & r3=\$!
+    l4_standin answerer $d/file ok > $d/standin3.out 2>&1; echo \$? > $d/standin3.rc
+    wait \$r3; echo \$? > $d/recv3.rc
+    [ -e /tmp/.bcppp.fifo ] && echo left > $d/fifo_left; true"
+  [ "$(rc recv2)" = 1 ] || fail "second listener status $(rc recv2)"
+  grep -q 'create_fifo: another listener is attached at /tmp/.bcppp.fifo$' "$d/recv2.err" || fail "second listener message"
+  cmp -s "$d/before" "$d/after" || fail "the first listener's path changed"
+  [ "$(rc recv1)" = 0 ] && [ "$(rc standin)" = 0 ] && cmp -s "$d/file" "$d/got1" || fail "first call"
+  [ ! -e "$d/fifo_left1" ] || fail "the first listener left its path"
+  [ "$(rc recv3)" = 0 ] && [ "$(rc standin3)" = 0 ] && cmp -s "$d/file" "$d/got3" || fail "call of the next listener"
+  [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
+  ;;
+recv_not_its_own)
+  # The first listener's path is removed and a second one attaches there:
+  # the first one's exit leaves the second one's path in place.
+  mkfile file 200
+  in_site "
+    l4recv -f $d/got1 > $d/recv1.out 2> $d/recv1.err & r1=\$!
+    for _ in \$(seq 1 100); do [ -p /tmp/.bcppp.fifo ] && break; sleep 0.1; done
+    rm /tmp/.bcppp.fifo
+    timeout 60 l4recv -f $d/got2 > $d/recv2.out 2> $d/recv2.err & r2=\$!
+    for _ in \$(seq 1 100); do grep -q Waiting $d/recv2.out && break; sleep 0.1; done
+    stat -c '%d %i' /tmp/.bcppp.fifo > $d/before
+    kill -ALRM \$r1; wait \$r1; echo \$? > $d/recv1.rc
+    stat -c '%d %i' /tmp/.bcppp.fifo > $d/after
+    l4_standin answerer $d/file ok > $d/standin.out 2>&1; echo \$? > $d/standin.rc
+    wait \$r2; echo \$? > $d/recv2.rc
+    [ -e /tmp/.bcppp.fifo ] && echo left > $d/fifo_left; true"
+  [ "$(rc recv1)" = 1 ] && grep -q 'time out$' "$d/recv1.err" || fail "first listener: $(rc recv1)"
+  [ -s "$d/after" ] && cmp -s "$d/before" "$d/after" || fail "the second listener's path went with the first"
+  [ "$(rc recv2)" = 0 ] && [ "$(rc standin)" = 0 ] && cmp -s "$d/file" "$d/got2" || fail "call of the second listener"
+  [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
+  ;;
+recv_after_killed)
+  # A killed listener leaves its path behind, served by nobody: the next
+  # one takes it over.
+  mkfile file 200
+  in_site "
+    l4recv -f $d/got1 > $d/recv1.out 2> $d/recv1.err & r1=\$!
+    for _ in \$(seq 1 100); do [ -p /tmp/.bcppp.fifo ] && break; sleep 0.1; done
+    kill -KILL \$r1; wait \$r1
+    for _ in \$(seq 1 100); do [ -p /tmp/.bcppp.fifo ] || break; sleep 0.1; done
+    [ -e /tmp/.bcppp.fifo ] && echo stale > $d/stale
+    timeout 60 l4recv -f $d/got2 > $d/recv2.out 2> $d/recv2.err & r2=\$!
+    l4_standin answerer $d/file ok > $d/standin.out 2>&1; echo \$? > $d/standin.rc
+    wait \$r2; echo \$? > $d/recv2.rc
+    [ -e /tmp/.bcppp.fifo ] && echo left > $d/fifo_left; true"
+  [ -e "$d/stale" ] || fail "no path left by the killed listener"
+  grep -q 'create_fifo: /tmp/.bcppp.fifo left by a listener that is gone, taken over$' "$d/recv2.out" ||
+    fail "no takeover line"
+  [ "$(rc recv2)" = 0 ] && [ "$(rc standin)" = 0 ] && cmp -s "$d/file" "$d/got2" || fail "call after the takeover"
+  [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
+  ;;
+recv_path_in_the_way)
+  # A link (never followed) or a directory at the path is not replaced.
+  for what in link dir; do
+    in_site "
+      echo keep > /tmp/target
+      if [ $what = link ]; then ln -s /tmp/target /tmp/.bcppp.fifo; else mkdir /tmp/.bcppp.fifo; fi
+      timeout 20 l4recv -f $d/got > $d/recv.out 2> $d/recv.err; echo \$? > $d/recv.rc
+      { [ -L /tmp/.bcppp.fifo ] || [ -d /tmp/.bcppp.fifo ]; } && echo kept > $d/kept
+      cat /tmp/target > $d/target; true"
+    [ "$(rc recv)" = 1 ] || fail "$what: status $(rc recv)"
+    grep -q 'create_fifo: /tmp/.bcppp.fifo is not a listener.s$' "$d/recv.err" || fail "$what: message"
+    [ -e "$d/kept" ] && [ "$(cat "$d/target")" = keep ] || fail "$what: replaced or followed"
+    rm -f "$d/kept"
+  done
+  ;;
 recv_usage)
   out=$("$bin/l4recv" -x 2>/dev/null); r=$?
   [ $r = 1 ] || fail "status $r"
