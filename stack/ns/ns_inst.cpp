@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "stack/ns/ns_codec.h"
+#include "stack/ns/ns_core.h"
 #include "stack/services/entity.h"
 
 extern "C" {
@@ -161,6 +162,9 @@ uint8_t set_i_state(uint8_t state) {
     direction = NS_DIR_SPDU_ENC;
     ie_implicit_val_x(0, 0x14, 0);
     if (ns_na_operator_code() == OPERATOR_AT5 && state == 6) state = 0;
+    // A call still waiting for its data link is unknown to the network,
+    // and 253 has no coding in the element.
+    if (state == NS_CALL_WAIT_DL) state = 0;
     i_call_state[0].call_state_value = state;
     if (ns_na_operator_code() != OPERATOR_TR6) set_ie_i(0, 0x14);
     return RES_DONE;

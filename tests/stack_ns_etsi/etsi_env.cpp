@@ -145,6 +145,12 @@ void env::from_net(const bytes& l3)
     rt_->turn();
 }
 
+void env::from_net_ui(const bytes& l3)
+{
+    stack_test::send(ENT_DL_D, ENT_NS, NS_DL_U_DA_IN, l3, NAI, 0, 0, true);
+    rt_->turn();
+}
+
 void env::from_cc(uint8_t code, uint8_t conn_id, const bytes& b)
 {
     stack_test::send(ENT_CC, ENT_NS, code, b, NAI, 0, conn_id, !b.empty());
@@ -166,6 +172,12 @@ void env::link_up()
 void env::link_down()
 {
     send_dl(NS_DL_REL_IN, {});
+    rt_->turn();
+}
+
+void env::link_confirmed()
+{
+    send_dl(NS_DL_EST_CO, {64, 0});
     rt_->turn();
 }
 

@@ -46,10 +46,12 @@ public:
 
     // Events into 'S', each followed by the turn that runs it.
     void from_net(const bytes& l3);
+    void from_net_ui(const bytes& l3);   // unit data on the broadcast link
     void from_cc(uint8_t code, uint8_t conn_id, const bytes& body = {});
     void from_mns(uint8_t code);
     void link_up();
     void link_down();
+    void link_confirmed();   // the establishment asked for is done
     // 0: the stand-in data link leaves establish requests unanswered.
     void answer_establish(bool on) { answer_est_ = on; }
     // The clock advances `ms` in ticks, one scheduler turn per tick.

@@ -89,6 +89,25 @@ TEST_P(StatusReceived, Acts)
 INSTANTIATE_TEST_SUITE_P(Etsi, StatusReceived, ::testing::ValuesIn(STATUS_CASES),
                          [](const ::testing::TestParamInfo<status_case>& i) { return std::string(i.param.name); });
 
+// A call still waiting for its data link is unknown to the network: a
+// message about it (on the broadcast link, the only one up) is answered,
+// once the link is there, with call state Null.
+TEST(EtsiStatus, CallWaitingForItsLinkReportedNull)
+{
+    env e;
+    e.answer_establish(false);
+    e.link_down();
+    e.from_cc('A', OUT0, conn_rq());
+    ASSERT_EQ(state_of(e, OUT0), NS_CALL_WAIT_DL);
+    e.take();
+    e.from_net_ui(msg(0xF7, cr(e, OUT0)));   // a type that does not exist
+    e.link_confirmed();
+    std::vector<out> v = e.take();
+    ASSERT_EQ(render(v), "N:STATUS N:SETUP");
+    EXPECT_EQ(call_state_in(v[0].data), 0);
+    EXPECT_EQ(cause_in(v[0].data), 98);
+}
+
 TEST(EtsiStatus, EnquiryFromCallControlWithT322)
 {
     env e;
