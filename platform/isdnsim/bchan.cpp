@@ -26,7 +26,6 @@ constexpr int64_t kUsPerOctet = 125;         // 64 kbit/s: 8000 octets a second
 constexpr size_t kPacedMax = 16 * 1024;      // about 2 s of line: the source waits
 constexpr size_t kPacedHard = 8 * kPacedMax;  // never reached while sources wait
 constexpr size_t kPiece = 64;
-constexpr int64_t kReorderHoldUs = 200000;   // a held message waits this long at most
 
 struct Item {
     int64_t due = 0;
@@ -106,7 +105,8 @@ void emit(Port &q, int qc, int call, std::vector<uint8_t> &&d, bool paced, bool 
 
 struct Msg {
     std::vector<uint8_t> data;
-    bool hold = false;  // reorder: goes after the next message
+    bool hold = false;  // reorder: goes after the next message ...
+    int hold_ms = 0;    // ... or after this long
 };
 
 // One port's rules over the messages of one channel and direction.
@@ -140,6 +140,7 @@ void fault_stage(Port &x, int ch, FrameDir dir, std::vector<Msg> &msgs)
             logmsg("port %s: B fault: %s message on B%d held for the next one (%zu bytes)",
                    x.cfg.name.c_str(), dn, ch, n);
             m.hold = true;
+            m.hold_ms = r->hold_ms;
             break;
         case BAction::none:
             break;
@@ -181,7 +182,7 @@ void b_data(Port &p, int ch, const uint8_t *d, size_t n)
     for (auto &m : msgs) {
         if (m.hold && !pa.held) {
             pa.held = true;
-            pa.hold.due = now_us() + kReorderHoldUs;
+            pa.hold.due = now_us() + static_cast<int64_t>(m.hold_ms) * 1000;
             pa.hold.call = call;
             pa.hold.data = std::move(m.data);
             continue;

@@ -79,6 +79,8 @@ std::string BFaultSet::describe() const
             o << "every=" << r.every;
         if (r.count)
             o << ",count=" << r.count;
+        if (r.action == BAction::reorder)
+            o << ",hold=" << r.hold_ms;
         o << ",seen=" << r.seen << ",applied=" << r.applied;
         if (r.spent)
             o << ",spent";
@@ -128,6 +130,9 @@ bool parse_bfault(const std::vector<std::string> &w, BRule &r, std::string &err)
             r.seed = static_cast<uint32_t>(v);
         } else if (key == "count" && parse_num(val, 1, 1e9, v) && v == static_cast<long>(v)) {
             r.count = static_cast<long>(v);
+        } else if (key == "hold" && r.action == BAction::reorder && parse_num(val, 1, 60000, v) &&
+                   v == static_cast<int>(v)) {
+            r.hold_ms = static_cast<int>(v);
         } else {
             err = "bad word " + s;
             return false;

@@ -24,6 +24,7 @@ struct BRule {
     double prob = 0;                // ... or, when > 0, each with this probability
     uint32_t seed = 1;
     long count = 0;                 // applications left; 0: no limit
+    int hold_ms = 200;              // reorder: longest wait for the next message
     bool spent = false;             // count reached: listed, never fires again
     uint64_t seen = 0, applied = 0;
     std::mt19937 rng;
@@ -51,7 +52,8 @@ private:
 void corrupt_message(BRule &r, uint8_t *d, size_t n);
 
 // Parses "ACTION [b1|b2|any] [up|down|both] [every=N|prob=P] [seed=S]
-// [count=N]" (the words after the port name of a bfault command).
+// [count=N] [hold=MS]" (the words after the port name of a bfault command;
+// hold only for reorder).
 bool parse_bfault(const std::vector<std::string> &words, BRule &r, std::string &err);
 
 }  // namespace isdnsim

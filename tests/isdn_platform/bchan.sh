@@ -9,9 +9,9 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 use_short_workdir "$2"
 mode=$3
 SIMDIR=$WORK/$mode
-framing=hdlc
-[ "$mode" = pace ] && framing="transparent pace"
-if start_sim "$SIMDIR" "A0 1000"$'\n'"L0 line=$SIMDIR/far.sock $framing 5000"; then
+plan="A0 1000"$'\n'"L0 line=$SIMDIR/far.sock hdlc 5000"$'\n'"A1 1001"$'\n'"L1 line=$SIMDIR/far1.sock 5001"
+[ "$mode" = pace ] && plan="A0 1000"$'\n'"L0 line=$SIMDIR/far.sock transparent pace 5000"
+if start_sim "$SIMDIR" "$plan"; then
     if python3 "$HERE/bchan_test.py" "$mode" "$BIN" "$SIMDIR"; then
         pass "$mode"
     else

@@ -8,6 +8,7 @@ or plain bytes (transparent) on both sockets.
 usage: bchan_test.py faults|pace BINDIR SIMDIR
 isdnsim runs with SIMDIR/ctl.sock and SIMDIR/line.sock, its plan:
   faults: A0 1000 / L0 line=SIMDIR/far.sock hdlc 5000
+          A1 1001 / L1 line=SIMDIR/far1.sock 5001
   pace:   A0 1000 / L0 line=SIMDIR/far.sock pace 5000
 Prints "ok: ..." / "FAIL: ..." lines; exit status 0 when all passed.
 """
@@ -20,7 +21,6 @@ import threading
 import time
 
 MODE, BIN, SIM = sys.argv[1], sys.argv[2], sys.argv[3]
-HDLC = MODE == 'faults'
 FAILS = []
 
 
@@ -50,19 +50,19 @@ def listener(name):
 class End:
     """One end of the B channel: sends messages, collects what arrives."""
 
-    def __init__(self, conn):
-        self.c, self.buf, self.frames, self.bytes = conn, b'', [], bytearray()
+    def __init__(self, conn, hdlc):
+        self.c, self.hdlc, self.buf, self.frames, self.bytes = conn, hdlc, b'', [], bytearray()
         self.samples = []  # (time, bytes so far)
 
     def send(self, payload):
-        self.c.sendall(len(payload).to_bytes(2, 'big') + payload if HDLC else payload)
+        self.c.sendall(len(payload).to_bytes(2, 'big') + payload if self.hdlc else payload)
 
     def take(self):
         data = self.c.recv(65536)
         if not data:
             raise EOFError
         now = time.monotonic()
-        if not HDLC:
+        if not self.hdlc:
             self.bytes += data
             self.samples.append((now, len(self.bytes)))
             return
@@ -85,16 +85,18 @@ def pump(ends, done, secs):
                 e.take()
 
 
-def connect_call():
-    far_l, relay_l = listener('far'), listener('relay')
-    far = End(far_l.accept()[0])
-    out = open(f'{SIM}/caller.out', 'w')
-    term = subprocess.Popen([f'{BIN}/isdnterm', '--line', f'{SIM}/line.sock', '--port', 'A0',
-                             '--call', '5000', '--mode', 'hdlc' if HDLC else 'transparent',
-                             '--relay', f'{SIM}/relay.sock', '--timeout', '60', '--name',
+def connect_call(hdlc, n=''):
+    """A0 calls 5000 (A1 calls 5001 with n='1')."""
+    far_l, relay_l = listener('far' + n), listener('relay' + n)
+    far = End(far_l.accept()[0], hdlc)
+    out = open(f'{SIM}/caller{n}.out', 'w')
+    term = subprocess.Popen([f'{BIN}/isdnterm', '--line', f'{SIM}/line.sock', '--port',
+                             'A' + (n or '0'), '--call', '500' + (n or '0'), '--mode',
+                             'hdlc' if hdlc else 'transparent', '--relay',
+                             f'{SIM}/relay{n}.sock', '--timeout', '60', '--name',
                              'caller'], stdout=out, stderr=subprocess.STDOUT)
     try:
-        caller = End(relay_l.accept()[0])
+        caller = End(relay_l.accept()[0], hdlc)
     except socket.timeout:
         term.kill()
         raise
@@ -129,7 +131,7 @@ FAULT_CASES = [
 
 
 def faults():
-    far, caller, term = connect_call()
+    far, caller, term = connect_call(True)
     try:
         for n, (rule, sender, want, counter) in enumerate(FAULT_CASES, 1):
             words = rule.split()
@@ -170,6 +172,55 @@ def faults():
         hang_up(caller, term)
 
 
+def counted(port, word):
+    """Waits until the port's fault counters show word (isdnsim took the piece)."""
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        if word in ctl('bfaults', port).split():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+# Byte streams: each rule fires once on the caller's next piece; every
+# piece is sent only once isdnsim has taken the one before, so the pieces
+# stay as sent.  (rule, counter, what the far end receives of X then Y)
+STREAM_CASES = [
+    ('drop', 'dropped=1', lambda x, y: y),
+    ('dup', 'duplicated=1', lambda x, y: x + x + y),
+    ('reorder', 'reordered=1', lambda x, y: y + x),
+]
+
+
+def stream_faults():
+    far, caller, term = connect_call(False, '1')
+    try:
+        for n, (action, counter, want) in enumerate(STREAM_CASES + [('corrupt', 'corrupted=1', None)]):
+            x, y = stream(100, 10 + 2 * n), stream(100, 11 + 2 * n)
+            far.bytes = bytearray()
+            # A long hold: the next piece is sent only once this one is counted.
+            hold = ['hold=10000'] if action == 'reorder' else []
+            check(ctl('bfault', 'A1', action, 'up', 'count=1', *hold) == 'ok',
+                  f'stream rule: {action}')
+            caller.send(x)
+            check(counted('A1', counter), f'stream: {action} applied to a piece')
+            caller.send(y)
+            expect = 200 if want is None else len(want(x, y))
+            pump([far, caller], lambda: len(far.bytes) >= expect, 5)
+            pump([far, caller], lambda: False, 0.3)
+            got = bytes(far.bytes)
+            if want is None:
+                flipped = sum(bin(a ^ b).count('1') for a, b in zip(got, x + y))
+                check(len(got) == 200 and flipped == 1 and got[100:] == y,
+                      f'stream: corrupt flips one bit of the piece ({flipped})')
+            else:
+                check(got == want(x, y), f'stream: {action}: the far end got what it should '
+                      f'({len(got)} bytes)')
+            ctl('nobfaults', 'A1')
+    finally:
+        hang_up(caller, term)
+
+
 def rate(samples, what):
     """Bytes a second: least-squares slope of bytes over time, from 0.3 s
     after the first arrival, so that one late read cannot move it."""
@@ -191,7 +242,7 @@ def stream(n, salt):
 
 def pace():
     total = 40000  # 5 s of line
-    far, caller, term = connect_call()
+    far, caller, term = connect_call(False)
     try:
         down, up = stream(total, 1), stream(total, 2)
         # The far end hands over all at once: isdnsim queues what the line
@@ -227,7 +278,11 @@ def pace():
 
 
 try:
-    faults() if MODE == 'faults' else pace()
+    if MODE == 'faults':
+        faults()
+        stream_faults()
+    else:
+        pace()
 except (EOFError, OSError, socket.timeout) as e:
     check(False, f'{MODE}: {e!r}')
 print(f'{len(FAILS)} failed')

@@ -236,7 +236,7 @@ TEST(BFaults, RulesFireByChannelDirectionEveryAndCount)
         {{"drop", "b1"}, "110011001100"},
         {{"dup", "b2", "down"}, "000100010001"},
         {{"corrupt", "up"}, "101010101010"},
-        {{"reorder", "up", "every=2"}, "001000100010"},
+        {{"reorder", "up", "every=2", "hold=50"}, "001000100010"},
         {{"drop", "b1", "up", "every=2", "count=1"}, "000010000000"},
         {{"drop", "count=3"}, "111000000000"},
     };
@@ -328,6 +328,8 @@ TEST(BFaults, ParseErrors)
         {{"drop", "prob=2"}, "bad word prob=2"},
         {{"drop", "count=x"}, "bad word count=x"},
         {{"drop", "every=2", "prob=0.5"}, "every and prob together"},
+        {{"drop", "hold=100"}, "bad word hold=100"},
+        {{"reorder", "hold=0"}, "bad word hold=0"},
     };
     for (const auto &c : cases) {
         BRule r;
