@@ -70,8 +70,8 @@ bounds)
     # other by stop; both at once in their own run directories.
     echo "sleep 600" > "$W/run.sh"
     A=$W/a; B=$W/b; RUNS+=("$A" "$B")
-    "$VM" boot -l 6 -u '' "$A" "$W/run.sh" || fail "VM a did not start"
     "$VM" boot -l 120 -u '^pppvm: run.sh starts' "$B" "$W/run.sh" || fail "VM b did not start"
+    "$VM" boot -l 10 -u '' "$A" "$W/run.sh" || fail "VM a did not start"
     "$VM" running "$A" && "$VM" running "$B" && pass "two VMs run at once" || fail "VMs not both running"
     [ "$(realpath "$A/s1.sock")" != "$(realpath "$B/s1.sock")" ] && [ -S "$A/s1.sock" ] && [ -S "$B/s1.sock" ] &&
         pass "each VM has its own line socket" || fail "line sockets"
