@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Calls set up and cleared per second, end to end: interface 0 calls
-# interface 1's number through isdnsim, one call after the other, first with
-# sigstackd (l4send -> l4app -> l4recv, an empty file), then with two libpri
-# test terminals (isdnterm, one HDLC frame each way) in sigstackd's place.
-# Both runs use the same kind of lab site (streamhost with two TE interfaces,
-# isdnsim started in the site) and the same number of calls; the figures
-# that matter are the ratios, the machine being shared and noisy.
+# Calls set up and cleared, end to end: interface 0 calls interface 1's
+# number through isdnsim, one call after the other, first with sigstackd
+# (l4send -> l4app -> l4recv, an empty file), then with two libpri test
+# terminals (isdnterm, one HDLC frame each way) in sigstackd's place, each
+# one process that keeps its link and makes every call in a row, as
+# sigstackd keeps its links.  Both runs use the same kind of lab site
+# (streamhost with two TE interfaces, isdnsim started in the site) and the
+# same number of calls; the figures that matter are the set-up and clearing
+# times and their ratios, the machine being shared and noisy.
 #
 # usage: bench_calls [CALLS]        (default 20, or $BENCH_CALLS)
 # $BENCH_CALLS_SECS bounds the sigstackd loop (default 60 s); the libpri
@@ -17,10 +19,13 @@ lib=$(cd "$bin/../lib" 2>/dev/null && pwd)
 calls=${1:-${BENCH_CALLS:-20}}
 budget=${BENCH_CALLS_SECS:-60}
 case $calls in '' | *[!0-9]* | 0) echo "usage: bench_calls [CALLS]" >&2; exit 2 ;; esac
+# The fixed pauses in each call: l4send sleeps 2 s before sending; the
+# libpri caller pauses between two calls.
+S_PAUSE=2.0 P_PAUSE_MS=50 P_PAUSE=0.05
 
 need() { for f in "$@"; do [ -e "$f" ] || { echo "$f"; return 1; }; done; }
 if miss=$(need "$bin/labsite" "$bin/streamhost" "$bin/isdnsim" "$bin/isdnsimctl" \
-               "$bin/isdnterm" "$lib/isdnattach.so"); then :; else
+               "$bin/isdnterm" "$bin/linestamp" "$lib/isdnattach.so"); then :; else
     echo "bench_calls: skipped ($miss not built)"; exit 0
 fi
 if ! "$bin/labsite" --check >/dev/null 2>&1; then
@@ -53,7 +58,7 @@ site() {
     printf 'A0 1000\nA1 2000\n' > "$dir/plan"  # /tmp is the site's own: DIR is seen
     "$bin/labsite" --dir "$dir" --share "$dir/share" --timeout $((budget + 60)) --grace 1 \
         --pre "$bin/isdnsim --plan $dir/plan --socket /run/krvl/line.sock --control /run/krvl/ctl.sock --log $dir/isdnsim.log" \
-        --wait /run/krvl/line.sock --env "D=$dir/data" \
+        --wait /run/krvl/line.sock --env "D=$dir/data" --env "PAUSE_MS=$P_PAUSE_MS" \
         --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $lib/isdnattach.so" \
         -- bash -c "$COMMON$script" bench "$@" > "$W/$name.out" 2>&1 &
     SITE_PID=$!
@@ -63,13 +68,14 @@ site() {
     return $rc
 }
 
-# Shared by both site scripts: stamp puts the time in front of each line,
+# Shared by both site scripts: stamp puts the time a line was read in front
+# of it (linestamp: one read per burst, little CPU taken from the calls),
 # waitfor polls a condition every 10 ms, bounded; run_calls CALLS BUDGET
 # makes the script's call 0 (a warm-up: links set up, programs in the page
 # cache; untimed), then calls 1..CALLS in a row, starting no new one once
 # BUDGET seconds have passed, and prints the loop's times and count.
 read -r -d '' COMMON <<'SH'
-stamp() { while IFS= read -r l; do printf '%s %s\n' "$EPOCHREALTIME" "$l"; done; }
+stamp() { linestamp; }
 waitfor() { local n=$(( ${2:-5} * 100 )); while [ $n -gt 0 ]; do eval "$1" && return 0; sleep 0.01; n=$((n - 1)); done; return 1; }
 run_calls() {
     local i ok=0 start end
@@ -104,32 +110,38 @@ kill -TERM $p; wait $p; echo "daemon=$?"
 SH
 STACK+=$'\n'
 
-# Each call: the answering terminal starts on interface 1 and, once its
-# layer 1 is active, the calling terminal on interface 0 calls 2000; both
-# exchange one HDLC frame, the caller clears, both end.
+# The answering terminal starts on interface 1 and, once its layer 1 is
+# active, the calling terminal on interface 0 makes call 0 (the warm-up:
+# TEI and data link set up) and calls 1..CALLS to 2000 in a row on that
+# link, pausing $PAUSE_MS between two calls; each exchanges one HDLC frame
+# each way and the caller clears.  Their lines are then split by call
+# (isdnterm's call K is call K-1 here).
 read -r -d '' LIBPRI <<'SH'
+n=$(( $1 + 1 )) limit=$(( 30 + $1 ))
 term() {  # OUT ARGS...
     local out=$1; shift
-    timeout 15 isdnterm --timeout 10 --mode hdlc --frames 1 "$@" 2>&1 | stamp > $out
+    timeout $limit isdnterm --timeout 10 --mode hdlc --frames 1 --calls $n "$@" 2>&1 | stamp > $out
     return ${PIPESTATUS[0]}
 }
-call() {  # N
-    term $D/pc.$1 --dev 1 --answer --name callee --clear peer & local c=$!
-    waitfor "grep -qs 'layer 1 active' $D/pc.$1" 5 || { kill $c; wait $c; echo "error=call $1: callee not ready"; return 1; }
-    term $D/pa.$1 --dev 0 --call 2000 --from 1000 --name caller --clear self; local a=$?
-    wait $c; local b=$?
-    [ $a -eq 0 ] && [ $b -eq 0 ] || { echo "error=call $1: caller $a, callee $b"; return 1; }
-}
-run_calls "$@" || exit 1
+term $D/pc --dev 1 --answer --name callee --clear peer & c=$!
+waitfor "grep -qs 'layer 1 active' $D/pc" 5 || { kill $c; wait $c; echo "error=callee not ready"; exit 1; }
+term $D/pa --dev 0 --call 2000 --from 1000 --name caller --clear self --pause $PAUSE_MS; a=$?
+wait $c; b=$?
+for f in pa pc; do
+    awk -v f=$D/$f 'match($0, / call [0-9]+: /) { print > (f "." (substr($0, RSTART + 6, RLENGTH - 8) - 1)) }' $D/$f
+done
+[ $a -eq 0 ] && [ $b -eq 0 ] || { echo "error=caller $a, callee $b"; exit 1; }
+at() { grep -m1 -- "$2" $D/pa.$1 | cut -d' ' -f1; }
+echo "start=$(at 0 'cleared by us')"; echo "end=$(at $1 'cleared by us')"; echo "calls=$1"
 SH
 LIBPRI+=$'\n'
 
 val() { sed -n "s/^$2=//p" "$W/$1.out" | tail -1; }
 
-# mean_gap N FILE-A REGEX-A FILE-B REGEX-B...: mean time in ms, over calls
-# 1..N, from the first line matching REGEX-A in FILE-A.i to the latest of
-# the first lines matching each REGEX-B in its FILE-B.i.
-mean_gap() {
+# gaps N FILE-A REGEX-A FILE-B REGEX-B...: the mean and the median time in
+# ms, over calls 1..N, from the first line matching REGEX-A in FILE-A.i to
+# the latest of the first lines matching each REGEX-B in its FILE-B.i.
+gaps() {
     local n=$1 fa=$2 ra=$3 i k a b t
     shift 3
     local ends=("$@")
@@ -142,7 +154,10 @@ mean_gap() {
             b=$(awk -v x="$t" -v y="${b:-0}" 'BEGIN { print (x > y) ? x : y }')
         done
         [ -n "$a" ] && [ -n "$b" ] && echo "$a $b"
-    done | awk '{ s += ($2 - $1) * 1000; k++ } END { if (k) printf "%.2f", s / k; else print "?" }'
+    done | awk '{ print ($2 - $1) * 1000 }' | sort -g |
+        awk '{ v[++k] = $1; s += $1 }
+             END { if (!k) { print "? ?"; exit }
+                   printf "%.2f %.2f\n", s / k, (k % 2) ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2 }'
 }
 
 # sigstackd's configuration: two ETSI interfaces, numbers 1000 and 2000.
@@ -180,41 +195,39 @@ if [ "$p_rc" -ne 0 ] || [ -n "$(val libpri error)" ] || [ "$p_calls" -eq 0 ]; th
     rc=1
 fi
 
-# The tools' own fixed pauses in each call: l4send sleeps before sending,
-# isdnterm lingers after clearing (both ends at once).
-S_PAUSE=2.0 P_PAUSE=0.5
 
-# report NAME CALLS SECS SETUP CLEAR PAUSE
+# report NAME CALLS SECS "SETUP-MEAN SETUP-MEDIAN" "CLEAR-MEAN CLEAR-MEDIAN" PAUSE
 report() {
     awk -v name="$1" -v n="$2" -v t="$3" -v su="$4" -v cl="$5" -v pause="$6" 'BEGIN {
-        printf "%-28s %3d calls in %6.2f s: %6.2f calls/s (%.2f net of a %.1f s fixed pause per call); set-up %s ms, clearing %s ms\n",
-               name, n, t, n / t, (t > n * pause) ? n / (t - n * pause) : 0, pause, su, cl }'
+        split(su, a, " "); split(cl, b, " ")
+        printf "%-28s %3d calls in %6.2f s: %6.2f calls/s (%.2f net of a %g s fixed pause per call)\n",
+               name, n, t, n / t, (t > n * pause) ? n / (t - n * pause) : 0, pause
+        printf "%-28s set-up %s ms (median %s), clearing %s ms (median %s)\n", "", a[1], a[2], b[1], b[2] }'
 }
 secs() { awk -v a="$(val "$1" start)" -v b="$(val "$1" end)" 'BEGIN { printf "%.3f", b - a }'; }
 
 SD=$W/stack/data PD=$W/libpri/data
 if [ "$s_calls" -gt 0 ]; then
     s_t=$(secs stack)
-    s_su=$(mean_gap "$s_calls" "$SD/s" 'Dialing' "$SD/s" 'Received B-channel fd' "$SD/r" 'Received B-channel fd')
-    s_cl=$(mean_gap "$s_calls" "$SD/s" 'Done\.' "$SD/r" 'Done\.')
+    s_su=$(gaps "$s_calls" "$SD/s" 'Dialing' "$SD/s" 'Received B-channel fd' "$SD/r" 'Received B-channel fd')
+    s_cl=$(gaps "$s_calls" "$SD/s" 'Done\.' "$SD/r" 'Done\.')
     report "sigstackd (l4send, l4recv):" "$s_calls" "$s_t" "$s_su" "$s_cl" $S_PAUSE
 fi
 if [ "$p_calls" -gt 0 ]; then
     p_t=$(secs libpri)
-    p_su=$(mean_gap "$p_calls" "$PD/pa" 'calling ' "$PD/pa" 'connected on' "$PD/pc" 'connected on')
-    p_cl=$(mean_gap "$p_calls" "$PD/pa" 'clearing' "$PD/pc" 'cleared by the network')
+    p_su=$(gaps "$p_calls" "$PD/pa" 'calling ' "$PD/pa" 'connected on' "$PD/pc" 'connected on')
+    p_cl=$(gaps "$p_calls" "$PD/pa" 'clearing' "$PD/pc" 'cleared by the network')
     report "libpri terminals (isdnterm):" "$p_calls" "$p_t" "$p_su" "$p_cl" $P_PAUSE
 fi
+# The calls/s of the two loops are not compared: the sigstackd loop starts
+# two programs per call and l4send sleeps in each, the libpri loop does not.
 if [ "$s_calls" -gt 0 ] && [ "$p_calls" -gt 0 ]; then
-    awk -v sn="$s_calls" -v st="$s_t" -v pn="$p_calls" -v pt="$p_t" -v sp=$S_PAUSE -v pp=$P_PAUSE \
-        -v ssu="$s_su" -v psu="$p_su" -v scl="$s_cl" -v pcl="$p_cl" 'BEGIN {
-        # the net time per call of each: what the loop took beyond the pauses
-        snt = st / sn - sp; pnt = pt / pn - pp
-        printf "ratio sigstackd/libpri: calls/s %.3f (net of the pauses %s); set-up time %s, clearing time %s\n",
-               (sn / st) / (pn / pt), (snt > 0 && pnt > 0) ? sprintf("%.3f", pnt / snt) : "?",
-               (psu > 0) ? sprintf("%.2f", ssu / psu) : "?", (pcl > 0) ? sprintf("%.2f", scl / pcl) : "?" }'
+    awk -v ssu="$s_su" -v psu="$p_su" -v scl="$s_cl" -v pcl="$p_cl" '
+    function r(x, y,   a, b) { split(x, a, " "); split(y, b, " ")
+        return (b[1] > 0 && b[2] > 0) ? sprintf("%.2f (medians %.2f)", a[1] / b[1], a[2] / b[2]) : "?" }
+    BEGIN { printf "ratio sigstackd/libpri: set-up time %s, clearing time %s\n", r(ssu, psu), r(scl, pcl) }'
 fi
 echo "(set-up: from the caller's request until both ends hold their B channel; clearing: from"
 echo " the caller's hang-up until the callee has seen it; the fixed pauses are l4send's 2 s"
-echo " before sending and isdnterm's 0.5 s linger after clearing)"
+echo " before sending and the libpri caller's ${P_PAUSE_MS} ms between two calls)"
 exit $rc

@@ -107,6 +107,14 @@ public:
         return true;
     }
 
+    void close_b() override
+    {
+        if (b_ >= 0)
+            close(b_);
+        b_ = -1;
+        bchan_ = 0;
+    }
+
     bool send_b(int chan, const uint8_t *d, size_t n) override
     {
         return chan == bchan_ && put(b_, d, n);

@@ -14,6 +14,9 @@
 // With --nt it plays the network side of the interface instead (libpri in
 // network mode), for isdnsim's terminal side and the driver's nt devices.
 //
+// With --calls N it places or answers N such calls in a row on the one data
+// link it set up at start (each line of a call then begins "call K: ").
+//
 // Exit status: 0 success, 1 check failed, 2 usage, 3 timed out.
 
 #include <errno.h>
@@ -48,6 +51,7 @@ namespace {
 
 bool g_verbose = false;
 const char *g_name = "isdnterm";
+int g_call = 0;  // the call the notes are about, 0: a single call
 
 void note(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void note(const char *fmt, ...)
@@ -55,6 +59,8 @@ void note(const char *fmt, ...)
     va_list ap;
     va_start(ap, fmt);
     printf("%s: ", g_name);
+    if (g_call > 0)
+        printf("call %d: ", g_call);
     vprintf(fmt, ap);
     printf("\n");
     fflush(stdout);
@@ -197,6 +203,8 @@ struct Options {
     bool echo = false;         // caller: the far end sends our data back
     bool stall = false;        // answerer: connect, then send nothing and wait
     std::string relay;         // hand the B channel to this socket
+    int calls = 1;             // calls in a row on the same link
+    int pause_ms = 0;          // caller: pause between two calls
 };
 
 class Terminal : public LineEvents {
@@ -257,6 +265,20 @@ public:
     }
 
 private:
+    struct Ring {
+        q931_call *call = nullptr;
+        int channel = 0;
+        std::string from, to;
+    };
+    void take_ring(const Ring &r)
+    {
+        call_ = r.call;
+        chan_ = r.channel;
+        note("incoming call from '%s' to '%s' on B%d", r.from.c_str(), r.to.c_str(), chan_);
+        ringing_in_ = true;
+    }
+    int one_call();
+    void next_call();
     void turn(int max_wait_ms);
     void on_event(pri_event *e);
     template <class Pred> void wait_for(Pred done, const char *what);
@@ -298,6 +320,7 @@ private:
     }
     std::vector<std::vector<uint8_t>> rx_frames_;
     std::vector<uint8_t> rx_bytes_;
+    Ring next_;  // a call offered while the last one was still being released
 };
 
 void Terminal::turn(int max_wait_ms)
@@ -372,15 +395,22 @@ void Terminal::on_event(pri_event *e)
     case PRI_EVENT_DCHAN_UP: dchan_up_ = true; break;
     case PRI_EVENT_DCHAN_DOWN: dchan_up_ = false; break;
     case PRI_EVENT_RING:
-        if (o_.role != Options::answerer || call_) {
+        if (o_.role != Options::answerer) {
             pri_hangup(pri_, e->ring.call, PRI_CAUSE_USER_BUSY);
             break;
         }
-        call_ = e->ring.call;
-        chan_ = e->ring.channel & 0xff;
-        note("incoming call from '%s' to '%s' on B%d", e->ring.callingnum, e->ring.callednum,
-             chan_);
-        ringing_in_ = true;
+        if (call_) {
+            // Calls in a row: the next one may come while this one is still
+            // being released; it is taken once this one is over.
+            if (o_.calls > 1 && !next_.call && g_call < o_.calls) {
+                next_ = {e->ring.call, e->ring.channel & 0xff, e->ring.callingnum,
+                         e->ring.callednum};
+                break;
+            }
+            pri_hangup(pri_, e->ring.call, PRI_CAUSE_USER_BUSY);
+            break;
+        }
+        take_ring({e->ring.call, e->ring.channel & 0xff, e->ring.callingnum, e->ring.callednum});
         break;
     case PRI_EVENT_SETUP_ACK:
         if (e->setup_ack.call == call_)
@@ -610,6 +640,49 @@ int Terminal::run()
     if (g_verbose)
         pri_set_debug(pri_, PRI_DEBUG_Q921_STATE | PRI_DEBUG_Q931_STATE);
 
+    for (int k = 1; k <= o_.calls; ++k) {
+        if (o_.calls > 1)
+            g_call = k;
+        if (k > 1)
+            next_call();
+        if (int rc = one_call())
+            return rc;
+    }
+    g_call = 0;
+    // Let the last acknowledgements go out before the line goes away.
+    int64_t linger = now_ms() + 500;
+    while (now_ms() < linger)
+        turn(50);
+    note("done");
+    return 0;
+}
+
+// The state of one call is dropped; the link, the TEI and layer 1 stay.
+void Terminal::next_call()
+{
+    line_.close_b();
+    call_ = nullptr;
+    chan_ = 0;
+    answered_ = ringing_in_ = setup_ack_ = hangup_req_ = released_ = in_call_ = false;
+    cause_ = 0;
+    rx_frames_.clear();
+    rx_bytes_.clear();
+    if (o_.role == Options::caller) {
+        int64_t until = now_ms() + o_.pause_ms;
+        while (now_ms() < until)
+            turn(static_cast<int>(until - now_ms()));
+    }
+    deadline_ = now_ms() + o_.timeout_s * 1000;
+    if (next_.call) {
+        take_ring(next_);
+        next_ = Ring();
+    }
+}
+
+// One call placed or answered, its data exchanged and checked, cleared.
+// 0 when it ended as expected (the refusals looked for end the program).
+int Terminal::one_call()
+{
     const char me = o_.role == Options::caller ? 'A' : 'B';
     const char peer = me == 'A' ? 'B' : 'A';
     if (o_.role == Options::caller) {
@@ -658,18 +731,18 @@ int Terminal::run()
             wait_for([&] { return released_; }, "the release of the refused call");
             if (o_.expect_cause && cause_ == o_.expect_cause) {
                 note("call refused with cause %d as expected", cause_);
-                return 0;
+                exit(0);
             }
             die(1, "call refused, cause %d", cause_);
         }
         if (o_.expect_cause)
             die(1, "call connected, expected refusal with cause %d", o_.expect_cause);
-        note("connected on B%d", chan_);
-        in_call_ = true;
         if (!line_.open_b(chan_, o_.hdlc))
             die(1, "cannot open B%d", chan_);
+        note("connected on B%d", chan_);  // and the B channel open, as for the answerer
+        in_call_ = true;
         if (!o_.relay.empty())
-            return relay_call();
+            exit(relay_call());
         send_pattern(me);
         const char back = o_.echo ? me : peer;
         wait_for([&] { return got_pattern(back); }, "the peer's data");
@@ -701,11 +774,6 @@ int Terminal::run()
     clear_call();
     if (!line_.b_alive(chan_))
         die(1, "B channel did not stay open after the call cleared");
-    // Let the last acknowledgements go out before the line goes away.
-    int64_t linger = now_ms() + 500;
-    while (now_ms() < linger)
-        turn(50);
-    note("done");
     return 0;
 }
 
@@ -722,7 +790,7 @@ void usage()
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
             "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n"
-            "                [--relay SOCK]\n");
+            "                [--relay SOCK] [--calls N [--pause MS]]   (--calls: N calls in a row on one link, timeout per call)\n");
     exit(2);
 }
 
@@ -746,6 +814,7 @@ int main(int argc, char **argv)
         {"expect-clear", required_argument, nullptr, 'X'},
         {"relay", required_argument, nullptr, 'R'},
         {"overlap", no_argument, nullptr, 'O'},      {"echo", no_argument, nullptr, 'E'},      {"digits", required_argument, nullptr, 'G'},   {"verbose", no_argument, nullptr, 'v'},
+        {"calls", required_argument, nullptr, 'K'},  {"pause", required_argument, nullptr, 'Z'},
         {nullptr, 0, nullptr, 0}};
     int c;
     while ((c = getopt_long(argc, argv, "+v", opts, nullptr)) != -1) {
@@ -786,11 +855,17 @@ int main(int argc, char **argv)
         case 'E': o.echo = true; break;
         case 'G': o.digits = atoi(optarg); break;
         case 'R': o.relay = optarg; break;
+        case 'K': o.calls = atoi(optarg); break;
+        case 'Z': o.pause_ms = atoi(optarg); break;
         default: usage();
         }
     }
     if (!have_role || o.frames < 1 || o.frames > 1000 || (sock.empty() == (dev < 0)) ||
         (!sock.empty() && port.empty()))
+        usage();
+    // Calls in a row are plain calls: each one connects and is cleared.
+    if (o.calls < 1 || o.calls > 100000 || o.pause_ms < 0 || o.pause_ms > 60000 ||
+        (o.calls > 1 && (o.expect_cause || o.expect_clear || o.stall || !o.relay.empty())))
         usage();
     srandom(static_cast<unsigned>(getpid() ^ time(nullptr)));
     signal(SIGPIPE, SIG_IGN);

@@ -24,6 +24,7 @@ struct Line {
     virtual void activate() = 0;
     virtual void send_d(const uint8_t *f, size_t n) = 0;
     virtual bool open_b(int chan, bool hdlc) = 0;  // set the format, open the device
+    virtual void close_b() {}                      // the call is over: the next opens anew
     virtual bool send_b(int chan, const uint8_t *d, size_t n) = 0;
     virtual bool b_alive(int chan) = 0;            // the B device is still usable
     virtual void add_fds(std::vector<struct pollfd> &v) = 0;

@@ -71,6 +71,20 @@ setup_teis() { tshark -r "$1" -Y "q931.message_type == 0x05" -T fields -e lapd.t
 t=$(setup_teis "$WORK/hdlc-caller-clears/dchannel-A1.pcap")
 [ "$t" = 127 ] && pass "SETUP offered on the broadcast link" || fail "SETUP offered on TEI '$t', not 127"
 
+# Calls in a row on one link: the TEI and the data link are set up once,
+# and the next SETUP may reach the callee while it still releases the last
+# call (no pause between the calls).
+call calls-in-a-row --calls 3 --clear peer -- --calls 3 --clear self
+expect_ok "three calls in a row on one link"
+grep -q "call 3: cleared by us" "$SIMDIR/caller.out" &&
+    grep -q "call 3: cleared by the network" "$SIMDIR/callee.out" ||
+    fail "calls in a row: not every call cleared"
+n=$(count_q931 "$SIMDIR/dchannel-A0.pcap" 0x05)
+s=$(tshark -r "$SIMDIR/dchannel-A0.pcap" 2>/dev/null | grep -c "func=SABME")
+[ "$n" = 3 ] && [ "$s" = 1 ] && pass "calls in a row: 3 SETUPs on one data link" ||
+    fail "calls in a row: $n SETUPs, $s link set-ups"
+check_capture "$SIMDIR/dchannel-A1.pcap" "${FULL_CALL[@]}"
+
 # Other networks and the point-to-point link: plan options and the
 # terminals' switch type, one call each.
 for v in "ni2:ni2" "dms100:dms100" "5ess:5ess" "ptp:euroisdn --ptp" "ni2 ptp:ni2 --ptp"; do
