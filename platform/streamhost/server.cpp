@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "fe.h"
+#include "records.h"
 #include "sh_cmsg.h"
 #include "sh_wire.h"
 
@@ -239,36 +240,6 @@ void stream_destroy(Stream *s)
         port_close(s->ports.front());
 }
 
-mblk_t *record_to_msg(const ShMsgHdr &h, const char *ctl, const char *data)
-{
-    sh::AllocExempt user;
-    mblk_t *head = nullptr;
-    if (h.ctllen >= 0) {
-        head = allocb(static_cast<size_t>(h.ctllen), BPRI_MED);
-        if (head == nullptr)
-            return nullptr;
-        DB_TYPE(head) = h.type;
-        memcpy(head->b_wptr, ctl, static_cast<size_t>(h.ctllen));
-        head->b_wptr += h.ctllen;
-        head->b_band = h.type == SH_M_PCPROTO ? 0 : h.band;
-    }
-    if (h.datalen > 0 || (h.datalen == 0 && head == nullptr)) {
-        mblk_t *d = allocb(static_cast<size_t>(h.datalen), BPRI_MED);
-        if (d == nullptr) {
-            freemsg(head);
-            return nullptr;
-        }
-        memcpy(d->b_wptr, data, static_cast<size_t>(h.datalen));
-        d->b_wptr += h.datalen;
-        if (head == nullptr) {
-            d->b_band = h.band;
-            head = d;
-        } else
-            head->b_cont = d;
-    }
-    return head;
-}
-
 // Reads the records waiting on the port into the stream.  force: even if
 // the stream is flow controlled (the client is gone, or an ioctl must stay
 // behind earlier messages).
@@ -300,15 +271,7 @@ void port_input(Port *p, bool force)
         }
         ShMsgHdr h;
         memcpy(&h, g_buf, sizeof h);
-        bool ok = static_cast<size_t>(n) >= sizeof h && !(mh.msg_flags & MSG_TRUNC) &&
-                  (h.type == SH_M_DATA || h.type == SH_M_PROTO || h.type == SH_M_PCPROTO) &&
-                  h.ctllen >= -1 && h.datalen >= -1 && h.ctllen <= SH_MAXMSG &&
-                  h.datalen <= SH_MAXMSG &&
-                  sizeof h + static_cast<size_t>(h.ctllen > 0 ? h.ctllen : 0) +
-                          static_cast<size_t>(h.datalen > 0 ? h.datalen : 0) ==
-                      static_cast<size_t>(n) &&
-                  (h.type == SH_M_DATA) == (h.ctllen < 0);
-        if (!ok) {
+        if (!stream_record_ok(h, static_cast<size_t>(n), (mh.msg_flags & MSG_TRUNC) != 0)) {
             fe_log("streamhost: bad record on a stream socket, closing that stream\n");
             port_close(p);
             return;
@@ -758,26 +721,14 @@ void do_ioctl(Client *c, const ShReq &rq, const char *data, int *fds, int nfds,
         reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
         return;
     }
-    sh::IocReq r = {};
+    sh::IocReq r;
+    if (int e = ioc_request(rq, data, cred, &r)) {
+        reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
+        return;
+    }
     r.tag = ++g_tags;
     if (r.tag == 0)
         r.tag = ++g_tags;
-    r.cmd = rq.cmd;
-    r.arg = rq.arg;
-    r.data = data;
-    r.len = rq.len;
-    r.cred = cred;
-    if (rq.cmd == I_STR) {
-        r.ic_cmd = rq.arg;
-        r.timeout_ms = rq.timeout > 0 ? rq.timeout * 1000 : rq.timeout;
-    }
-    if (rq.cmd == I_PUSH || rq.cmd == I_FIND) {
-        if (rq.len == 0 || data[rq.len - 1] != '\0') {
-            reply(c, rq.seq, EINVAL, 0, nullptr, 0, nullptr, 0);
-            return;
-        }
-        r.name = data;
-    }
     if (rq.cmd == I_LINK || rq.cmd == I_PLINK) {
         Port *lp = nfds > 1 ? port_of_fd(fds[1]) : nullptr;
         if (lp == nullptr) {
@@ -829,14 +780,10 @@ void client_input(Client *c)
                 memcpy(&uc, CMSG_DATA(h), sizeof uc);
                 have_cred = true;
             }
-        ShReq rq;
-        bool ok = n >= static_cast<ssize_t>(sizeof rq) && !(mh.msg_flags & (MSG_TRUNC | MSG_CTRUNC));
-        if (ok) {
+        ShReq rq = {};
+        if (n >= static_cast<ssize_t>(sizeof rq))
             memcpy(&rq, g_buf, sizeof rq);
-            ok = rq.magic == SH_REQ_MAGIC && rq.len == static_cast<size_t>(n) - sizeof rq &&
-                 rq.outmax <= SH_MAXMSG && rq.op >= SH_OP_OPEN && rq.op <= SH_OP_STATUS;
-        }
-        if (!ok) {
+        if (n < 0 || !request_ok(rq, static_cast<size_t>(n), (mh.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0)) {
             for (int i = 0; i < nfds; i++)
                 close(fds[i]);
             if (n > 0)

@@ -123,6 +123,9 @@ TEST_F(MuxTest, RefusedLinks)
     EXPECT_EQ(ioctl(u, simple(I_LINK, 0, nullptr, h1)).error, EINVAL);
     // a stream of the same multiplexor under it
     EXPECT_EQ(ioctl(u, simple(I_LINK, 0, nullptr, hu2)).error, EINVAL);
+    // a caller's own link ioctls (their queue pointers would be believed)
+    for (int cmd : {I_LINK, I_PLINK, I_UNLINK, I_PUNLINK})
+        EXPECT_EQ(ioctl(u, istr(cmd)).error, EINVAL) << cmd;
     for (sh::Head *h : {hu, h1, h2, hu2})
         sh::head_close(h);
     EXPECT_EQ(sh_test_echo_open_streams(), 0);

@@ -187,6 +187,14 @@ bool head_local(Head *h, PendingIoc *p, int *err, int *rval, std::vector<uint8_t
     case I_PUNLINK:
         *err = mux_unlink(h, r.arg, r.cmd == I_PUNLINK, &p->cr);
         return true;
+    case I_STR:
+        // A link ioctl carries queue pointers only the head may make: a
+        // caller's own would reach a multiplexor as real ones.
+        if (r.ic_cmd == I_LINK || r.ic_cmd == I_PLINK || r.ic_cmd == I_UNLINK || r.ic_cmd == I_PUNLINK) {
+            *err = EINVAL;
+            return true;
+        }
+        return false;
     case I_SETSIG:
     case I_GETSIG:
     case I_PEEK:

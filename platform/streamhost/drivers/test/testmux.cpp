@@ -77,9 +77,14 @@ void tmux_ioctl(queue_t *q, mblk_t *mp)
 {
     auto *up = static_cast<tmux_upper *>(q->q_ptr);
     auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_rptr);
+    bool has_linkblk = mp->b_cont && MBLKL(mp->b_cont) >= sizeof(struct linkblk);
     switch (ioc->ioc_cmd) {
     case I_LINK:
     case I_PLINK: {
+        if (!has_linkblk) {
+            miocnak(q, mp, 0, EINVAL);
+            return;
+        }
         auto *lb = reinterpret_cast<struct linkblk *>(mp->b_cont->b_rptr);
         tmux_link *l = link_by_id(0);
         for (auto &s : tmux_links)
@@ -101,6 +106,10 @@ void tmux_ioctl(queue_t *q, mblk_t *mp)
     }
     case I_UNLINK:
     case I_PUNLINK: {
+        if (!has_linkblk) {
+            miocnak(q, mp, 0, EINVAL);
+            return;
+        }
         auto *lb = reinterpret_cast<struct linkblk *>(mp->b_cont->b_rptr);
         tmux_link *l = link_by_id(lb->l_index);
         if (!l) {
