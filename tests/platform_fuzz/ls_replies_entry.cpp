@@ -90,6 +90,29 @@ void *host_thread(void *arg)
                     }
             ShReq rq = {};
             memcpy(&rq, buf, static_cast<size_t>(n) < sizeof rq ? static_cast<size_t>(n) : sizeof rq);
+            if (rq.op == SH_OP_PIPE) {
+                // the sanitizers' own pipes: any pair of sockets will do
+                int sv[2];
+                if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) == 0) {
+                    ShRep rep = {SH_REP_MAGIC, rq.seq, 0, 0, 0, 0};
+                    struct iovec riov = {&rep, sizeof rep};
+                    struct msghdr rmh = {};
+                    rmh.msg_iov = &riov;
+                    rmh.msg_iovlen = 1;
+                    alignas(struct cmsghdr) char rc[CMSG_SPACE(2 * sizeof(int))];
+                    rmh.msg_control = rc;
+                    rmh.msg_controllen = sizeof rc;
+                    struct cmsghdr *h = CMSG_FIRSTHDR(&rmh);
+                    h->cmsg_level = SOL_SOCKET;
+                    h->cmsg_type = SCM_RIGHTS;
+                    h->cmsg_len = CMSG_LEN(2 * sizeof(int));
+                    memcpy(CMSG_DATA(h), sv, sizeof sv);
+                    sendmsg(c, &rmh, MSG_NOSIGNAL);
+                    close(sv[0]);
+                    close(sv[1]);
+                    continue;
+                }
+            }
             std::vector<uint8_t> a;
             {
                 std::lock_guard<std::mutex> g(g_lock);
@@ -269,8 +292,11 @@ int ls_replies_fuzz_one(const uint8_t *data, size_t size)
             }
             break;
         case 8: {  // an ioctl the host answers
-            char arg[64] = {};
-            memcpy(arg, p, len < sizeof arg ? len : sizeof arg);
+            // Room for the largest answer: I_STR copies whatever the
+            // driver sent back, as SVR4's does.
+            static char arg[SH_MAXMSG];
+            memset(arg, 0, 64);
+            memcpy(arg, p, len < 64 ? len : 64);
             struct strioctl sio = {le32(p, len, 0, 1), 1, le32(p, len, 1, 8) & 63, arg};
             ioctl(user, I_STR, &sio);
             break;
