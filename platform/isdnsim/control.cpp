@@ -52,6 +52,8 @@ Call *call_on(const Port &p, int ch)
     return (ch == 1 || ch == 2) ? p.b[ch].call : nullptr;
 }
 
+}  // namespace
+
 std::string control_command(const std::string &line)
 {
     std::istringstream in(line);
@@ -179,8 +181,6 @@ std::string control_command(const std::string &line)
         return r;
     return "err unknown command " + cmd;
 }
-
-}  // namespace
 
 void ctl_readable(CtlClient &c)
 {

@@ -131,7 +131,12 @@ void reap_calls();
 void hangup_leg(Leg &l, int cause);
 void expire_offers();
 
-// control.cpp: the control socket
+// isdnsim.cpp: one packet from a connection, and the end of a port's line
+void conn_packet(Conn &c, const uint8_t *buf, size_t n);
+void port_detach(Port &p, const char *why);
+
+// control.cpp: the control socket, and the answer to one of its lines
 void ctl_readable(CtlClient &c);
+std::string control_command(const std::string &line);
 
 }  // namespace isdnsim
