@@ -21,6 +21,7 @@ bool stream_record_ok(const ShMsgHdr &h, size_t n, bool truncated)
 
 mblk_t *record_to_msg(const ShMsgHdr &h, const char *ctl, const char *data)
 {
+    sh::AllocExempt user;  // what a client writes is never refused for a test's sake
     mblk_t *head = nullptr;
     if (h.ctllen >= 0) {
         head = allocb(static_cast<size_t>(h.ctllen), BPRI_MED);
