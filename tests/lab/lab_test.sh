@@ -42,11 +42,17 @@ poll() {
 # keeps command lines that merely mention the marker out of the match.
 no_marker() { ! pgrep -f "^$MARK" >/dev/null; }
 
-# No process on the machine is still in the mount namespace with this id.
+# No process of the site in directory DIR is still in the mount namespace
+# with this id.  A freed namespace's id is given to the next one made, and
+# sites of other tests run beside us: a process in a namespace of that id
+# is the site's only if its environment names the site's directory.
 mntns_gone() {
-  local ns=$1 p
-  for p in /proc/[0-9]*/ns/mnt; do
-    [ "$(readlink "$p" 2>/dev/null)" = "$ns" ] && return 1
+  local ns=$1 dir p
+  dir=$(readlink -f "$2")
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/ns/mnt" 2>/dev/null)" = "$ns" ] || continue
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qF "$dir" || continue
+    return 1
   done
   return 0
 }
@@ -131,7 +137,7 @@ case_timeout() {
   grep -q "timeout" "$WORK/err" || fail "no timeout message: $(cat "$WORK/err")"
   no_marker || fail "processes outlived the site: $(pgrep -af "^$MARK")"
   ns=$(cat "$WORK/site/mntns")
-  mntns_gone "$ns" || fail "mount namespace $ns still in use"
+  mntns_gone "$ns" "$WORK/site" || fail "mount namespace $ns still in use"
 }
 
 # SIGTERM/SIGINT to labsite stop the site and give 128+signal; SIGKILL to
@@ -164,7 +170,7 @@ case_signal() {
   kill -KILL "$p"
   wait "$p" || true
   poll 100 no_marker || fail "processes outlived SIGKILL of labsite: $(pgrep -af "^$MARK")"
-  poll 100 mntns_gone "$(cat "$WORK/site/mntns")" || fail "mount namespace outlived SIGKILL"
+  poll 100 mntns_gone "$(cat "$WORK/site/mntns")" "$WORK/site" || fail "mount namespace outlived SIGKILL"
 }
 
 case_bindings() {
@@ -284,7 +290,7 @@ case_real_streamhost() {
     set -e
     readlink /proc/self/ns/mnt >"$LABSITE_DIR/mntns"
     test -S "$STREAMHOST_SOCK"' >"$WORK/out" 2>&1 || { cat "$WORK/out" "$d/streamhost.log"; fail "streamhost in a site"; }
-  mntns_gone "$(cat "$d/mntns")" || fail "streamhost outlived its site"
+  mntns_gone "$(cat "$d/mntns")" "$d" || fail "streamhost outlived its site"
 }
 
 [ $# = 1 ] || { echo "usage: $0 CASE" >&2; exit 2; }
