@@ -1,0 +1,98 @@
+// pppctl's records: interfaces, their entries (one per peer or link), the
+// upper streams, the bundle; shared by pppctl.so and ifmpoint.so.
+#pragma once
+
+#include <sys/ddi.h>
+#include <sys/kstat.h>
+#include <sys/ksynch.h>
+#include <sys/stream.h>
+#include <sys/sunddi.h>
+
+#include <cstdint>
+
+struct ifppp_if_t;
+
+struct ifppp_entry_t {
+    ifppp_entry_t *next, *prev;
+    uint8_t        addr[4];
+    int            muxid;
+    queue_t       *lowerq;        // read queue of the linked lcp stream
+    mblk_t        *waiting;       // DL_UNITDATA_REQ messages chained by b_next
+    int            nwaiting;
+    uint32_t       activity;
+    timestruc_t    act_time;
+    int            idle_count;
+    int            idle_time;
+    ifppp_if_t    *ifp;
+};
+
+// The network-control link record of a bundle (IPCP, CCP).
+struct ifppp_link_t {
+    kmutex_t lock;
+    uint8_t  max_configure;
+    uint32_t restart_ms;
+    uint32_t conf8;
+    uint32_t local_addr, peer_addr;
+};
+
+struct ifppp_bundle_t {
+    kmutex_t      frag_lock;
+    uint8_t       mlp;
+    uint16_t      local_mrru, remote_mrru, local_mru, remote_mru;
+    uint8_t       vj_small_only;
+    int           traffic_open;   // IPCP has opened
+    int           vj_tx, vj_rx, ccp_tx, ccp_rx;
+    uint32_t      tx_seq, rx_seq;
+    ifppp_link_t *link;
+};
+
+enum { IFS_IPACKETS, IFS_IERRORS, IFS_OPACKETS, IFS_OERRORS, IFS_NOCANPUT, IFS_ALLOCBFAIL, IFS_N };
+
+struct ifppp_if_t {
+    dev_info_t     *dip;
+    const char     *name;          // "ifppp" or "ifmpoint"
+    unsigned        unit;
+    uint8_t         type;
+    uint32_t        stats[IFS_N];
+    kstat_t        *ksp;
+    ifppp_entry_t  *entries;
+    ifppp_if_t     *next;
+    queue_t        *eventq;
+    ifppp_bundle_t *bundle;
+};
+
+struct ifppp_str_t {
+    ifppp_str_t *next;
+    queue_t     *rq;
+    ifppp_if_t  *ifp;
+    uint32_t     state;
+    uint32_t     sap;
+    minor_t      minor;
+    uint8_t      addr[4];
+    uint8_t      type;
+    uint8_t      raw, promisc;
+};
+
+extern "C" {
+extern ifppp_if_t  *ifppp_ifs;
+extern ifppp_str_t *ifppp_strup;
+extern kmutex_t     ifppp_mutex;
+extern dev_info_t  *ifppp_ptp_dip;
+extern dev_info_t  *ifppp_mtp_dip;
+extern struct streamtab ifppp_tab;
+extern struct streamtab ifmpoint_tab;
+int  ifppp_init(void);
+void ifppp_uninit(void);
+}
+
+// Inside pppctl.so.
+ifppp_if_t    *ifppp_find_if(uint32_t type, uint32_t unit);
+ifppp_entry_t *ifppp_new_entry(ifppp_if_t *ifp, const uint8_t *addr);
+void           ifppp_remove_entry(ifppp_entry_t *e);
+void           ifppp_tellcm(ifppp_if_t *ifp, uint32_t code, uint32_t muxid, mblk_t *data);
+ifppp_bundle_t *ifppp_bundle_alloc(void);
+void           ifppp_bundle_free(ifppp_bundle_t *b);
+int            ifppp_stats_create(ifppp_if_t *ifp);
+int            ifppp_dlpi_init(void);
+void           ifppp_dlpi_uninit(void);
+void           ifppp_send_waiting(ifppp_if_t *ifp);

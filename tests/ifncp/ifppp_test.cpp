@@ -1,0 +1,511 @@
+// pppctl, ifppp and ifmpoint in the engine: IP's DLPI streams on
+// /dev/ifppp and /dev/ifmpoint, a test daemon on /dev/pppctl, pair-driver
+// streams linked under an interface as the lcp streams are.
+#include "harness.h"
+
+#include <sys/dlpi.h>
+#include <sys/ifppp.h>
+#include <sys/kstat.h>
+#include <sys/ppp_lcp.h>
+#include <sys/sh_kernel.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using enginetest::Rec;
+
+template <class T> std::string raw(const T &v) { return std::string(reinterpret_cast<const char *>(&v), sizeof v); }
+
+std::string attach_req(uint32_t ppa) { return raw(dl_attach_req_t{DL_ATTACH_REQ, ppa}); }
+std::string bind_req(uint32_t sap) { return raw(dl_bind_req_t{DL_BIND_REQ, sap, 0, 0, 0, 0}); }
+std::string word(uint32_t prim) { return raw(prim); }
+std::string two(uint32_t prim, uint32_t w) { return raw(prim) + raw(w); }
+std::string unitdata_req(uint32_t addrlen)
+{
+    return raw(dl_unitdata_req_t{DL_UNITDATA_REQ, addrlen, 20, {0, 0}}) + std::string(addrlen, '\x0a');
+}
+
+// A small IPv4 packet (ICMP); n is its id, in its last byte.
+std::string ip_packet(uint8_t n)
+{
+    std::string p = {0x45, 0, 0, 28, 0, 0, 0, 0, 64, 1, 0, 0, 10, 0, 0, 1, 10, 0, 0, 2, 8, 0, 0, 0, 0, 0, 0,
+                     static_cast<char>(n)};
+    return p;
+}
+
+Bytes head(int code, uint32_t type, uint32_t unit, size_t size)
+{
+    Bytes b(size, 0);
+    ppp_put32(b.data(), static_cast<uint32_t>(code));
+    ppp_put32(b.data() + 4, type);
+    ppp_put32(b.data() + 8, unit);
+    return b;
+}
+
+struct Msg {
+    unsigned char type;
+    std::string   first;   // first block
+    std::string   rest;    // the blocks behind it
+};
+
+class Ifppp : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_EQ(sh_load_module(IFPPP_SO), 0);
+        ASSERT_EQ(sh_load_module(IFMPOINT_SO), 0);
+    }
+    void TearDown() override
+    {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            sh::head_close(*it);
+        opened.clear();
+        sh::engine_run();
+        EngineTest::TearDown();
+    }
+    sh::Head *open_dev(const char *path, Rec &r, int *err = nullptr)
+    {
+        sh::Head *h = open(path, r, err);
+        if (h)
+            opened.push_back(h);
+        return h;
+    }
+    void close_dev(Rec &r)
+    {
+        opened.erase(std::remove(opened.begin(), opened.end(), r.h), opened.end());
+        sh::head_close(r.h);
+        r.h = nullptr;
+        sh::engine_run();
+    }
+    static std::vector<Msg> msgs(Rec &r)
+    {
+        std::vector<Msg> v;
+        while (mblk_t *mp = sh::head_getq(r.h)) {
+            Msg m{DB_TYPE(mp), std::string(reinterpret_cast<char *>(mp->b_rptr), MBLKL(mp)),
+                  enginetest::text(mp->b_cont)};
+            v.push_back(m);
+            freemsg(mp);
+        }
+        return v;
+    }
+    static uint32_t w(const std::string &s, size_t at)
+    {
+        uint32_t v = 0;
+        if (s.size() >= at + 4)
+            std::memcpy(&v, s.data() + at, 4);
+        return v;
+    }
+    static uint32_t be(const std::string &s, size_t at)
+    {
+        return s.size() >= at + 4 ? ppp_be32(reinterpret_cast<const uint8_t *>(s.data()) + at) : 0;
+    }
+    // Sends one primitive and returns the one reply.
+    Msg prim(Rec &r, const std::string &s, unsigned char type = M_PROTO)
+    {
+        put(r.h, s, type);
+        sh::engine_run();
+        auto v = msgs(r);
+        EXPECT_EQ(v.size(), 1u);
+        return v.empty() ? Msg{} : v[0];
+    }
+    // An IP stream in the given state on a device (unit 0).
+    void ip_stream(const char *dev, Rec &r, uint32_t state)
+    {
+        open_dev(dev, r);
+        if (state != DL_UNATTACHED) {
+            EXPECT_EQ(w(prim(r, attach_req(0)).first, 0), static_cast<uint32_t>(DL_OK_ACK));
+        }
+        if (state == DL_IDLE) {
+            EXPECT_EQ(w(prim(r, bind_req(0x800)).first, 0), static_cast<uint32_t>(DL_BIND_ACK));
+        }
+    }
+    enginetest::IocDone cmd(Rec &r, const Bytes &b)
+    {
+        return ioctl(r, enginetest::istr(static_cast<int>(ppp_be32(b.data())), b.data(), b.size()));
+    }
+    static void tick(int seconds)
+    {
+        for (int i = 0; i < seconds; i++) {
+            sh::engine_clock_advance(1000000000LL);
+            sh::engine_run();
+        }
+    }
+    // Event codes queued at a control stream.
+    std::vector<uint32_t> events(Rec &r)
+    {
+        std::vector<uint32_t> v;
+        for (const Msg &m : msgs(r))
+            if (m.type == M_PROTO)
+                v.push_back(be(m.first, 0));
+        return v;
+    }
+    std::vector<sh::Head *> opened;
+};
+
+// Every primitive of the table in each state: the ack, or DL_ERROR_ACK
+// with its code.
+TEST_F(Ifppp, PrimitivesInEachState)
+{
+    struct Case {
+        uint32_t    state;
+        std::string req;
+        uint32_t    reply;      // primitive of the reply
+        uint32_t    dl_errno;   // for DL_ERROR_ACK
+    };
+    std::string bad_setphys = raw(dl_set_phys_addr_req_t{DL_SET_PHYS_ADDR_REQ, 16, 100}) + std::string(16, '\0');
+    std::string setphys = raw(dl_set_phys_addr_req_t{DL_SET_PHYS_ADDR_REQ, 16, 12}) + std::string(16, '\0');
+    const Case cases[] = {
+        {DL_UNATTACHED, word(DL_INFO_REQ), DL_INFO_ACK, 0},
+        {DL_UNATTACHED, attach_req(0), DL_OK_ACK, 0},
+        {DL_UNATTACHED, attach_req(1023), DL_OK_ACK, 0},
+        {DL_UNATTACHED, attach_req(1024), DL_ERROR_ACK, DL_BADPPA},
+        {DL_UNATTACHED, attach_req(0).substr(0, 7), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, bind_req(0x800), DL_BIND_ACK, 0},
+        {DL_UNATTACHED, bind_req(0x800).substr(0, 19), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, word(DL_UNBIND_REQ), DL_ERROR_ACK, DL_OUTSTATE},
+        {DL_UNATTACHED, unitdata_req(0), DL_ERROR_ACK, DL_OUTSTATE},
+        {DL_UNATTACHED, word(DL_DETACH_REQ), DL_OK_ACK, 0},
+        {DL_UNATTACHED, two(DL_PROMISCON_REQ, DL_PROMISC_PHYS), DL_OK_ACK, 0},
+        {DL_UNATTACHED, two(DL_PROMISCOFF_REQ, DL_PROMISC_PHYS), DL_OK_ACK, 0},
+        {DL_UNATTACHED, word(DL_PROMISCON_REQ), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, two(DL_PHYS_ADDR_REQ, DL_CURR_PHYS_ADDR), DL_PHYS_ADDR_ACK, 0},
+        {DL_UNATTACHED, setphys, DL_OK_ACK, 0},
+        {DL_UNATTACHED, bad_setphys, DL_ERROR_ACK, DL_BADADDR},
+        {DL_UNATTACHED, setphys.substr(0, 27), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, word(DL_CONNECT_REQ) + std::string(40, '\0'), DL_ERROR_ACK, DL_NOTSUPPORTED},
+        {DL_UNATTACHED, word(DL_GET_STATISTICS_REQ), DL_ERROR_ACK, DL_NOTSUPPORTED},
+        {DL_UNATTACHED, word(53), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, word(0x1000), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNBOUND, attach_req(0), DL_ERROR_ACK, DL_OUTSTATE},
+        {DL_UNBOUND, word(DL_UNBIND_REQ), DL_ERROR_ACK, DL_OUTSTATE},
+        {DL_UNBOUND, unitdata_req(0), DL_ERROR_ACK, DL_OUTSTATE},
+        {DL_UNBOUND, word(DL_DETACH_REQ), DL_OK_ACK, 0},
+        {DL_UNBOUND, bind_req(0x800), DL_BIND_ACK, 0},
+        {DL_IDLE, word(DL_UNBIND_REQ), DL_OK_ACK, 0},
+        {DL_IDLE, attach_req(0), DL_ERROR_ACK, DL_OUTSTATE},
+        {DL_IDLE, bind_req(0x800), DL_BIND_ACK, 0},
+        {DL_IDLE, word(DL_INFO_REQ), DL_INFO_ACK, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state " << c.state << " primitive " << w(c.req, 0) << " length "
+                                          << c.req.size());
+        Rec r;
+        ip_stream(IFPPP_DEVICE, r, c.state);
+        Msg m = prim(r, c.req);
+        EXPECT_EQ(w(m.first, 0), c.reply);
+        if (c.reply == DL_ERROR_ACK) {
+            EXPECT_EQ(w(m.first, 4), w(c.req, 0));
+            EXPECT_EQ(w(m.first, 8), c.dl_errno);
+        }
+        if (c.reply == DL_BIND_ACK) {
+            EXPECT_EQ(w(m.first, 4), 0u) << "SAP 0 in the ack";
+        }
+        close_dev(r);
+    }
+}
+
+TEST_F(Ifppp, InfoAckByteForByte)
+{
+    for (int type : {1, 2}) {
+        Rec r;
+        ip_stream(type == 1 ? IFPPP_DEVICE : IFMPOINT_DEVICE, r, DL_IDLE);
+        Msg m = prim(r, word(DL_INFO_REQ));
+        uint32_t want[19] = {DL_INFO_ACK, 8232, 0, type == 1 ? 0u : 4u, DL_ETHER, 0, DL_IDLE, 0, DL_CLDLS, 0,
+                             0, 0, 0, DL_STYLE2, 76, 2, 0, 0, 0};
+        std::string expect(reinterpret_cast<char *>(want), sizeof want);
+        if (type == 2)
+            expect += std::string(4, '\0');   // the stream's address
+        EXPECT_EQ(m.type, M_PCPROTO);
+        EXPECT_EQ(m.first, expect) << "type " << type;
+        close_dev(r);
+    }
+}
+
+TEST_F(Ifppp, DataRefusals)
+{
+    struct Case {
+        const char *dev;
+        bool        attach;
+        uint32_t    addrlen;
+        bool        data;
+        uint32_t    dl_errno, unix_errno;
+    };
+    const Case cases[] = {
+        {IFPPP_DEVICE, false, 0, true, DL_SYSERR, ENETDOWN},   // bound without attaching
+        {IFPPP_DEVICE, true, 4, true, DL_BADADDR, 0},
+        {IFPPP_DEVICE, true, 0, false, DL_BADDATA, 0},
+        {IFMPOINT_DEVICE, true, 4, true, DL_BADDATA, 0},       // multipoint carries no traffic
+        {IFMPOINT_DEVICE, true, 0, true, DL_BADADDR, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dev << " addrlen " << c.addrlen);
+        Rec r;
+        open_dev(c.dev, r);
+        if (c.attach)
+            prim(r, attach_req(0));
+        prim(r, bind_req(0x800));
+        mblk_t *mp = enginetest::msg(unitdata_req(c.addrlen), M_PROTO);
+        if (c.data)
+            linkb(mp, enginetest::msg(ip_packet(1)));
+        ASSERT_EQ(sh::head_put(r.h, mp), 0);
+        sh::engine_run();
+        auto v = msgs(r);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(w(v[0].first, 0), static_cast<uint32_t>(DL_UDERROR_IND));
+        EXPECT_EQ(w(v[0].first, 16), c.dl_errno);
+        EXPECT_EQ(w(v[0].first, 12), c.unix_errno);
+        close_dev(r);
+    }
+}
+
+TEST_F(Ifppp, ShortPrimitiveIsAStreamError)
+{
+    Rec r;
+    ip_stream(IFPPP_DEVICE, r, DL_UNATTACHED);
+    put(r.h, "\x01\x02", M_PROTO);
+    sh::engine_run();
+    auto v = msgs(r);
+    Rec r2;   // the next open still works
+    ip_stream(IFPPP_DEVICE, r2, DL_IDLE);
+    EXPECT_TRUE(v.empty() || v[0].type == M_ERROR);
+}
+
+TEST_F(Ifppp, CommandSizesAndValues)
+{
+    Rec c;
+    open_dev(PPPCTL_DEVICE, c);
+    struct Case {
+        Bytes block;
+        int   error;
+    };
+    auto with = [](Bytes b, size_t n) {
+        b.resize(n);
+        return b;
+    };
+    const Case cases[] = {
+        {Bytes{0, 0, 1}, EINVAL},
+        {head(IFPPP_SET_NIFS, 1, 1024, 12), 0},
+        {head(IFPPP_SET_NIFS, 2, 1024, 12), 0},
+        {head(IFPPP_SET_NIFS, 1, 1025, 12), EINVAL},
+        {head(IFPPP_SET_NIFS, 1, 0, 12), EINVAL},
+        {head(IFPPP_SET_NIFS, 3, 5, 12), ENXIO},
+        {head(IFPPP_SET_NIFS, 1, 5, 13), EINVAL},
+        {head(IFPPP_SET_NIFS, 1, 5, 11), EINVAL},
+        {with(head(IFPPP_SET_TIM, 1, 0, 32), 31), EINVAL},
+        {head(IFPPP_SET_TIM, 1, 7, 32), ENOENT},
+        {head(IFPPP_ADD_ENTRY, 1, 7, 32), ENODEV},
+        {head(IFPPP_REGISTER, 1, 7, 12), ENODEV},
+        {head(IFPPP_UNREGISTER, 1, 7, 12), ENODEV},
+        {head(IFPPP_SET_BUNDLE, 1, 7, 28), ENODEV},
+        {head(IFPPP_SET_BUNDLE, 1, 7, 29), EINVAL},
+        {head(IFPPP_SET_NCP_CONF, 1, 7, 208), ENODEV},
+        {head(IFPPP_NCP_EVENT, 1, 7, 24), ENODEV},
+        {head(IFPPP_CONN_NAK, 1, 7, 32), ENOENT},
+        {head(0x199, 1, 7, 12), ENOSYS},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(::testing::Message() << "command " << std::hex << (k.block.size() >= 4 ? ppp_be32(k.block.data()) : 0)
+                                          << " size " << std::dec << k.block.size());
+        auto d = ioctl(c, enginetest::istr(IFPPP_SET_NIFS, k.block.data(), k.block.size()));
+        EXPECT_EQ(d.error, k.error);
+    }
+    // SET_NIFS took effect: unit 5 is the last one left
+    EXPECT_EQ(cmd(c, head(IFPPP_SET_NIFS, 1, 5, 12)).error, 0);
+    Rec r;
+    open_dev(IFPPP_DEVICE, r);
+    EXPECT_EQ(w(prim(r, attach_req(5)).first, 8), static_cast<uint32_t>(DL_BADPPA));
+    EXPECT_EQ(w(prim(r, attach_req(4)).first, 0), static_cast<uint32_t>(DL_OK_ACK));
+}
+
+TEST_F(Ifppp, TwentyControlStreams)
+{
+    std::vector<Rec> r(21);
+    for (int i = 0; i < 20; i++)
+        ASSERT_TRUE(open_dev(PPPCTL_DEVICE, r[i]));
+    int err = 0;
+    EXPECT_EQ(open_dev(PPPCTL_DEVICE, r[20], &err), nullptr);
+    EXPECT_EQ(err, ENXIO);
+    close_dev(r[3]);
+    EXPECT_TRUE(open_dev(PPPCTL_DEVICE, r[3]));
+}
+
+// The first packet asks for a connection; ten wait; the rest are
+// dropped; events go to unregistered streams until one registers.
+TEST_F(Ifppp, ConnectionRequestsAndRegistration)
+{
+    Rec a, b, ip;
+    open_dev(PPPCTL_DEVICE, a);
+    open_dev(PPPCTL_DEVICE, b);
+    ip_stream(IFPPP_DEVICE, ip, DL_IDLE);
+    auto send = [&](uint8_t n) {
+        mblk_t *mp = enginetest::msg(unitdata_req(0), M_PROTO);
+        linkb(mp, enginetest::msg(ip_packet(n)));
+        ASSERT_EQ(sh::head_put(ip.h, mp), 0);
+        sh::engine_run();
+    };
+    for (uint8_t n = 1; n <= 12; n++)
+        send(n);
+    EXPECT_TRUE(msgs(ip).empty());
+    for (Rec *r : {&a, &b}) {
+        auto v = msgs(*r);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, M_PROTO);
+        EXPECT_EQ(v[0].first.size(), IFPPP_CONN_REQ_SIZE);
+        EXPECT_EQ(be(v[0].first, 0), IFPPP_CONN_REQ);
+        EXPECT_EQ(be(v[0].first, 4), 1u);
+        EXPECT_EQ(be(v[0].first, 8), 0u);
+        EXPECT_EQ(v[0].first.substr(12), std::string(16, '\0'));
+        EXPECT_EQ(v[0].rest, ip_packet(1));
+    }
+    // the daemon refuses: the entry and its packets go; the next packet asks again
+    EXPECT_EQ(cmd(a, head(IFPPP_CONN_NAK, 1, 0, 32)).error, 0);
+    EXPECT_EQ(cmd(a, head(IFPPP_CONN_NAK, 1, 0, 32)).error, ENOENT);
+    EXPECT_EQ(cmd(b, head(IFPPP_REGISTER, 1, 0, 12)).error, 0);
+    send(20);
+    EXPECT_TRUE(events(a).empty());
+    EXPECT_EQ(events(b), std::vector<uint32_t>{IFPPP_CONN_REQ});
+    // unregistered again once b closes
+    close_dev(b);
+    EXPECT_EQ(cmd(a, head(IFPPP_CONN_NAK, 1, 0, 32)).error, 0);
+    send(21);
+    EXPECT_EQ(events(a), std::vector<uint32_t>{IFPPP_CONN_REQ});
+    // an entry that never gets a link disappears after 10 ticks
+    tick(9);
+    EXPECT_EQ(cmd(a, head(IFPPP_SET_TIM, 1, 0, 32)).error, 0);   // it is still there (idle 0 now)
+    EXPECT_EQ(cmd(a, head(IFPPP_CONN_NAK, 1, 0, 32)).error, 0);
+    send(22);
+    events(a);
+    tick(10);
+    EXPECT_EQ(cmd(a, head(IFPPP_CONN_NAK, 1, 0, 32)).error, ENOENT);
+}
+
+// A pair stream linked under ifppp0 plays the lcp stream; the test reads
+// and writes the other end.
+class Linked : public Ifppp {
+protected:
+    void SetUp() override
+    {
+        Ifppp::SetUp();
+        open_dev(PPPCTL_DEVICE, ctl);
+        ip_stream(IFPPP_DEVICE, ip, DL_IDLE);
+        ip_stream(IFPPP_DEVICE, bundle, DL_UNBOUND);   // the daemon's bundle stream
+        open(("/dev/pair/0"), low);
+        open_dev("/dev/pair/1", peer);
+        auto d = ioctl(bundle, enginetest::simple(I_LINK, 0, nullptr, low.h));
+        ASSERT_EQ(d.error, 0);
+        muxid = d.rval;
+        auto v = msgs(peer);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, M_PROTO);
+        EXPECT_EQ(be(v[0].first, 0), MSG_LINKED);
+        EXPECT_EQ(v[0].first.size(), 4 + sizeof(void *));
+        EXPECT_EQ(cmd(ctl, head(IFPPP_REGISTER, 1, 0, 12)).error, 0);
+    }
+    Rec ctl, ip, bundle, low, peer;
+    int muxid = 0;
+};
+
+TEST_F(Linked, ReceivedFramesByProtocol)
+{
+    // IP goes up as DL_UNITDATA_IND, also in its one-byte protocol form
+    for (std::string frame : {std::string("\x00\x21", 2) + ip_packet(1), std::string("\x21") + ip_packet(2)}) {
+        put(peer.h, frame);
+        sh::engine_run();
+        auto v = msgs(ip);
+        ASSERT_EQ(v.size(), 1u);
+        dl_unitdata_ind_t want = {DL_UNITDATA_IND, 0, 24, 0, 24, 0};
+        EXPECT_EQ(v[0].first, raw(want));
+        EXPECT_EQ(v[0].rest, frame.substr(frame.size() - 28));
+    }
+    kstat_t *ks = sh_kstat_lookup("ifppp", 0, nullptr);
+    ASSERT_NE(ks, nullptr);
+    EXPECT_STREQ(ks->ks_class, "net");
+    ASSERT_EQ(sh_kstat_read(ks), 0);
+    EXPECT_EQ(sh_kstat_named(ks, "ipackets")->value.ui32, 2u);
+    // an unknown protocol goes back to lcp for a Protocol-Reject
+    put(peer.h, std::string("\x00\x57", 2) + "v6");
+    sh::engine_run();
+    auto v = msgs(peer);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].type, M_PROTO);
+    EXPECT_EQ(v[0].first, std::string("\x00\x00\x00\x03\x00\x57", 6));
+    EXPECT_EQ(v[0].rest, std::string("\x00\x57", 2) + "v6");
+    // a raw stream sees an Ethernet header with type 0x0800
+    EXPECT_EQ(ioctl(ip, enginetest::istr(DLIOCRAW)).error, 0);
+    put(peer.h, std::string("\x00\x21", 2) + ip_packet(3));
+    sh::engine_run();
+    v = msgs(ip);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].type, M_DATA);
+    EXPECT_EQ(v[0].first + v[0].rest, std::string(12, '\0') + "\x08" + std::string(1, '\0') + ip_packet(3));
+}
+
+TEST_F(Linked, TwoIpStreamsEachGetThePacket)
+{
+    Rec ip2;
+    ip_stream(IFPPP_DEVICE, ip2, DL_IDLE);
+    put(peer.h, std::string("\x00\x21", 2) + ip_packet(1));
+    sh::engine_run();
+    EXPECT_EQ(msgs(ip).size(), 1u);
+    EXPECT_EQ(msgs(ip2).size(), 1u);
+}
+
+TEST_F(Linked, LcpMessagesReachTheDaemon)
+{
+    std::string lm(PPP_LM_MSG_BASE, '\0');
+    lm[3] = TL_UP;
+    lm[6] = '\xC0';
+    lm[7] = '\x21';
+    put(peer.h, lm, M_PROTO);
+    sh::engine_run();
+    auto v = msgs(ctl);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].first.size(), IFPPP_EVENT_IND_SIZE);
+    EXPECT_EQ(be(v[0].first, 0), IFPPP_EVENT_IND);
+    EXPECT_EQ(be(v[0].first, 12), static_cast<uint32_t>(muxid));
+    EXPECT_EQ(v[0].rest, lm);
+}
+
+TEST_F(Linked, IdleTimeout)
+{
+    Bytes tim = head(IFPPP_SET_TIM, 1, 0, 32);
+    ppp_put32(tim.data() + IFPPP_TIM_IDLE, 3);
+    EXPECT_EQ(cmd(ctl, tim).error, 0);
+    tick(2);
+    put(peer.h, std::string("\x00\x21", 2) + ip_packet(1));   // traffic reloads the countdown
+    sh::engine_run();
+    tick(3);
+    EXPECT_TRUE(events(ctl).empty());
+    tick(1);
+    EXPECT_EQ(events(ctl), std::vector<uint32_t>{IFPPP_TIMED_OUT});
+    tick(9);
+    EXPECT_TRUE(events(ctl).empty());
+    tick(1);
+    EXPECT_EQ(events(ctl), std::vector<uint32_t>{IFPPP_TIMED_OUT});
+    // a linked first entry is not removed by a refusal
+    EXPECT_EQ(cmd(ctl, head(IFPPP_CONN_NAK, 1, 0, 32)).error, 0);
+    EXPECT_EQ(cmd(ctl, head(IFPPP_SET_TIM, 1, 0, 32)).error, 0);
+}
+
+TEST_F(Linked, Unlink)
+{
+    // attached elsewhere, the stream finds no such link on its interface
+    prim(bundle, word(DL_DETACH_REQ));
+    prim(bundle, attach_req(1));
+    EXPECT_EQ(ioctl(bundle, enginetest::simple(I_UNLINK, muxid)).error, ENODEV);
+    EXPECT_TRUE(msgs(peer).empty());
+    prim(bundle, word(DL_DETACH_REQ));
+    prim(bundle, attach_req(0));
+    EXPECT_EQ(ioctl(bundle, enginetest::simple(I_UNLINK, muxid)).error, 0);
+    auto v = msgs(peer);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].first, std::string("\x00\x00\x00\x02\x00\x00\x00\x00", 8));
+    EXPECT_EQ(cmd(ctl, head(IFPPP_SET_TIM, 1, 0, 32)).error, ENOENT);
+}
+
+}  // namespace
