@@ -9,8 +9,6 @@
 
 #include <cstring>
 
-char _depends_on[] = "drv/pppctl";
-
 namespace {
 
 int mp_getinfo(dev_info_t *, ddi_info_cmd_t cmd, void *arg, void **result)

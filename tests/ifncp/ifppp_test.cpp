@@ -39,10 +39,11 @@ std::string ip_packet(uint8_t n)
 
 Bytes head(int code, uint32_t type, uint32_t unit, size_t size)
 {
-    Bytes b(size, 0);
+    Bytes b(size < 12 ? 12 : size, 0);
     ppp_put32(b.data(), static_cast<uint32_t>(code));
     ppp_put32(b.data() + 4, type);
     ppp_put32(b.data() + 8, unit);
+    b.resize(size);
     return b;
 }
 
