@@ -1,5 +1,5 @@
 # Network-signalling codec: message and primitive engines, element
-# programs, instances, error recording and the ETSI variant tables.
+# programs, instances, error recording and the variant tables.
 add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ns_bind.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_codec.cpp
@@ -14,7 +14,11 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_spdu.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ssdu.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ssdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_spdu.cpp)
 target_include_directories(ns_codec PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
 # The runtime (stack_services) and the core are linked by the users of the
 # library; the unit tests bring stand-ins for both.

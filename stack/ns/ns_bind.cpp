@@ -1,6 +1,8 @@
 // Codec share of the variant binding: the per-slot table arrays, their
 // binders, and the row lookups on the current variant's tables.
 #include "stack/ns/europe/ets_tables.h"
+#include "stack/ns/ns_cond.h"
+#include "stack/ns/usa/ni2_tables.h"
 #include "stack/ns/ns_err.h"
 #include "stack/ns/ns_tables.h"
 #include "stack/services/entity.h"
@@ -35,8 +37,23 @@ static const ns_variant_tabs ETS_VARIANT = {
     ETS_TABLE_ERROR, ets_ie_type_eval,
 };
 
+// Message side only: the primitive table is not built yet.
+static const ns_variant_tabs NI2_VARIANT = {
+    "ni2", NI2_OPERATOR_CODE,
+    NI2_TAB_SPDU, NI2_MX_SIZE_SPDU, NI2_SPDU_PARAM, NI2_NET_PROC_PARAM,
+    nullptr, 0,
+    NI2_TAB_IE, NI2_SIZE_TAB_IE,
+    NI2_TAB_TABL, NI2_SIZE_TAB_TABL,
+    NI2_TAB_TABX, NI2_SIZE_TAB_TABX,
+    NI2_TABLE_ERROR, ni2_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
-    return operator_code == ETS_OPERATOR_CODE ? &ETS_VARIANT : nullptr;
+    switch (operator_code) {
+    case ETS_OPERATOR_CODE: return &ETS_VARIANT;
+    case NI2_OPERATOR_CODE: return &NI2_VARIANT;
+    default: return nullptr;
+    }
 }
 
 // Slot of an operator whose codec tables exist, 0 when none.

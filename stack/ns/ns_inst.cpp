@@ -34,6 +34,18 @@ ns_i_hlc             i_hlc[NS_NB_HLC];
 ns_i_uui             i_uui[NS_NB_UUI];
 ns_i_advice_charge   i_advice_charge[NS_NB_ADVICE_CHARGE];
 ns_i_assoc_type      i_assoc_type[NS_NB_ASSOC_TYPE];
+ns_i_endpoint_id     i_endpoint_id[NS_NB_ENDPOINT_ID];
+ns_i_feature_act     i_feature_act[NS_NB_FEATURE_ACT];
+ns_i_feature_ind     i_feature_ind[NS_NB_FEATURE_IND];
+ns_i_information_rq  i_information_rq[NS_NB_INFORMATION_RQ];
+ns_i_spid            i_spid[NS_NB_SPID];
+ns_i_os_accss        i_os_accss[NS_NB_OS_ACCSS];
+ns_i_call_appear     i_call_appear[NS_NB_CALL_APPEAR];
+ns_i_redir_nb        i_redir_nb[NS_NB_REDIR_NB];
+ns_i_sub_add         i_redir_sub_add[NS_NB_REDIR_SUB_ADD];
+ns_i_sub_add         i_redir_sub_add_net_spf[NS_NB_REDIR_SUB_ADD];
+ns_i_redirection_nb  i_redirection_nb[NS_NB_REDIRECTION_NB];
+ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
 
 ns_ie_i_entry tab_ie_i[NS_REGISTRY_SIZE] = {{0xFF, 0, 0}};
 uint8_t       x_ie_i = 0;

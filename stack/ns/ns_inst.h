@@ -27,6 +27,7 @@ struct ns_i_bc {
     uint8_t lli_negotiation, assignor_assignee, in_band_out_band_negotiation;
     uint8_t stop_bits, data_bits, parity, duplex_mode, modem_type;
     uint8_t layer_2_identifier, layer_2_protocol, layer_3_identifier, layer_3_protocol;
+    uint8_t rate_multiplier;                      // multirate (North America)
 };
 
 struct ns_i_cause {
@@ -47,8 +48,8 @@ struct ns_i_chan_id {
     uint8_t  interface_identifier_present, interface_type, preferred_exclusive;
     uint8_t  d_channel_indicator, channel_selection, spare;
     uint8_t  primary_rate_coding_standard, number_map, channel_type, channel_number;
-    uint8_t  channel_list_length;
-    uint8_t  reserved[5];
+    uint8_t  channel_list_length, interface_identifier;
+    uint8_t  reserved[4];
     uint8_t* channel_list;
 };
 static_assert(offsetof(ns_i_chan_id, channel_selection) == 4);
@@ -78,6 +79,9 @@ struct ns_i_spf_fac {
     uint8_t  network_identification[NS_NET_ID_SIZE];
     uint8_t  reserved[2];
     uint8_t* facility_specification;
+    // North America: the two fixed bits and the facility coding value of octet 6.
+    uint8_t  o6_7, o6_6, facility_coding_value;
+    uint8_t  reserved_b[5];
 };
 
 struct ns_i_notif_ind { uint8_t notification_description; uint8_t reserved[3]; };
@@ -131,6 +135,7 @@ struct ns_i_llc {
     uint8_t layer_2_identifier, layer_2_protocol;
     uint8_t layer_2_optional_information, layer_2_option_2;
     uint8_t layer_3_identifier, layer_3_protocol, layer_3_optional_information;
+    uint8_t rate_multiplier;
 };
 
 struct ns_i_hlc {
@@ -152,6 +157,26 @@ struct ns_i_advice_charge {
 // AT&T 5ESS associated type (codeset 6): read by that variant's evaluator.
 struct ns_i_assoc_type { uint8_t associated_type; uint8_t reserved[3]; };
 
+// North American elements.
+struct ns_i_endpoint_id { uint8_t user_service_identifier, interpreter, terminal_identifier; uint8_t reserved[5]; };
+struct ns_i_feature_act { uint8_t feature_identifier, extension; uint8_t reserved[6]; };
+struct ns_i_feature_ind { uint8_t feature_identifier, extension, status; uint8_t reserved[5]; };
+struct ns_i_information_rq { uint8_t information_type, information_indicator; uint8_t reserved[6]; };
+struct ns_i_spid { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
+struct ns_i_os_accss { uint8_t o3_7_3, type_of_access; uint8_t reserved[6]; };
+struct ns_i_call_appear { uint8_t call_appearance_number, extension_value; uint8_t reserved[6]; };
+struct ns_i_redir_nb {
+    uint8_t  type_of_number, numbering_plan, presentation_indicator, screening_indicator;
+    uint8_t  reason_for_redirection, digit_count;
+    uint8_t  reserved[2];
+    uint8_t* digits;
+};
+struct ns_i_redirection_nb {
+    uint8_t  type_of_number, numbering_plan, digit_count;
+    uint8_t  reserved[5];
+    uint8_t* digits;
+};
+
 // Instances per area: the largest capacity any variant's catalogue gives.
 constexpr uint8_t NS_NB_CONGEST_LEVEL = 1;
 constexpr uint8_t NS_NB_BC            = 1;
@@ -162,7 +187,7 @@ constexpr uint8_t NS_NB_CHAN_ID       = 5;
 constexpr uint8_t NS_NB_FACILITY      = 4;
 constexpr uint8_t NS_NB_PROGRESS_IND  = 2;
 constexpr uint8_t NS_NB_SPF_FAC       = 4;
-constexpr uint8_t NS_NB_NOTIF_IND     = 1;
+constexpr uint8_t NS_NB_NOTIF_IND     = 2;
 constexpr uint8_t NS_NB_DISPLAY       = 9;
 constexpr uint8_t NS_NB_DATE_TIME     = 1;
 constexpr uint8_t NS_NB_KEYPAD        = 1;
@@ -178,6 +203,16 @@ constexpr uint8_t NS_NB_HLC           = 1;
 constexpr uint8_t NS_NB_UUI           = 1;
 constexpr uint8_t NS_NB_ADVICE_CHARGE = 1;
 constexpr uint8_t NS_NB_ASSOC_TYPE    = 1;
+constexpr uint8_t NS_NB_ENDPOINT_ID   = 2;
+constexpr uint8_t NS_NB_FEATURE_ACT   = 1;
+constexpr uint8_t NS_NB_FEATURE_IND   = 2;
+constexpr uint8_t NS_NB_INFORMATION_RQ = 1;
+constexpr uint8_t NS_NB_SPID          = 1;
+constexpr uint8_t NS_NB_OS_ACCSS      = 1;
+constexpr uint8_t NS_NB_CALL_APPEAR   = 1;
+constexpr uint8_t NS_NB_REDIR_NB      = 1;
+constexpr uint8_t NS_NB_REDIR_SUB_ADD = 1;
+constexpr uint8_t NS_NB_REDIRECTION_NB = 1;
 
 extern ns_i_congest_level   i_congest_level[NS_NB_CONGEST_LEVEL];
 extern ns_i_bc              i_bc[NS_NB_BC];
@@ -204,6 +239,18 @@ extern ns_i_hlc             i_hlc[NS_NB_HLC];
 extern ns_i_uui             i_uui[NS_NB_UUI];
 extern ns_i_advice_charge   i_advice_charge[NS_NB_ADVICE_CHARGE];
 extern ns_i_assoc_type      i_assoc_type[NS_NB_ASSOC_TYPE];
+extern ns_i_endpoint_id     i_endpoint_id[NS_NB_ENDPOINT_ID];
+extern ns_i_feature_act     i_feature_act[NS_NB_FEATURE_ACT];
+extern ns_i_feature_ind     i_feature_ind[NS_NB_FEATURE_IND];
+extern ns_i_information_rq  i_information_rq[NS_NB_INFORMATION_RQ];
+extern ns_i_spid            i_spid[NS_NB_SPID];
+extern ns_i_os_accss        i_os_accss[NS_NB_OS_ACCSS];
+extern ns_i_call_appear     i_call_appear[NS_NB_CALL_APPEAR];
+extern ns_i_redir_nb        i_redir_nb[NS_NB_REDIR_NB];
+extern ns_i_sub_add         i_redir_sub_add[NS_NB_REDIR_SUB_ADD];
+extern ns_i_sub_add         i_redir_sub_add_net_spf[NS_NB_REDIR_SUB_ADD];
+extern ns_i_redirection_nb  i_redirection_nb[NS_NB_REDIRECTION_NB];
+extern ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
 
 // ---------------------------------------------------------------------------
 // Registry and string store

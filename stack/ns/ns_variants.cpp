@@ -4,6 +4,7 @@
 // index, and the current copies made for every event.
 #include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_core.h"
+#include "stack/ns/ns_cond.h"
 #include "stack/ns/ns_err.h"
 #include "stack/services/entity.h"
 
@@ -234,7 +235,7 @@ ns_spf_param VN6_SPF_PARAM;
 #define NS_DEFAULT_FCTS ns_default_circuit_switched_call, ns_default_error_handler, \
                         ns_default_csc_dl_reinit
 
-// Only ETSI has its element tables (and so its conditional evaluator) yet.
+// ETSI's evaluator (the others are in ns_cond.h).
 uint8_t ets_ie_type_eval(uint8_t msg_type, uint8_t ie_id);
 
 // The ETSI state machine, when it is built with the library.
@@ -253,7 +254,7 @@ NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(DMS, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
 NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, nullptr)
-NS_VARIANT_FCT_TABS(NI2, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(NI2, NS_DEFAULT_FCTS, ni2_ie_type_eval)
 NS_VARIANT_FCT_TABS(NTT, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, nullptr)
@@ -290,7 +291,10 @@ uint8_t ns_operator_index(uint8_t operator_code)
 
 uint8_t ns_variant_available(uint8_t operator_code)
 {
-    return operator_code < NS_OPERATOR_CODES && T_NS_NET_PRESENCE[operator_code] &&
+    // Only ETSI has its call states yet: the others' codec tables serve
+    // the codec alone.
+    constexpr uint8_t ets = 11;
+    return operator_code == ets && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);
 }
 

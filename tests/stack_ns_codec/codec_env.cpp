@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "stack/ns/ns_cond.h"
 #include "stack/ns/ns_err.h"
 #include "stack/services/entity.h"
 
@@ -14,7 +15,10 @@ fake_core core;
 namespace {
 // The ETSI parameter record (mx_dl_retry ... mx_dlci_timer).
 ns_spf_param ets_param = {0, 10, 33, 25, 8, 26, 67, 5, 18, 4};
+// NI-2 (mx_size_ssdu and the timer counts as the core has them).
+ns_spf_param ni2_param = {0, 10, 29, 26, 6, 31, 68, 11, 10, 5};
 const ns_uchar_fct_2u ets_2u[1] = {ets_ie_type_eval};
+const ns_uchar_fct_2u ni2_2u[1] = {ni2_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -34,6 +38,22 @@ void use_ets() {
     p_uchar_fct_2p_table = none_2p;
     core = fake_core{};
     new_event();
+}
+
+void use_ni2() {
+    use_ets();
+    const ns_variant_tabs* v = ns_codec_variant(NI2_OPERATOR_CODE);
+    p_net_param = &ni2_param;
+    p_tab_spdu = v->tab_spdu;
+    p_tab_spdu_param = v->spdu_param;
+    p_tab_net_proc_param = v->net_proc_param;
+    p_tab_ssdu = v->tab_ssdu;
+    p_tab_ie = v->tab_ie;
+    p_tab_tabl = v->tab_tabl;
+    p_tab_tabx = v->tab_tabx;
+    p_tab_error = v->tab_error;
+    p_uchar_fct_2u_table = ni2_2u;
+    core.operator_code = NI2_OPERATOR_CODE;
 }
 
 void new_event(uint8_t origination) {
@@ -108,7 +128,9 @@ const ns_uchar_fct_2p* p_uchar_fct_2p_table = nullptr;
 message*               p_snd_msg_ns = nullptr;
 uint8_t                i_entity_origination = 'd';
 
-uint8_t ns_operator_index(uint8_t operator_code) { return operator_code == ETS_OPERATOR_CODE ? 1 : 0; }
+uint8_t ns_operator_index(uint8_t operator_code) {
+    return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2 : 0;
+}
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }
 uint8_t ns_na_interface_type(void) { return core.itf; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stack/ns/europe/ets_tables.h"
+#include "stack/ns/usa/ni2_tables.h"
 #include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_ie_prog.h"
 #include "stack/ns/ns_inst.h"
@@ -44,6 +45,8 @@ extern fake_core core;
 
 // Makes the ETSI tables current and resets the fake core and the event.
 void use_ets();
+// The same for the National ISDN-2 tables (message side).
+void use_ni2();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.
