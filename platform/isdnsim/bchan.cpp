@@ -67,7 +67,7 @@ void deliver(Port &q, int qc, int call, const uint8_t *d, size_t n)
     if (is_line(q))
         line_write(q, d, n);
     else
-        port_send(q, ISDNL_B_DATA, static_cast<uint8_t>(qc), d, n);
+        chan_send(q, qc, ISDNL_B_DATA, d, n);
 }
 
 void emit(Port &q, int qc, int call, std::vector<uint8_t> &&d, bool paced, bool stream)

@@ -45,7 +45,7 @@ void unswitch(Call &c)
         BChan &b = p.b[l->chan];
         b.peer_port = -1;
         b.peer_chan = 0;
-        port_send(p, ISDNL_B_DISCONNECT, static_cast<uint8_t>(l->chan), nullptr, 0);
+        chan_send(p, l->chan, ISDNL_B_DISCONNECT, nullptr, 0);
     }
 }
 
@@ -57,6 +57,7 @@ void drop_leg(Call &c, Leg &l)
             b.call = nullptr;
             b.peer_port = -1;
             b.peer_chan = 0;
+            b.term = nullptr;
         }
     }
     l.port = -1;
@@ -116,9 +117,10 @@ bool answer_echo(Offer &o, int cha)
     b.call = &c;
     b.peer_port = p.idx;
     b.peer_chan = cha;
+    b.term = o.term;
     pri_proceeding(p.pri, o.call, cha, 0);
     pri_answer(p.pri, o.call, cha, 0);
-    port_send(p, ISDNL_B_CONNECT, static_cast<uint8_t>(cha), nullptr, 0);
+    chan_send(p, cha, ISDNL_B_CONNECT, nullptr, 0);
     logmsg("call %d: %s/B%d -> echo '%s'", c.id, p.cfg.name.c_str(), cha, o.called.c_str());
     g_calls.push_back(std::move(call));
     return true;
@@ -169,7 +171,7 @@ bool route(Offer &o)
         int cause = line_answer(o, cha, q, &why);
         return cause ? refuse(cause, why, cha) : true;
     }
-    if (!q.conn || !q.pri || q.lost)
+    if (!q.connected() || !q.pri || q.lost)
         return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected", cha);
 
     auto call = std::make_unique<Call>();
@@ -177,9 +179,11 @@ bool route(Offer &o)
     c.id = g_next_call++;
     c.a = Leg{p.idx, o.call, cha, false};
     p.b[cha].call = &c;  // reserved first: caller and callee may share a port
+    p.b[cha].term = o.term;
     const int chb = free_chan(q, 0);
     if (!chb) {
         p.b[cha].call = nullptr;
+        p.b[cha].term = nullptr;
         return refuse(PRI_CAUSE_USER_BUSY, "no B channel free on called port", cha);
     }
     pri_proceeding(p.pri, o.call, cha, 0);
@@ -187,6 +191,7 @@ bool route(Offer &o)
     q931_call *qc = pri_new_call(q.pri);
     if (!qc) {
         p.b[cha].call = nullptr;
+        p.b[cha].term = nullptr;
         pri_hangup(p.pri, o.call, PRI_CAUSE_SWITCH_CONGESTION);
         return true;
     }
@@ -222,6 +227,7 @@ void on_ring(Port &p, pri_event_ring &r)
 {
     Offer o;
     o.port = p.idx;
+    o.term = g_from;
     o.call = r.call;
     o.called = r.callednum;
     o.calling = r.callingnum;
@@ -290,10 +296,14 @@ void leg_channel(Port &p, q931_call *qc, int channel)
         logmsg("call %d: %s chose B%d, which is busy", c->id, p.cfg.name.c_str(), ch);
         return;
     }
-    if (p.b[l->chan].call == c)
+    Conn *term = p.b[l->chan].term;
+    if (p.b[l->chan].call == c) {
         p.b[l->chan].call = nullptr;
+        p.b[l->chan].term = nullptr;
+    }
     l->chan = ch;
     p.b[ch].call = c;
+    p.b[ch].term = term;
 }
 
 void on_answer(Port &p, q931_call *qc)
@@ -309,12 +319,15 @@ void on_answer(Port &p, q931_call *qc)
         return;
     pri_answer(a.pri, c->a.call, c->a.chan, 0);
     c->active = true;
+    // On a bus the call is the answering terminal's from now on.
+    if (g_from)
+        p.b[c->b.chan].term = g_from;
     a.b[c->a.chan].peer_port = c->b.port;
     a.b[c->a.chan].peer_chan = c->b.chan;
     p.b[c->b.chan].peer_port = c->a.port;
     p.b[c->b.chan].peer_chan = c->a.chan;
-    port_send(a, ISDNL_B_CONNECT, static_cast<uint8_t>(c->a.chan), nullptr, 0);
-    port_send(p, ISDNL_B_CONNECT, static_cast<uint8_t>(c->b.chan), nullptr, 0);
+    chan_send(a, c->a.chan, ISDNL_B_CONNECT, nullptr, 0);
+    chan_send(p, c->b.chan, ISDNL_B_CONNECT, nullptr, 0);
     logmsg("call %d: connected, %s/B%d <-> %s/B%d", c->id, a.cfg.name.c_str(), c->a.chan,
            p.cfg.name.c_str(), c->b.chan);
 }

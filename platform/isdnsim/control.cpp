@@ -28,7 +28,7 @@ Port *port_named(const std::string &n)
 std::string port_status(const Port &p)
 {
     std::ostringstream o;
-    o << "port=" << p.cfg.name << " connected=" << (p.conn ? 1 : 0)
+    o << "port=" << p.cfg.name << " connected=" << p.connected()
       << " side=" << (p.user_side ? "user" : "network") << " active=" << p.active
       << " lost=" << p.lost << " dchan=" << (p.dchan_up ? "up" : "down");
     for (int ch = 1; ch <= 2; ++ch) {
@@ -43,7 +43,8 @@ std::string port_status(const Port &p)
         o << " b" << ch << "rx=" << b.rx << " b" << ch << "tx=" << b.tx;
     }
     o << " dup=" << p.d_up << " ddown=" << p.d_down << " dropped=" << p.dropped
-      << " bad=" << p.bad << " faults=" << p.faults.active() << b_status(p) << line_status(p);
+      << " bad=" << p.bad << " faults=" << p.faults.active() << b_status(p) << line_status(p)
+      << " terminals=" << p.bus.size();
     return o.str();
 }
 
@@ -120,7 +121,7 @@ std::string control_command(const std::string &line)
             return "err bad channel";
         if (Call *c = call_on(*p, ch))
             unswitch(*c);
-        port_send(*p, ISDNL_B_HANGUP, static_cast<uint8_t>(ch), nullptr, 0);
+        chan_send(*p, ch, ISDNL_B_HANGUP, nullptr, 0);
         logmsg("port %s: B%d hung up (control)", p->cfg.name.c_str(), ch);
         return "ok";
     }
@@ -152,7 +153,7 @@ std::string control_command(const std::string &line)
         if (!parse_hex_frame(std::vector<std::string>(w.begin() + 2, w.end()), f,
                              ISDNL_MAX_PAYLOAD, err))
             return "err " + err;
-        if (!p->conn)
+        if (!p->connected())
             return "err port not connected";
         logmsg("port %s: frame injected (control), %zu bytes", p->cfg.name.c_str(), f.size());
         network_frame(*p, f.data(), f.size());

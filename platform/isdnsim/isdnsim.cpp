@@ -86,6 +86,7 @@ std::deque<Delayed> g_delayed;
 std::string g_pcap_dir;
 int g_next_call = 1;
 uint64_t g_bad_packets = 0;
+Conn *g_from = nullptr;
 
 constexpr size_t kMaxTxq = 4096;
 
@@ -108,14 +109,13 @@ void conn_flush(Conn &c)
     }
 }
 
-void port_send(Port &p, uint8_t type, uint8_t chan, const void *data, size_t len)
+void conn_send(Port &p, Conn &c, uint8_t type, uint8_t chan, const void *data, size_t len)
 {
-    if (!p.conn || p.conn->dead)
+    if (c.dead)
         return;
     std::vector<uint8_t> pkt(ISDNL_HDR_LEN + len);
     if (!isdnl_encode(pkt.data(), pkt.size(), type, chan, data, len))
         return;
-    Conn &c = *p.conn;
     if (c.txq.size() >= kMaxTxq) {
         ++p.dropped;
         logmsg("port %s: output queue full, message type %u dropped", p.cfg.name.c_str(), type);
@@ -123,6 +123,12 @@ void port_send(Port &p, uint8_t type, uint8_t chan, const void *data, size_t len
     }
     c.txq.push_back(std::move(pkt));
     conn_flush(c);
+}
+
+void port_send(Port &p, uint8_t type, uint8_t chan, const void *data, size_t len)
+{
+    for (Conn *c : p.bus)
+        conn_send(p, *c, type, chan, data, len);
 }
 
 void l1_activate(Port &p, const char *why)
@@ -141,6 +147,7 @@ void l1_deactivate(Port &p, const char *why)
     p.active = false;
     logmsg("port %s: layer 1 deactivated (%s)", p.cfg.name.c_str(), why);
     port_send(p, ISDNL_DEACT_IND, 0, nullptr, 0);
+    network_l1_lost(p);
 }
 
 // A frame the network sends, after the fault stage.
@@ -170,6 +177,7 @@ void deliver_up(Port &p, const uint8_t *f, size_t len)
         return;
     }
     p.pcap.write(Dir::received, !p.user_side, f, len);
+    note_link(p, f, len);
     std::vector<uint8_t> v(f, f + len);
     v.push_back(0);  // FCS placeholder bytes libpri expects and drops
     v.push_back(0);
@@ -203,7 +211,7 @@ void d_frame(Port &p, FrameDir dir, const uint8_t *f, size_t len)
     case FaultAction::delay:
         logmsg("port %s: fault: %s frame delayed %d ms", p.cfg.name.c_str(), dn, delay);
         g_delayed.push_back(Delayed{now_ms() + delay, p.idx, p.gen, dir,
-                                    std::vector<uint8_t>(f, f + len)});
+                                    std::vector<uint8_t>(f, f + len), g_from ? g_from->id : 0});
         return;
     case FaultAction::dup:
         logmsg("port %s: fault: duplicated %s frame", p.cfg.name.c_str(), dn);
@@ -248,7 +256,7 @@ int pri_read_cb(struct pri *pri, void *buf, int buflen)
 int pri_write_cb(struct pri *pri, void *buf, int buflen)
 {
     auto *p = static_cast<Port *>(pri_get_userdata(pri));
-    if (!p || p->pri != pri || buflen < 2 + 3)
+    if (!p || p->pri != pri || buflen < 2 + 3 || p->mute)
         return buflen;
     const auto *f = static_cast<const uint8_t *>(buf);
     const size_t len = static_cast<size_t>(buflen) - 2;  // drop the FCS placeholder
@@ -257,7 +265,8 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
         p->pri_started = true;
         // Held frames go to libpri from the main loop, not from inside it.
         for (auto &h : p->held)
-            g_delayed.push_back(Delayed{now_ms(), p->idx, p->gen, FrameDir::up, std::move(h)});
+            g_delayed.push_back(Delayed{now_ms(), p->idx, p->gen, FrameDir::up, std::move(h),
+                                        p->bus.empty() ? 0 : p->bus.front()->id});
         p->held.clear();
     }
     return buflen;
@@ -285,12 +294,10 @@ void pri_error_cb(struct pri *pri, char *s)
 
 // ---- ports and connections --------------------------------------------------
 
+// The last terminal has left the bus.
 void port_detach(Port &p, const char *why)
 {
-    if (!p.conn)
-        return;
     logmsg("port %s: line lost (%s)", p.cfg.name.c_str(), why);
-    p.conn = nullptr;
     p.active = false;
     p.dchan_up = false;
     // The old libpri instance is abandoned: libpri cannot free one, and a new
@@ -317,14 +324,16 @@ void port_detach(Port &p, const char *why)
     }
 }
 
+// The first terminal joins the bus: the line starts anew.
 void port_attach(Port &p, Conn &c, bool user_side)
 {
-    p.conn = &c;
+    p.bus.assign(1, &c);
     p.user_side = user_side;
     ++p.gen;
     p.active = false;
     p.lost = false;
     p.pri_started = false;
+    p.links.reset();
     p.held.clear();
     p.rxq.clear();
     if (!p.pcap.is_open() && !g_pcap_dir.empty()) {
@@ -338,7 +347,7 @@ void port_attach(Port &p, Conn &c, bool user_side)
            user_side ? "network-side interface, we are its terminal" : "we are the network");
     // WELCOME first: libpri may send its first frame as soon as it exists.
     const char *net = network_name(p.cfg.network);
-    port_send(p, ISDNL_WELCOME, 0, net, strlen(net));
+    conn_send(p, c, ISDNL_WELCOME, 0, net, strlen(net));
     p.pri = pri_new_bri_cb(-1, p.cfg.ptp ? 1 : 0, user_side ? PRI_CPE : PRI_NETWORK,
                            switch_type(p.cfg.network), pri_read_cb, pri_write_cb, &p);
     if (!p.pri) {
@@ -361,6 +370,7 @@ void refuse_conn(Conn &c, const std::string &why)
     c.dead = true;
 }
 
+// A packet from a terminal's line connection.
 void conn_packet(Conn &c, const uint8_t *buf, size_t n)
 {
     isdnl_msg m;
@@ -381,12 +391,12 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
         if (!pp)
             return refuse_conn(c, "unknown port " + name);
         Port &port = g_ports[static_cast<size_t>(pp - g_plan.ports.data())];
-        if (port.conn)
-            return refuse_conn(c, "port " + name + " already connected");
         if (is_line(port))
             return refuse_conn(c, "port " + name + " is a line port");
+        std::string why;
+        if (!bus_join(port, c, m.chan == ISDNL_SIDE_NT, why))
+            return refuse_conn(c, why);
         c.port = port.idx;
-        port_attach(port, c, m.chan == ISDNL_SIDE_NT);
         return;
     }
     switch (m.type) {
@@ -394,7 +404,7 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
         if (p->lost)
             logmsg("port %s: activation request on a lost line ignored", p->cfg.name.c_str());
         else if (p->active)
-            port_send(*p, ISDNL_ACT_IND, 0, nullptr, 0);  // confirm again
+            conn_send(*p, c, ISDNL_ACT_IND, 0, nullptr, 0);  // confirm again
         else
             l1_activate(*p, "terminal request");
         break;
@@ -404,9 +414,15 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
             break;
         }
         ++p->d_up;
+        g_from = &c;
         d_frame(*p, FrameDir::up, m.data, m.len);
+        g_from = nullptr;
         break;
     case ISDNL_B_DATA:
+        if (p->b[m.chan].term && p->b[m.chan].term != &c) {
+            ++p->b[m.chan].rx;
+            break;  // another terminal's call holds the channel: the data go nowhere
+        }
         b_data(*p, m.chan, m.data, m.len);
         break;
     default:
@@ -515,12 +531,16 @@ void run_delayed()
         Delayed d = std::move(*it);
         it = g_delayed.erase(it);
         Port &p = g_ports[d.port];
-        if (p.gen != d.gen || !p.conn)
+        if (p.gen != d.gen || !p.connected())
             continue;
-        if (d.dir == FrameDir::up)
-            deliver_up(p, d.frame.data(), d.frame.size());
-        else
+        if (d.dir == FrameDir::up) {
+            g_from = bus_term(p, d.from);
+            if (g_from)  // else its terminal has left the bus
+                deliver_up(p, d.frame.data(), d.frame.size());
+            g_from = nullptr;
+        } else {
             deliver_down(p, d.frame.data(), d.frame.size());
+        }
         it = g_delayed.begin();  // delivery may have queued more
     }
 }
@@ -667,8 +687,10 @@ int main(int argc, char **argv)
             case 'L': {
                 int fd = accept4(lfd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
                 if (fd >= 0) {
+                    static unsigned next_id = 0;
                     auto c = std::make_unique<Conn>();
                     c->fd = fd;
+                    c->id = ++next_id;
                     g_conns.push_back(std::move(c));
                 }
                 break;
@@ -707,7 +729,7 @@ int main(int argc, char **argv)
             Conn &c = **it;
             if (c.dead) {
                 if (c.port >= 0)
-                    port_detach(g_ports[c.port], "connection closed");
+                    bus_leave(g_ports[c.port], c);
                 close(c.fd);
                 it = g_conns.erase(it);
             } else {

@@ -298,6 +298,7 @@ int line_answer(Offer &o, int cha, Port &q, const char **why)
     c.b = Leg{q.idx, nullptr, 1, false};
     c.active = true;
     p.b[cha].call = &c;
+    p.b[cha].term = o.term;
     p.b[cha].peer_port = q.idx;
     p.b[cha].peer_chan = 1;
     q.b[1].call = &c;
@@ -306,7 +307,7 @@ int line_answer(Offer &o, int cha, Port &q, const char **why)
     l->idle_logged = false;
     pri_proceeding(p.pri, o.call, cha, 0);
     pri_answer(p.pri, o.call, cha, 0);
-    port_send(p, ISDNL_B_CONNECT, static_cast<uint8_t>(cha), nullptr, 0);
+    chan_send(p, cha, ISDNL_B_CONNECT, nullptr, 0);
     logmsg("call %d: %s/B%d '%s' -> line port %s '%s' (%s)", c.id, p.cfg.name.c_str(), cha,
            o.calling.c_str(), q.cfg.name.c_str(), o.called.c_str(),
            line_hdlc(q) ? "hdlc" : "transparent");

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <stdint.h>
 
+#include <bitset>
 #include <deque>
 #include <list>
 #include <memory>
@@ -33,14 +34,19 @@ struct BChan {
     bool reserved = false;    // taken out of service by control (busy tests)
     int peer_port = -1;       // switched to (port index, channel) when connected
     int peer_chan = 0;
+    Conn *term = nullptr;     // the terminal on the bus whose call holds the channel
     uint64_t rx = 0, tx = 0;  // B-data messages received from / sent to the port
 };
 
 struct Port {
     PlanPort cfg;
     int idx = 0;
-    Conn *conn = nullptr;
-    unsigned gen = 0;  // connection generation, to drop stale delayed frames
+    // Terminals on the bus (one line connection each), in the order they
+    // joined: frames from the network reach them all, any of them reaches
+    // the network.  A point-to-point line or a network-side interface has
+    // one at most.
+    std::vector<Conn *> bus;
+    unsigned gen = 0;  // line generation (bus started anew), to drop stale delayed frames
     struct pri *pri = nullptr;
     std::deque<std::vector<uint8_t>> rxq;  // frames waiting for libpri's read
     bool active = false;  // layer 1
@@ -50,14 +56,19 @@ struct Port {
     bool pri_started = false;  // libpri has sent its first frame
     std::vector<std::vector<uint8_t>> held;  // terminal frames waiting for that
     BChan b[3];
+    std::bitset<127> links;  // TEIs that have used a SAPI 0 link on the bus
+    bool mute = false;       // libpri answers a frame isdnsim made up: not sent
     FaultSet faults;
     PcapWriter pcap;
     uint64_t d_up = 0, d_down = 0, dropped = 0, bad = 0;
+
+    bool connected() const { return !bus.empty(); }
 };
 
 struct Conn {
     int fd = -1;
-    int port = -1;  // -1 until HELLO accepted
+    unsigned id = 0;  // unique for the run, names the terminal in delayed frames
+    int port = -1;    // -1 until HELLO accepted
     bool dead = false;
     std::deque<std::vector<uint8_t>> txq;
 };
@@ -81,6 +92,7 @@ struct Delayed {
     unsigned gen;
     FrameDir dir;
     std::vector<uint8_t> frame;
+    unsigned from = 0;  // an up frame: the terminal (Conn::id) that sent it
 };
 
 struct CtlClient {
@@ -93,6 +105,7 @@ struct CtlClient {
 // number comes by overlap sending) said.
 struct Offer {
     int port = -1;
+    Conn *term = nullptr;  // the terminal on the bus that sent the SETUP
     q931_call *call = nullptr;
     std::string called, calling;
     int channel = 0, ctype = 0, layer1 = 0, calledplan = 0, callingplan = 0;
@@ -115,12 +128,31 @@ extern std::string g_pcap_dir;
 extern int g_next_call;
 extern uint64_t g_bad_packets;
 extern int g_t302_ms;  // --t302
+// The terminal whose frame libpri is reading now (nullptr while its timers
+// run): tells which terminal on a bus placed or answered a call.
+extern Conn *g_from;
 
 // isdnsim.cpp: the line towards each port
+void conn_send(Port &p, Conn &c, uint8_t type, uint8_t chan, const void *data, size_t len);
+// To every terminal on the bus.
 void port_send(Port &p, uint8_t type, uint8_t chan, const void *data, size_t len);
+void port_attach(Port &p, Conn &c, bool user_side);
+void port_detach(Port &p, const char *why);
 void l1_activate(Port &p, const char *why);
 void l1_deactivate(Port &p, const char *why);
 void network_frame(Port &p, const uint8_t *f, size_t len);
+
+// l1loss.cpp: layer 1 lost under the network's data links
+void note_link(Port &p, const uint8_t *f, size_t len);
+void network_l1_lost(Port &p);
+
+// bus.cpp: several terminals on one port
+// To the terminal using B channel ch (every terminal when none is known).
+void chan_send(Port &p, int ch, uint8_t type, const void *data, size_t len);
+// A HELLO for the port: true when the terminal joined its bus, else why not.
+bool bus_join(Port &p, Conn &c, bool user_side, std::string &why);
+void bus_leave(Port &p, Conn &c);
+Conn *bus_term(const Port &p, unsigned id);
 
 // calls.cpp: calls, routing and libpri's events
 void handle_pri_event(Port &p, pri_event *e);

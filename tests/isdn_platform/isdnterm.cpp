@@ -199,12 +199,13 @@ struct Options {
     bool alert = true;         // answerer: send ALERTING first
     bool overlap = false;      // caller: dial by overlap sending (SETUP, then INFORMATION)
     int digits = -1;           // overlap: send only this many digits (then wait)
-    int expect_clear = 0;      // expect the connected call to be cleared with this cause
+    int expect_clear = 0;      // expect the connected call to be cleared with this cause (-1: any)
     bool echo = false;         // caller: the far end sends our data back
     bool stall = false;        // answerer: connect, then send nothing and wait
     std::string relay;         // hand the B channel to this socket
     int calls = 1;             // calls in a row on the same link
     int pause_ms = 0;          // caller: pause between two calls
+    bool no_answer = false;    // answerer: alert only, wait for the network to clear
 };
 
 class Terminal : public LineEvents {
@@ -374,7 +375,7 @@ template <class Pred> void Terminal::wait_for(Pred done, const char *what)
             // The call was cleared under us, before its data were through.
             if (hangup_req_)
                 wait_released();
-            if (o_.expect_clear && cause_ == o_.expect_clear) {
+            if (o_.expect_clear && (cause_ == o_.expect_clear || o_.expect_clear < 0)) {
                 note("call cleared by the network with cause %d as expected", cause_);
                 exit(0);
             }
@@ -755,6 +756,14 @@ int Terminal::one_call()
             chan_ = 1;  // the terminal left the choice to us
         if (chan_ != 1 && chan_ != 2)
             die(1, "incoming call on bad channel %d", chan_);
+        if (o_.no_answer) {
+            // Another terminal on the bus takes the call: the network clears ours.
+            pri_acknowledge(pri_, call_, chan_, 0);
+            note("alerting on B%d", chan_);
+            wait_for([&] { return released_; }, "the network's clearing");
+            note("cleared by the network, cause %d", cause_);
+            return 0;
+        }
         if (!line_.open_b(chan_, o_.hdlc))
             die(1, "cannot open B%d", chan_);
         if (o_.alert)
@@ -789,7 +798,7 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n"
+            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--no-answer] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n"
             "                [--relay SOCK] [--calls N [--pause MS]]   (--calls: N calls in a row on one link, timeout per call)\n");
     exit(2);
 }
@@ -813,6 +822,7 @@ int main(int argc, char **argv)
         {"name", required_argument, nullptr, 'n'},   {"stall", no_argument, nullptr, 'S'},
         {"expect-clear", required_argument, nullptr, 'X'},
         {"relay", required_argument, nullptr, 'R'},
+        {"no-answer", no_argument, nullptr, 'A'},
         {"overlap", no_argument, nullptr, 'O'},      {"echo", no_argument, nullptr, 'E'},      {"digits", required_argument, nullptr, 'G'},   {"verbose", no_argument, nullptr, 'v'},
         {"calls", required_argument, nullptr, 'K'},  {"pause", required_argument, nullptr, 'Z'},
         {nullptr, 0, nullptr, 0}};
@@ -850,6 +860,7 @@ int main(int argc, char **argv)
         case 'n': g_name = optarg; break;
         case 'v': g_verbose = true; break;
         case 'S': o.stall = true; break;
+        case 'A': o.no_answer = true; break;
         case 'X': o.expect_clear = atoi(optarg); break;
         case 'O': o.overlap = true; break;
         case 'E': o.echo = true; break;

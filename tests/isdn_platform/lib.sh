@@ -98,14 +98,17 @@ count_q931() {
 
 # etsi_config DIR N NUMBER [DL-LINE]...: sigstackd's file for ETSI interface N
 # with local number NUMBER in site directory DIR (DIR/etc is the site's
-# /etc/opt/KRVLisdn); DL-LINEs go into the data-link block.
+# /etc/opt/KRVLisdn); DL-LINEs go into the data-link block, the lines of
+# ETSI_NS (if set) into the network-signalling profile.
 etsi_config() {
     local dir=$1 n=$2 nb=$3 l
     shift 3
     mkdir -p "$dir/etc/te" "$dir/var"
     {
         printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country europe" \
-            "cc_na_operator etsi" "cc_local_nb $nb" ns_config "ns_profile A" dl_config
+            "cc_na_operator etsi" "cc_local_nb $nb" ns_config "ns_profile A"
+        [ -n "${ETSI_NS:-}" ] && printf '%s\n' "$ETSI_NS"
+        echo dl_config
         for l in "$@"; do echo "$l"; done
         echo ph_config
     } > "$dir/etc/te/$n"

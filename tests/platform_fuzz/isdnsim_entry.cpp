@@ -84,13 +84,14 @@ constexpr long kMaxLineEnds = 5000;
 void line_end(Line &l)
 {
     if (l.far >= 0) {
-        for (auto &p : g_ports)
-            if (p.conn == &l.c)
-                port_detach(p, "terminal gone");
+        if (l.c.port >= 0)
+            bus_leave(g_ports[l.c.port], l.c);
         close(l.c.fd);
         close(l.far);
     }
+    static unsigned ids = 0;
     l.c = Conn{};
+    l.c.id = ++ids;
     int sv[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sv) < 0)
         fail("socketpair");
