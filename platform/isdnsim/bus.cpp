@@ -19,7 +19,8 @@ namespace {
 constexpr size_t kMaxTerminals = 8;  // a basic-rate bus carries eight at most
 
 // The terminal leaves a bus others stay on: its calls end, towards the far
-// end as when the line is lost; the network clears its own side of them.
+// end as when the line is lost; libpri clears its own side of them (which
+// takes its timers, the terminal being gone) on its own.
 void drop_terminal_calls(Port &p, Conn &c)
 {
     g_offers.remove_if([&](const Offer &o) {
@@ -38,6 +39,7 @@ void drop_terminal_calls(Port &p, Conn &c)
             unswitch(*call);
             hangup_leg(other_leg(*call, mine), PRI_CAUSE_DESTINATION_OUT_OF_ORDER);
             hangup_leg(mine, PRI_CAUSE_DESTINATION_OUT_OF_ORDER);
+            drop_leg(*call, mine);
         }
         b.term = nullptr;
     }

@@ -2,7 +2,8 @@
 # Calls through isdnsim between two libpri test terminals speaking the line
 # protocol directly: both B-channel modes, clearing from either side,
 # refusals (unknown number, busy), a lost D-channel frame recovered by
-# LAPD, a peer lost mid-call, bad input; tshark decodes every capture.
+# LAPD, a peer lost mid-call, bad input, several terminals on one bus;
+# tshark decodes every capture.
 # usage: sim_calls.sh BINDIR WORKDIR
 set -u
 BIN=$1
@@ -308,6 +309,62 @@ except socket.timeout:
 EOF
 [ $? -eq 0 ] && pass "layer 1 deactivation and activation, B-channel hang-up from the network" ||
     fail "layer 1 control"
+stop_sim "$SIMDIR"
+
+# Several terminals on one bus: who may join, layer 1 and the network's
+# frames reach them all; a terminal that leaves mid-call takes its call
+# with it (the far end is cleared, cause 27), the others stay.
+SIMDIR=$WORK/bus
+start_sim "$SIMDIR" $'A0 1000\nA1 2000\nP0 ptp 5000'
+python3 - "$SIMDIR/line.sock" <<'EOF'
+import socket, sys
+def hello(port, side=0):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+    s.connect(sys.argv[1]); s.settimeout(5)
+    s.send(bytes([1, side, 0, len(port)]) + port.encode())
+    r = s.recv(200)
+    return s, r[0], r[4:].decode(errors='replace')
+def expect(s, t):
+    r = s.recv(200); assert r[0] == t, (t, r)
+bus = []
+for i in range(8):
+    s, t, why = hello('A0'); assert t == 16, (i, why); bus.append(s)
+for port, side, want in [('A0', 0, 'the bus has 8 terminals'), ('A0', 1, 'already connected')]:
+    s, t, why = hello(port, side); assert t == 17 and want in why, (port, side, why)
+bus.pop().close()
+s, t, why = hello('A0'); assert t == 16, why; bus.append(s)          # a place was free again
+bus[0].send(bytes([2, 0, 0, 0]))                                      # one asks, all see it
+for s in bus: expect(s, 18)
+s, t, why = hello('A0'); assert t == 17, why                          # full again
+bus.pop().close()
+s, t, why = hello('A0'); assert t == 16, why; expect(s, 18); bus.append(s)  # finds it active
+bus[3].send(bytes([32, 0, 0, 8, 0xfc, 0xff, 0x03, 0x0f, 0x12, 0x34, 0x01, 0xff]))
+for s in bus: expect(s, 32)                                           # the network's answer
+p, t, why = hello('P0'); assert t == 16, why
+s, t, why = hello('P0'); assert t == 17 and 'already connected' in why, why
+EOF
+[ $? -eq 0 ] && pass "bus: eight terminals, one layer 1, the network's frames to all; one on a point-to-point port" ||
+    fail "bus: joining"
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX, socket.SOCK_SEQPACKET); s.connect(sys.argv[1])
+s.send(bytes([1, 0, 0, 2]) + b"A0"); time.sleep(30)' "$SIMDIR/line.sock" &
+ISDN_PIDS+=($!)
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A0 --answer --stall --name stall --timeout 20 \
+    > "$SIMDIR/stall.out" 2>&1 &
+stall=$!
+ISDN_PIDS+=($stall)
+terminals_on_a0() { simctl status A0 | grep -q " terminals=$1"; }
+wait_until 5 terminals_on_a0 2 || fail "bus: two terminals not on A0"
+"$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A1 --call 1000 --name caller --timeout 20 \
+    --expect-clear 27 > "$SIMDIR/caller.out" 2>&1 &
+caller=$!
+ISDN_PIDS+=($caller)
+wait_until 10 grep -q "connected on" "$SIMDIR/stall.out" || fail "bus: the call was not answered"
+kill -9 $stall
+calls_gone() { simctl calls | grep -q 'calls=0 '; }
+wait $caller && terminals_on_a0 1 && wait_until 5 calls_gone &&
+    pass "bus: the answering terminal left, the far end cleared with cause 27, the bus stays" ||
+    { fail "bus: terminal gone mid-call"; cat "$SIMDIR/caller.out"; tail -20 "$SIMDIR/isdnsim.log"; }
 stop_sim "$SIMDIR"
 
 finish
