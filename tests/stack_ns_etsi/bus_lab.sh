@@ -86,6 +86,14 @@ frames() {
     local f=$1 filter=$2; shift 2
     tshark -r "$f" -Y "$filter" -T fields -E separator=' ' $(printf -- '-e %s ' "$@") 2>/dev/null
 }
+# The TEIs that sent CONNECT, in order (a frame sent again counted once).
+user_connects() { frames "$1" "q931.message_type == 0x07 && lapd.cr == 0" lapd.tei | uniq | tr '\n' ' '; }
+# Identity check responses after the check request injected.
+check_responses() {
+    local at
+    at=$(frames "$1" "tei.msg == 4 && tei.reference == $RI_CHECK" frame.number | head -1)
+    [ -n "$at" ] && frames "$1" "tei.msg == 5 && frame.number > $at" tei.action
+}
 
 # ---- sigstackd and a libpri terminal on one bus ----------------------------
 SIMDIR=$WORK/term
@@ -124,7 +132,8 @@ wait_until 10 terminals A0 2 || fail "the terminal did not join for the check"
 sleep 0.5
 simctl inject A0 "$(check_frame 127 $RI_CHECK)" > /dev/null || fail "inject refused"
 CAP=$SIMDIR/dchannel-A0.pcap
-wait_until 10 bash -c "[ \$(tshark -r $CAP -Y 'tei.msg == 5' 2>/dev/null | wc -l) -ge 3 ]"
+three_responses() { [ "$(check_responses "$CAP" | wc -l)" -ge 3 ]; }
+wait_until 10 three_responses
 : > "$SIMDIR/done.check"
 kill "$T"
 wait "$SITE_PID"; s_rc=$?
@@ -154,13 +163,13 @@ for t in $teis; do grep -qx "$t" <<<"$assigned" || fail "sigstackd's TEI $t not 
 # sigstackd's TEI, of the second from another one.
 setups=$(frames "$CAP" "q931.message_type == 0x05" lapd.tei | sort -u)
 [ "$setups" = 127 ] && pass "SETUPs on the broadcast link" || fail "SETUP TEIs: $setups"
-connects=$(frames "$CAP" "q931.message_type == 0x07 && lapd.cr == 0" lapd.tei | tr '\n' ' ')
+connects=$(user_connects "$CAP")
 set -- $connects
 [ $# -eq 2 ] && grep -qw "$1" <<<"$teis" && ! grep -qw "$2" <<<"$teis" &&
     pass "CONNECT from sigstackd ($1), then from the terminal ($2)" ||
     fail "CONNECT TEIs: $connects (sigstackd's: $teis)"
 # Check responses after the injected request: one per TEI of each terminal.
-responders=$(frames "$CAP" "tei.msg == 5" tei.action | sort -n | tr '\n' ' ')
+responders=$(check_responses "$CAP" | sort -n | tr '\n' ' ')
 want=$(printf '%s\n' $teis "$(frames "$CAP" "tei.msg == 2" tei.action | tail -1)" | sort -n | tr '\n' ' ')
 [ "$responders" = "$want" ] && pass "identity check answered for TEIs $responders" ||
     fail "check responses for $responders, want $want"
@@ -201,7 +210,7 @@ all=$(printf '%s\n' $tx $ty | sort -n)
 [ "$(uniq <<<"$all" | wc -l)" -eq 4 ] && pass "four TEIs on the bus: $(echo $all)" ||
     fail "TEIs: site x $tx, site y $ty"
 # Each call: SETUP from one site, CONNECT from the other.
-connects=$(frames "$CAP" "q931.message_type == 0x07 && lapd.cr == 0" lapd.tei | tr '\n' ' ')
+connects=$(user_connects "$CAP")
 set -- $connects
 [ $# -eq 2 ] && grep -qw "$1" <<<"$ty" && grep -qw "$2" <<<"$tx" &&
     pass "CONNECT from site y ($1), then from site x ($2)" ||
