@@ -22,6 +22,8 @@ sigstackd -f -d 9 & p=$!
 for _ in $(seq 100); do [ -p /tmp/.rnis4.fifo ] && break; sleep 0.1; done
 timeout 40 l4send -a 2000 -i isdn_0 -s data64 -t 12 -f "$SIM/file" > "$SIM/send.out" 2>&1
 echo "send=$?"
+# The daemon's DISCONNECT goes out before it is stopped.
+for _ in $(seq 50); do grep -q "cleared by the network" "$SIM/far.out" && break; sleep 0.1; done
 kill -0 $p && echo alive
 kill -TERM $p; wait $p
 SH
