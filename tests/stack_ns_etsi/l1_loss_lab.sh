@@ -49,7 +49,9 @@ flap() {
         -- env SIM="$SIMDIR" bash -c "$SCRIPT" < /dev/null > "$S.out" 2>&1 &
     local site=$!
     ISDN_PIDS+=($site)
-    if ! wait_until 20 grep -q "connected on" "$SIMDIR/far.out"; then
+    # Active at both ends: sigstackd has acknowledged the network's CONNECT.
+    connect_acked() { [ "$(count_q931 "$SIMDIR/dchannel-A0.pcap" 0x0f)" -ge 1 ]; }
+    if ! wait_until 20 connect_acked; then
         fail "$name: no call"; stop_sim "$SIMDIR"; return 1
     fi
     simctl "$how" A0 > /dev/null
