@@ -1,14 +1,24 @@
 # Shared helpers of the ISDN platform system tests (sourced).
 # Every process started is remembered and stopped on exit, whatever happens.
 
+# Only a process still running as one of this shell's jobs is signalled:
+# the id of one that has ended (and been reaped) may already name a process
+# of another test.
 ISDN_PIDS=()
+running_jobs() {  # PID...: those of them still running as our jobs
+    local r p
+    r=" $(jobs -rp | tr '\n' ' ') "
+    for p in "$@"; do case $r in *" $p "*) echo "$p" ;; esac; done
+}
+stop_job() {  # PID: SIGTERM, if it is still running
+    [ -n "$(running_jobs "$1")" ] && kill "$1" 2>/dev/null
+    return 0
+}
 isdn_cleanup() {
     local p
-    for p in "${ISDN_PIDS[@]}"; do kill "$p" 2>/dev/null; done
-    for p in "${ISDN_PIDS[@]}"; do
-        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$p" 2>/dev/null
-    done
+    for p in $(running_jobs "${ISDN_PIDS[@]}"); do kill "$p" 2>/dev/null; done
+    for _ in $(seq 50); do [ -z "$(running_jobs "${ISDN_PIDS[@]}")" ] && break; sleep 0.1; done
+    for p in $(running_jobs "${ISDN_PIDS[@]}"); do kill -9 "$p" 2>/dev/null; done
     wait 2>/dev/null
 }
 trap isdn_cleanup EXIT
@@ -63,7 +73,8 @@ start_sim() {
 
 stop_sim() {
     "$BIN/isdnsimctl" "$1/ctl.sock" quit >/dev/null 2>&1
-    wait_until 5 bash -c "! kill -0 $SIM_PID" || kill "$SIM_PID" 2>/dev/null
+    sim_gone() { [ -z "$(running_jobs "$SIM_PID")" ]; }
+    wait_until 5 sim_gone || stop_job "$SIM_PID"
 }
 
 simctl() { "$BIN/isdnsimctl" "$SIMDIR/ctl.sock" "$@"; }

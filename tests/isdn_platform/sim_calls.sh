@@ -360,7 +360,7 @@ wait_until 5 terminals_on_a0 2 || fail "bus: two terminals not on A0"
 caller=$!
 ISDN_PIDS+=($caller)
 wait_until 10 grep -q "connected on" "$SIMDIR/stall.out" || fail "bus: the call was not answered"
-kill -9 $stall
+[ -n "$(running_jobs $stall)" ] && kill -9 $stall
 calls_gone() { simctl calls | grep -q 'calls=0 '; }
 wait $caller && terminals_on_a0 1 && wait_until 5 calls_gone &&
     pass "bus: the answering terminal left, the far end cleared with cause 27, the bus stays" ||

@@ -10,8 +10,13 @@ WORK=$(mktemp -d /tmp/labtest.XXXXXX)
 MARK="labmark-$$-$RANDOM"
 PIDS=()
 cleanup() {
-  local p
-  for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  # Only our jobs still running: the id of one that ended (and was reaped)
+  # may name another test's process by now.
+  local p running
+  running=" $(jobs -rp | tr '\n' ' ') "
+  for p in "${PIDS[@]}"; do
+    case $running in *" $p "*) kill -KILL "$p" 2>/dev/null || true ;; esac
+  done
   pkill -KILL -f "$MARK" 2>/dev/null || true
   rm -rf "$WORK"
 }

@@ -135,7 +135,7 @@ CAP=$SIMDIR/dchannel-A0.pcap
 three_responses() { [ "$(check_responses "$CAP" | wc -l)" -ge 3 ]; }
 wait_until 10 three_responses
 : > "$SIMDIR/done.check"
-kill "$T"
+stop_job "$T"
 wait "$SITE_PID"; s_rc=$?
 stop_sim "$SIMDIR"
 
