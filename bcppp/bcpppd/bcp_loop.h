@@ -1,0 +1,47 @@
+// Descriptor table and one-second timers of bcpppd's loop.  The table
+// functions are exported by name to the access module (C linkage).
+#pragma once
+
+#include <poll.h>
+#include <cstdint>
+
+extern "C" {
+
+typedef int (*bcp_callback_t)(int index, uint32_t arg);
+struct bcp_cb_entry {
+    bcp_callback_t fn;
+    uint32_t arg;
+};
+
+extern struct pollfd *fds;
+extern struct bcp_cb_entry *callbacks;
+extern int nfds;
+extern int max_fds;
+
+void add_to_fds(int fd, short events, bcp_callback_t callback, uint32_t arg);
+void delete_from_fds(int fd);
+void change_callback(int index, bcp_callback_t callback, uint32_t arg);
+int expected_event(struct pollfd pfd);
+
+typedef void (*bcp_timer_fn)(uint32_t a1, uint32_t a2, uint32_t a3);
+extern int timer_debug;
+extern int timers_active;
+extern uint32_t magic_cookie;
+
+uint32_t timeout(uint32_t *slot, const char *name, int seconds, bcp_timer_fn fn, uint32_t a1,
+                 uint32_t a2, uint32_t a3);
+int untimeout(uint32_t id);
+int newtimeout(uint32_t id, bcp_timer_fn fn, uint32_t a1, uint32_t a2, uint32_t a3);
+void prttimeout(void);
+void timer_init(void);
+void timer_refresh(void);
+}
+
+// One tick now (the refresh calls it at most once a second); for tests.
+void bcp_timer_tick();
+// Clock behind the refresh, in monotonic nanoseconds (tests replace it).
+extern int64_t (*bcp_clock_ns)();
+// Drop every timer and descriptor (tests).
+void bcp_loop_reset();
+// One turn's service of the ready entries, given poll's count.
+void bcp_serve_fds(int ready);

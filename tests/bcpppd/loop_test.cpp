@@ -1,0 +1,158 @@
+// Descriptor table and timers of the daemon's loop.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "bcp_test_util.h"
+
+using namespace bcp_test;
+
+namespace {
+
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { bcp_loop_reset(); }
+    void TearDown() override { bcp_loop_reset(); }
+};
+
+std::vector<std::string> fired;
+uint32_t victim;
+void note(uint32_t a, uint32_t, uint32_t) { fired.push_back(std::to_string(a)); }
+void cancel_victim(uint32_t a, uint32_t, uint32_t)
+{
+    fired.push_back(std::to_string(a));
+    untimeout(victim);
+}
+
+TEST_F(LoopTest, TimerIdsAndOrder)
+{
+    fired.clear();
+    uint32_t slot = 7;
+    EXPECT_EQ(timeout(&slot, "zero", 0, note, 0, 0, 0), 0u);
+    EXPECT_EQ(slot, 7u);
+    uint32_t s1 = 0, s2 = 0;
+    EXPECT_EQ(timeout(&s1, "a", 3, note, 1, 0, 0), 0xdead0001u);
+    EXPECT_EQ(timeout(&s2, "b", 3, note, 2, 0, 0), 0xdead0002u);
+    timeout(nullptr, "c", 2, note, 3, 0, 0);
+    EXPECT_EQ(s1, 0xdead0001u);
+    bcp_timer_tick();
+    EXPECT_TRUE(fired.empty());
+    bcp_timer_tick();
+    EXPECT_EQ(fired, std::vector<std::string>{"3"});
+    bcp_timer_tick();
+    EXPECT_EQ(fired, (std::vector<std::string>{"3", "1", "2"}));
+    EXPECT_EQ(s1, 0u);
+    EXPECT_EQ(untimeout(0xdead0001u), -1);
+    EXPECT_EQ(timers_active, 0);
+
+    magic_cookie = 0xfffffffeu;
+    EXPECT_EQ(timeout(nullptr, "x", 1, note, 0, 0, 0), 0xffffffffu);
+    EXPECT_EQ(timeout(nullptr, "y", 1, note, 0, 0, 0), 0xcafe0000u);
+}
+
+TEST_F(LoopTest, CancelInsideATimer)
+{
+    fired.clear();
+    timeout(nullptr, "first", 2, cancel_victim, 1, 0, 0);
+    victim = timeout(nullptr, "second", 2, note, 2, 0, 0);
+    timeout(nullptr, "third", 3, note, 3, 0, 0);
+    uint32_t s = 0;
+    uint32_t id = timeout(&s, "changed", 1, note, 4, 0, 0);
+    EXPECT_EQ(newtimeout(id, note, 5, 0, 0), 0);
+    EXPECT_EQ(newtimeout(12345, note, 5, 0, 0), -1);
+    for (int i = 0; i < 3; i++)
+        bcp_timer_tick();
+    EXPECT_EQ(fired, (std::vector<std::string>{"5", "1", "3"}));
+}
+
+// A clock the test moves: the refresh ticks once per second at most.
+int64_t fake_now;
+int64_t fake_clock() { return fake_now; }
+
+TEST_F(LoopTest, RefreshTicksAtMostOncePerTurn)
+{
+    fired.clear();
+    auto saved = bcp_clock_ns;
+    bcp_clock_ns = fake_clock;
+    fake_now = 0;
+    timer_init();
+    timeout(nullptr, "a", 2, note, 1, 0, 0);
+    fake_now = 909090909;   // a tenth more is just under a second
+    timer_refresh();
+    EXPECT_EQ(timers_active, 1);
+    fake_now = 909090910 + 5000000000LL;   // a long wait is still one tick
+    timer_refresh();
+    EXPECT_TRUE(fired.empty());
+    int turns = 0;
+    while (fired.empty() && turns < 20) {   // 100 ms turns add up to a tick
+        fake_now += 100000000;
+        timer_refresh();
+        turns++;
+    }
+    EXPECT_EQ(turns, 10);
+    EXPECT_EQ(fired, std::vector<std::string>{"1"});
+    bcp_clock_ns = saved;
+}
+
+int served;
+int serve(int, uint32_t arg)
+{
+    served++;
+    return 0;
+}
+
+TEST_F(LoopTest, DescriptorTable)
+{
+    CapturedLog cap(42);
+    for (int fd = 100; fd < 116; fd++)
+        add_to_fds(fd, POLLIN, serve, 0);
+    EXPECT_EQ(max_fds, 16);
+    add_to_fds(105, POLLIN, serve, 0);
+    EXPECT_EQ(nfds, 16);
+    add_to_fds(-3, POLLIN, serve, 0);
+    add_to_fds(116, POLLIN, serve, 0);
+    EXPECT_EQ(max_fds, 32);
+    EXPECT_EQ(fds[20].fd, -1);
+    delete_from_fds(101);
+    EXPECT_EQ(nfds, 16);
+    EXPECT_EQ(fds[1].fd, 102);
+    EXPECT_EQ(fds[16].fd, -1);
+    delete_from_fds(999);
+    std::string log = cap.text();
+    for (const char *l : {"add_to_fds: cannot add copy of fd[5].fd=105\n", "add_to_fds: bogus fd=-3\n",
+                          "create_fds: 32 elements created\n", "delete_from_fds: fds[1].fd=101\n",
+                          "fds: attempted removal of non-existent fd\n"})
+        EXPECT_NE(log.find(l), std::string::npos) << l;
+}
+
+TEST_F(LoopTest, RepeatedBadEventDropsTheDescriptor)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    close(p[1]);   // the read end reports a hang-up nobody asked for
+    served = 0;
+    add_to_fds(p[0], POLLPRI, serve, 0);
+    CapturedLog cap(0);
+    int turns = 0;
+    while (nfds > 0 && turns < 10) {
+        int n = poll(fds, nfds_t(nfds), 1000);
+        ASSERT_GT(n, 0);
+        bcp_serve_fds(n);
+        turns++;
+    }
+    EXPECT_EQ(nfds, 0);
+    EXPECT_EQ(turns, 5);
+    EXPECT_EQ(served, 0);
+    std::string log = cap.text();
+    size_t lines = 0;
+    for (size_t at = 0; (at = log.find("log_bad_event: fds.{fd, events, revents}", at)) != std::string::npos; at++)
+        lines++;
+    EXPECT_EQ(lines, 5u);
+    EXPECT_NE(log.find("log_bad_event: path_link not found fd"), std::string::npos);
+    close(p[0]);
+}
+
+}  // namespace
