@@ -8,9 +8,12 @@
 #include <sys/stream.h>
 #include <sys/sunddi.h>
 
+#include "ppp_fsm.h"
+
 #include <cstdint>
 
 struct ifppp_if_t;
+struct ifppp_bundle_t;
 
 struct ifppp_entry_t {
     ifppp_entry_t *next, *prev;
@@ -26,13 +29,16 @@ struct ifppp_entry_t {
     ifppp_if_t    *ifp;
 };
 
+constexpr size_t NCP_RESULTS_SIZE = 232;
+
 // The network-control link record of a bundle (IPCP, CCP).
 struct ifppp_link_t {
-    kmutex_t lock;
-    uint8_t  max_configure;
-    uint32_t restart_ms;
-    uint32_t conf8;
-    uint32_t local_addr, peer_addr;
+    kmutex_t        lock;
+    ifppp_bundle_t *bundle;
+    int             type;          // 1: a bundle link
+    ppp_machine_t   ipcp;
+    uint8_t         results[NCP_RESULTS_SIZE];
+    int             loop_allowance;
 };
 
 struct ifppp_bundle_t {
@@ -44,6 +50,7 @@ struct ifppp_bundle_t {
     int           vj_tx, vj_rx, ccp_tx, ccp_rx;
     uint32_t      tx_seq, rx_seq;
     ifppp_link_t *link;
+    ifppp_if_t   *ifp;
 };
 
 enum { IFS_IPACKETS, IFS_IERRORS, IFS_OPACKETS, IFS_OERRORS, IFS_NOCANPUT, IFS_ALLOCBFAIL, IFS_N };
@@ -96,3 +103,13 @@ int            ifppp_stats_create(ifppp_if_t *ifp);
 int            ifppp_dlpi_init(void);
 void           ifppp_dlpi_uninit(void);
 void           ifppp_send_waiting(ifppp_if_t *ifp);
+
+// Network-control protocols.
+ifppp_link_t *ifppp_link_alloc(ifppp_bundle_t *b);
+void          ifppp_link_free(ifppp_link_t *l);
+int           ifppp_ncp_set_conf(ifppp_link_t *l, uint16_t proto, const uint8_t *conf);
+int           ifppp_ncp_event(ifppp_link_t *l, uint32_t proto, uint32_t code);   // EINVAL for an unknown one
+void          ifppp_do_incoming_options(ifppp_link_t *l, uint16_t proto, mblk_t *mp, int multilink);
+uint32_t      ifppp_ipcp_state(const ifppp_bundle_t *b);
+void          ifppp_ncp_proto_reject(ifppp_link_t *l, uint32_t proto);
+void          ifppp_ncp_lower_event(ifppp_link_t *l, uint32_t proto, uint32_t code);

@@ -228,6 +228,8 @@ int dl_attach(queue_t *q, mblk_t *mp, ifppp_str_t *s)
             ifp->type = s->type;
             ifp->unit = ppa;
             ifp->bundle = ifppp_bundle_alloc();
+            if (ifp->bundle)
+                ifp->bundle->ifp = ifp;
             ifp->name = s->type == IFPPP_TYPE_PTP ? "ifppp" : "ifmpoint";
             ifp->dip = s->type == IFPPP_TYPE_PTP ? ifppp_ptp_dip : ifppp_mtp_dip;
             if (!ifp->bundle || ifppp_stats_create(ifp) != 0) {
@@ -654,8 +656,15 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp)
     case 0xFD:                 // no decompression negotiated
     case PPP_PROTO_VJC:
     case PPP_PROTO_VJUC:
-    case PPP_PROTO_IPCP:       // the IPCP machine is Initial
         freemsg(mp);
+        return nullptr;
+    case PPP_PROTO_IPCP:
+        if (ifppp_ipcp_state(e->ifp->bundle) == ST_INITIAL) {
+            freemsg(mp);
+            return nullptr;
+        }
+        mp->b_rptr += plen;
+        ifppp_do_incoming_options(e->ifp->bundle->link, proto, mp, 0);
         return nullptr;
     default:                   // CCP too, while its machine is Initial
         proto_reject(e, proto, mp);
@@ -714,14 +723,19 @@ int ifppp_lrsrv(queue_t *q)
             freemsg(mp);
             return 0;
         }
-        mblk_t *p = msgpullup(mp, 8);
-        if (!p) {
+        mblk_t *p = msgpullup(mp, -1);
+        if (!p || MBLKL(p) < 8) {
+            freemsg(p);
             freemsg(mp);
             continue;
         }
         uint32_t type = ppp_be32(p->b_rptr), proto = ppp_be32(p->b_rptr + 4);
+        uint32_t code = MBLKL(p) >= 12 ? ppp_be32(p->b_rptr + 8) : 0;
         freemsg(p);
+        ifppp_link_t *l = e->ifp->bundle->link;
         if (type == PPP_PROTO_REJECT) {
+            if (l)
+                ifppp_ncp_proto_reject(l, proto);
             freemsg(mp);
             return 0;
         }
@@ -735,7 +749,11 @@ int ifppp_lrsrv(queue_t *q)
             ifppp_tellcm(e->ifp, IFPPP_EVENT_IND, static_cast<uint32_t>(e->muxid), mp);
             break;
         case PPP_PROTO_IPCP:
-        case PPP_PROTO_CCP: freemsg(mp); break;
+        case PPP_PROTO_CCP:
+            if (l)
+                ifppp_ncp_lower_event(l, proto, code);
+            freemsg(mp);
+            break;
         default:
             cmn_err(CE_WARN, "pppctl: unknown proto %x\n", proto);
             freemsg(mp);
@@ -773,16 +791,55 @@ struct streamtab ifppp_tab = {&up_r, &up_w, &lo_r, &lo_w};
 struct streamtab ifmpoint_tab = {&mup_r, &mup_w, &mlo_r, &mlo_w};
 }
 
+namespace {
+// An ICMP packet sent before the address was agreed gets the negotiated
+// source address and a new header checksum.
+void ifppp_update_ip_addr(mblk_t *m, const uint8_t *local)
+{
+    mblk_t *d = m->b_cont;
+    if (!d || MBLKL(d) < 20 || (d->b_rptr[0] >> 4) != 4 || d->b_rptr[9] != 1)
+        return;
+    size_t hl = static_cast<size_t>(d->b_rptr[0] & 0x0f) * 4;
+    if (hl < 20 || hl > MBLKL(d) || std::memcmp(d->b_rptr + 12, local, 4) == 0)
+        return;
+    if (DB_REF(d) > 1) {
+        mblk_t *c = copyb(d);
+        if (!c)
+            return;
+        c->b_cont = d->b_cont;
+        d->b_cont = nullptr;
+        freeb(d);
+        m->b_cont = d = c;
+    }
+    uint8_t *ip = d->b_rptr;
+    std::memcpy(ip + 12, local, 4);
+    ip[10] = ip[11] = 0;
+    uint32_t sum = 0;
+    for (size_t i = 0; i < hl; i += 2)
+        sum += static_cast<uint32_t>(ip[i] << 8 | ip[i + 1]);
+    sum = (sum >> 16) + (sum & 0xffff);
+    sum = (sum >> 16) + (sum & 0xffff);
+    uint16_t c = static_cast<uint16_t>(~sum);
+    if (c == 0xFFFF)
+        c = 0;
+    ip[10] = static_cast<uint8_t>(c >> 8);
+    ip[11] = static_cast<uint8_t>(c);
+}
+}  // namespace
+
 // When IPCP opens: the first entry's waiting packets go out in order.
 void ifppp_send_waiting(ifppp_if_t *ifp)
 {
     ifppp_entry_t *e = ifp->entries;
     if (!e || !e->lowerq)
         return;
+    const uint8_t *local = ifp->bundle && ifp->bundle->link ? ifp->bundle->link->results + 56 : nullptr;
     while (mblk_t *m = e->waiting) {
         e->waiting = m->b_next;
         m->b_next = nullptr;
         e->nwaiting--;
+        if (local)
+            ifppp_update_ip_addr(m, local);
         if (ifppp_xmitpkt(e, m) != 0)
             freemsg(m);
     }

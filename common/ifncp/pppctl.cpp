@@ -103,28 +103,12 @@ ifppp_bundle_t *ifppp_bundle_alloc(void)
     return b;
 }
 
-namespace {
-void link_free(ifppp_link_t *l)
-{
-    if (!l)
-        return;
-    mutex_destroy(&l->lock);
-    kmem_free(l, sizeof *l);
-}
-ifppp_link_t *link_alloc()
-{
-    auto *l = static_cast<ifppp_link_t *>(kmem_zalloc(sizeof(ifppp_link_t), KM_NOSLEEP));
-    if (l)
-        mutex_init(&l->lock, "ifppp link", MUTEX_DRIVER, nullptr);
-    return l;
-}
-}  // namespace
 
 void ifppp_bundle_free(ifppp_bundle_t *b)
 {
     if (!b)
         return;
-    link_free(b->link);
+    ifppp_link_free(b->link);
     mutex_destroy(&b->frag_lock);
     kmem_free(b, sizeof *b);
 }
@@ -420,11 +404,11 @@ int run_cmd(queue_t *q, uint32_t code, const uint8_t *d, size_t n)
         b->vj_small_only = d[IFPPP_B_SMALL_VJ + 3];
         b->tx_seq = b->rx_seq = 0;
         b->traffic_open = 0;
-        ifppp_link_t *l = link_alloc();
+        ifppp_link_t *l = ifppp_link_alloc(b);
         if (!l) {
             err = ENOMEM;
         } else {
-            link_free(b->link);
+            ifppp_link_free(b->link);
             b->link = l;
         }
         mutex_exit(&b->frag_lock);
@@ -440,8 +424,17 @@ int run_cmd(queue_t *q, uint32_t code, const uint8_t *d, size_t n)
             err = EFAULT;
             break;
         }
-        // The network-control protocols are not built yet.
-        err = EINVAL;
+        if (code == IFPPP_SET_NCP_CONF) {
+            err = ifppp_ncp_set_conf(ifp->bundle->link, ppp_be16(d + 12), d + 16);
+            break;
+        }
+        uint32_t ev = be32(d + 20);
+        uint32_t mapped = ev == PPP_EVENT_CLOSE_CODE ? PPP_EV_CLOSE
+                          : ev == PPP_EVENT_UP_CODE  ? PPP_EV_UP
+                          : ev == PPP_EVENT_DOWN_CODE ? PPP_EV_DOWN
+                          : ev == PPP_EVENT_OPEN_CODE ? PPP_EV_OPEN
+                                                      : 0;
+        err = mapped ? ifppp_ncp_event(ifp->bundle->link, be32(d + 16), mapped) : EINVAL;
         break;
     }
     case IFPPP_CONN_NAK:

@@ -2,6 +2,7 @@
 // /dev/ifppp and /dev/ifmpoint, a test daemon on /dev/pppctl, pair-driver
 // streams linked under an interface as the lcp streams are.
 #include "harness.h"
+#include "lcp_env.h"
 
 #include <sys/dlpi.h>
 #include <sys/ifppp.h>
@@ -9,6 +10,7 @@
 #include <sys/ppp_lcp.h>
 #include <sys/sh_kernel.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -144,6 +146,14 @@ protected:
             if (m.type == M_PROTO)
                 v.push_back(be(m.first, 0));
         return v;
+    }
+    // Lets time pass in steps of 100 ms.
+    static void settle(int ms)
+    {
+        for (int t = 0; t < ms; t += 100) {
+            sh::engine_clock_advance(100000000LL);
+            sh::engine_run();
+        }
     }
     std::vector<sh::Head *> opened;
 };
@@ -507,6 +517,182 @@ TEST_F(Linked, Unlink)
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].first, std::string("\x00\x00\x00\x02\x00\x00\x00\x00", 8));
     EXPECT_EQ(cmd(ctl, head(IFPPP_SET_TIM, 1, 0, 32)).error, ENOENT);
+}
+
+// Two interfaces of one site back to back over two lcp streams: pair/0
+// with lcp pushed is linked under ifppp0's bundle stream once LCP is up,
+// pair/1 under ifppp1's; IPCP runs between them.
+class BackToBack : public Ifppp {
+protected:
+    static Bytes ncp_conf(uint32_t unit, uint32_t local, uint32_t peer, uint32_t addr_mode = 1)
+    {
+        Bytes b = head(IFPPP_SET_NCP_CONF, 1, unit, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(b.data() + 12, PPP_PROTO_IPCP);
+        ppp_put32(b.data() + 16 + 4, 100);   // restart timer, ms
+        ppp_put32(b.data() + 16 + 16, 1);
+        ppp_put32(b.data() + 16 + 28, addr_mode);
+        ppp_put32(b.data() + 16 + 56, local);
+        ppp_put32(b.data() + 16 + 60, peer);
+        return b;
+    }
+    static Bytes ncp_event(uint32_t unit, uint32_t code)
+    {
+        Bytes b = head(IFPPP_NCP_EVENT, 1, unit, IFPPP_NCP_EVENT_SIZE);
+        ppp_put32(b.data() + 16, PPP_PROTO_IPCP);
+        ppp_put32(b.data() + 20, code);
+        return b;
+    }
+    void SetUp() override
+    {
+        Ifppp::SetUp();
+        open_dev(PPPCTL_DEVICE, ctl);
+        for (uint32_t u = 0; u < 2; u++) {
+            open_dev(IFPPP_DEVICE, ip[u]);
+            prim(ip[u], attach_req(u));
+            prim(ip[u], bind_req(0x800));
+            open_dev(IFPPP_DEVICE, bundle[u]);
+            prim(bundle[u], attach_req(u));
+        }
+    }
+    void link_both()
+    {
+        ASSERT_EQ(sh_load_module(LCP_SO), 0);
+        for (uint32_t u = 0; u < 2; u++) {
+            open(u == 0 ? "/dev/pair/0" : "/dev/pair/1", low[u]);
+            ASSERT_EQ(ioctl(low[u], enginetest::simple(I_PUSH, 0, "lcp")).error, 0);
+            auto lcmd = [&](int code, const Bytes &b) {
+                EXPECT_EQ(ioctl(low[u], enginetest::istr(code, b.data(), b.size())).error, 0);
+            };
+            lcmd(PPP_SET_CONF, lcptest::conf_block({}));
+            lcmd(PPP_SET_AUTH, lcptest::auth_block(0, 0));
+            lcmd(PPP_EVENT_OPEN, lcptest::event_block(PPP_PROTO_LCP));
+            lcmd(PPP_EVENT_UP, lcptest::event_block(DEVICE));
+        }
+        for (int t = 0; t < 3; t++) {
+            sh::engine_clock_advance(100000000LL);
+            sh::engine_run();
+        }
+        for (uint32_t u = 0; u < 2; u++) {
+            bool up = false;
+            for (const Msg &m : msgs(low[u]))
+                up = up || (be(m.first, 0) == TL_UP && be(m.first, 4) == PPP_PROTO_LCP);
+            ASSERT_TRUE(up) << "LCP up on link " << u;
+        }
+        for (uint32_t u = 0; u < 2; u++) {
+            ASSERT_EQ(ioctl(bundle[u], enginetest::simple(I_LINK, 0, nullptr, low[u].h)).error, 0);
+            EXPECT_EQ(cmd(ctl, head(IFPPP_SET_BUNDLE, 1, u, IFPPP_BUNDLE_SIZE)).error, 0);
+        }
+    }
+    void send(int u, const std::string &pkt)
+    {
+        mblk_t *mp = enginetest::msg(unitdata_req(0), M_PROTO);
+        linkb(mp, enginetest::msg(pkt));
+        ASSERT_EQ(sh::head_put(ip[u].h, mp), 0);
+        sh::engine_run();
+    }
+    // IP packets that reached an IP stream.
+    std::vector<std::string> received(int u)
+    {
+        std::vector<std::string> v;
+        for (const Msg &m : msgs(ip[u]))
+            if (m.type == M_PROTO && w(m.first, 0) == DL_UNITDATA_IND)
+                v.push_back(m.rest);
+        return v;
+    }
+    // The TL_UP / TL_DOWN ... messages of IPCP reported to the daemon: {unit, type}.
+    std::vector<std::pair<uint32_t, uint32_t>> ncp_reports(std::vector<std::string> *up_data = nullptr)
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> v;
+        for (const Msg &m : msgs(ctl)) {
+            if (be(m.first, 0) != IFPPP_EVENT_IND)
+                continue;
+            EXPECT_EQ(be(m.first, 12), 0xFFFFFFFFu);
+            EXPECT_EQ(be(m.rest, 4), static_cast<uint32_t>(PPP_PROTO_IPCP));
+            v.emplace_back(be(m.first, 8), be(m.rest, 0));
+            if (up_data && be(m.rest, 0) == TL_UP) {
+                EXPECT_EQ(m.rest.size(), PPP_LM_MSG_BASE + 232);
+                up_data->push_back(m.rest.substr(8, 232));
+            }
+        }
+        return v;
+    }
+    Rec ctl, ip[2], bundle[2], low[2];
+};
+
+constexpr uint32_t kA = 0x0a010001, kB = 0x0a010002;   // 10.1.0.1, 10.1.0.2
+
+TEST_F(BackToBack, IpcpAssignsTheAddressAndTrafficFlows)
+{
+    link_both();
+    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_conf(1, 0, 0)).error, 0);     // unit 1 learns both addresses
+    // a packet before the link is up waits for IPCP
+    std::string early = ip_packet(7);
+    send(0, early);
+    for (uint32_t u = 0; u < 2; u++) {
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+    }
+    settle(500);   // unit 1 was not open for unit 0's first request: a restart-timer retry
+    std::vector<std::string> up;
+    auto reps = ncp_reports(&up);
+    EXPECT_EQ(std::count(reps.begin(), reps.end(), std::make_pair(0u, TL_UP)), 1);
+    EXPECT_EQ(std::count(reps.begin(), reps.end(), std::make_pair(1u, TL_UP)), 1);
+    ASSERT_EQ(up.size(), 2u);
+    for (const std::string &r : up) {
+        ASSERT_EQ(r.size(), size_t{232});
+        uint32_t local = be(r, 56), peer = be(r, 60);
+        EXPECT_TRUE((local == kA && peer == kB) || (local == kB && peer == kA)) << std::hex << local << " " << peer;
+    }
+    // the waiting packet went out, its ICMP source now the agreed address
+    auto got = received(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(be(got[0], 12), kA);
+    uint32_t sum = 0;
+    for (size_t i = 0; i < 20; i += 2)
+        sum += static_cast<uint32_t>(static_cast<uint8_t>(got[0][i]) << 8 | static_cast<uint8_t>(got[0][i + 1]));
+    EXPECT_EQ((sum & 0xffff) + (sum >> 16), 0xffffu) << "header checksum";
+    EXPECT_EQ(got[0].substr(20), early.substr(20));
+    // both ways now
+    send(0, ip_packet(1));
+    send(1, ip_packet(2));
+    EXPECT_EQ(received(1), std::vector<std::string>{ip_packet(1)});
+    EXPECT_EQ(received(0), std::vector<std::string>{ip_packet(2)});
+    // the daemon takes IPCP down: traffic waits again
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_DOWN_CODE)).error, 0);
+    EXPECT_EQ(ncp_reports(), (std::vector<std::pair<uint32_t, uint32_t>>{{0u, TL_DOWN}}));
+    send(0, ip_packet(3));
+    EXPECT_TRUE(received(1).empty());
+}
+
+TEST_F(BackToBack, NoAddressOnEitherSideNeverOpens)
+{
+    link_both();
+    for (uint32_t u = 0; u < 2; u++) {
+        EXPECT_EQ(cmd(ctl, ncp_conf(u, 0, 0)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+    }
+    tick(5);   // retries run out (100 ms restart timer)
+    auto reps = ncp_reports();
+    for (uint32_t u = 0; u < 2; u++)
+        EXPECT_EQ(std::count(reps.begin(), reps.end(), std::make_pair(u, TL_UP)), 0);
+    send(0, ip_packet(1));
+    EXPECT_TRUE(received(1).empty());
+}
+
+TEST_F(BackToBack, NcpCommandRefusals)
+{
+    // no link record before IFPPP_SET_BUNDLE
+    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, EFAULT);
+    link_both();
+    Bytes other = ncp_conf(0, kA, kB);
+    ppp_put16(other.data() + 12, 0x8057);
+    EXPECT_EQ(cmd(ctl, other).error, EINVAL);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, 265)).error, EINVAL);
+    Bytes ev = ncp_event(0, PPP_EVENT_OPEN_CODE);
+    ppp_put32(ev.data() + 16, 0xC021);
+    EXPECT_EQ(cmd(ctl, ev).error, EINVAL);
 }
 
 }  // namespace
