@@ -113,3 +113,4 @@ void          ifppp_do_incoming_options(ifppp_link_t *l, uint16_t proto, mblk_t 
 uint32_t      ifppp_ipcp_state(const ifppp_bundle_t *b);
 void          ifppp_ncp_proto_reject(ifppp_link_t *l, uint32_t proto);
 void          ifppp_ncp_lower_event(ifppp_link_t *l, uint32_t proto, uint32_t code);
+ifppp_entry_t *ifppp_round_robin(ifppp_if_t *ifp);

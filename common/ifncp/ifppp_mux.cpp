@@ -55,6 +55,28 @@ struct Global {
     ~Global() { if (mine) mutex_exit(&ifppp_mutex); }
 };
 
+}  // namespace
+
+// Round robin over the entries: the last moves to the head and is chosen.
+ifppp_entry_t *ifppp_round_robin(ifppp_if_t *ifp)
+{
+    ifppp_entry_t *e = ifp->entries;
+    if (e && e->next) {
+        ifppp_entry_t *last = e;
+        while (last->next)
+            last = last->next;
+        last->prev->next = nullptr;
+        last->prev = nullptr;
+        last->next = ifp->entries;
+        ifp->entries->prev = last;
+        ifp->entries = last;
+        e = last;
+    }
+    return e;
+}
+
+namespace {
+
 // ---- delivery to IP ----
 
 bool sap_match(uint32_t sap)
@@ -353,18 +375,7 @@ int dl_unitdata(queue_t *q, mblk_t *mp, ifppp_str_t *s)
         dluderrorind(q, mp, nullptr, 0, DL_BADDATA, 0);
         return 0;
     }
-    ifppp_entry_t *e = ifp->entries;
-    if (e && e->next) {  // round robin: the last entry moves to the head
-        ifppp_entry_t *last = e;
-        while (last->next)
-            last = last->next;
-        last->prev->next = nullptr;
-        last->prev = nullptr;
-        last->next = ifp->entries;
-        ifp->entries->prev = last;
-        ifp->entries = last;
-        e = last;
-    }
+    ifppp_entry_t *e = ifppp_round_robin(ifp);
     if (ifp->bundle && ifp->bundle->traffic_open && e && e->lowerq)
         return ifppp_xmitpkt(e, mp);
     if (!e) {

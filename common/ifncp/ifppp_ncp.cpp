@@ -38,18 +38,7 @@ void ifppp_xmit_ncp(ifppp_bundle_t *b, mblk_t *frame)
         freemsg(frame);
         return;
     }
-    ifppp_entry_t *e = ifp->entries;
-    if (e && e->next) {  // round robin
-        ifppp_entry_t *last = e;
-        while (last->next)
-            last = last->next;
-        last->prev->next = nullptr;
-        last->prev = nullptr;
-        last->next = ifp->entries;
-        ifp->entries->prev = last;
-        ifp->entries = last;
-        e = last;
-    }
+    ifppp_entry_t *e = ifppp_round_robin(ifp);
     if (!e || !e->lowerq) {
         freemsg(frame);
         return;
