@@ -129,6 +129,8 @@ sighup)
   out=$(in_site "
     $start >/dev/null 2>&1; wait_for 'test module: bcl_init' || exit 3
     p=\$(daemon_pid)
+    kill -USR1 \$p; wait_for 'debug level now set to 0' || echo 'no restart'
+    kill -USR1 \$p; wait_for 'debug level now set to 42' || echo 'no restart'
     sed -i 's/siteB/siteC/' /etc/opt/KRVLisdn/bcppp.cf
     kill -HUP \$p; wait_for 'Restarted' || echo 'no restart'
     for _ in \$(seq 1 50); do [ \$(grep -c 'SUCCESSFUL configuration' /var/opt/KRVLisdn/log) = 2 ] && break; sleep 0.1; done
@@ -141,6 +143,8 @@ sighup)
   grep -q 'catch_sighup: HUP caught$' "$log" || fail "no HUP line"
   [ "$(grep -c 'parse_ppp_config_file: SUCCESSFUL configuration$' "$log")" = 2 ] || fail "file not read again"
   grep -q 'parse_ppp_config_file: ERRORS in configuration file' "$log" || fail "no ERRORS on reload"
+  # the second reading ran with every trace on
+  grep -q 'check_path p [0-9a-f]* name siteC$' "$log" || fail "no traces on reload"
   grep -q 'TopS3cretValue' "$log" && fail "a secret reached the log"
   ;;
 *)

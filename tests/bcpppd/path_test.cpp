@@ -225,3 +225,60 @@ TEST_F(PathTest, DisableAndEnable)
 }
 
 }  // namespace
+
+#include "bcp_calls.h"
+
+namespace {
+
+TEST_F(PathTest, CallsOfferedConnectedAndCleared)
+{
+    ASSERT_TRUE(parse(LIST).ok);
+    CapturedLog cap(0);
+    uint8_t ind[80] = {};
+    memcpy(ind + 4, "0045534", 8);
+    int32_t *slot = bcl_call_ind(ind);
+    ASSERT_EQ(slot, &named("a")->cns_id[0]);
+    EXPECT_STREQ(named("a")->link[0].calling_number, "0045534");
+    *slot = 42;
+
+    uint8_t unknown[80] = {};
+    memcpy(unknown + 4, "777", 4);
+    EXPECT_EQ(bcl_call_ind(unknown), nullptr);
+    uint8_t none[80] = {};
+    int32_t *tmp = bcl_call_ind(none);   // no number: a temporary path
+    ASSERT_NE(tmp, nullptr);
+    EXPECT_EQ(bcp_path_first()->type, 1);
+
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    uint8_t cfm[80] = {};
+    int32_t b = 2, rate = 64, nai = 1;
+    memcpy(cfm + 60, &b, 4);
+    memcpy(cfm + 64, &rate, 4);
+    memcpy(cfm + 76, &nai, 4);
+    bcl_call_cfm(42, 1, p[0], cfm);
+    bcl_call_cfm(4242, 1, p[1], cfm);   // nobody's handle: logged, nothing else
+    bcp_path_t *a = named("a");
+    EXPECT_EQ(a->link_state[0], LS_CONNECTED);
+    EXPECT_EQ(a->direction[0], 2);
+    EXPECT_EQ(a->s[0], p[0]);
+    EXPECT_EQ(a->b_channel[0], 2);
+    EXPECT_EQ(a->link_rate[0], 64000);
+    EXPECT_EQ(a->call_nai[0], 1);
+    ASSERT_EQ(nfds, 1);
+    EXPECT_EQ(fds[0].fd, p[0]);
+    EXPECT_EQ(fds[0].events, POLLOUT);
+
+    bcl_disc_ind(-1, 4242);
+    bcl_disc_ind(-1, 42);
+    EXPECT_EQ(a->link_state[0], LS_INACTIVE);
+    EXPECT_EQ(a->s[0], -1);
+    EXPECT_EQ(nfds, 0);
+    std::string log = cap.text();
+    for (const char *l : {"call_cfm: FROM 0045534 connected, b_fd ", "call_cfm: can't find path, call_handle 4242\n",
+                          "disc_ind: can't find path, call_handle 4242\n", "terminate_path: TERMINATED p "})
+        EXPECT_NE(log.find(l), std::string::npos) << l << "\n" << log;
+    close(p[1]);
+}
+
+}  // namespace
