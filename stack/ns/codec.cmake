@@ -18,7 +18,8 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_proc.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_spdu.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_ssdu.cpp)
 target_include_directories(ns_codec PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
 # The runtime (stack_services) and the core are linked by the users of the
 # library; the unit tests bring stand-ins for both.

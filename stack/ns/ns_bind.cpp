@@ -37,11 +37,10 @@ static const ns_variant_tabs ETS_VARIANT = {
     ETS_TABLE_ERROR, ets_ie_type_eval,
 };
 
-// Message side only: the primitive table is not built yet.
 static const ns_variant_tabs NI2_VARIANT = {
     "ni2", NI2_OPERATOR_CODE,
     NI2_TAB_SPDU, NI2_MX_SIZE_SPDU, NI2_SPDU_PARAM, NI2_NET_PROC_PARAM,
-    nullptr, 0,
+    NI2_TAB_SSDU, NI2_MX_SIZE_SSDU,
     NI2_TAB_IE, NI2_SIZE_TAB_IE,
     NI2_TAB_TABL, NI2_SIZE_TAB_TABL,
     NI2_TAB_TABX, NI2_SIZE_TAB_TABX,

@@ -10,8 +10,11 @@ namespace {
 
 const uint8_t k_states[8] = {0, 1, 3, 4, 7, 10, 11, 19};
 
-void environment(uint8_t e) {
-    use_ets();
+// Every input runs under each variant whose codec tables exist.
+void (*const k_variants[])() = {use_ets, use_ni2};
+
+void environment(uint8_t e, void (*use)()) {
+    use();
     core.function = (e & 1) ? FG_TE_NT : FG_TE_NET;
     core.itf = (e & 2) ? NS_PRI : NS_BRI;
     core.conn_type = (e & 4) ? 1 : 2;
@@ -27,7 +30,8 @@ uint8_t out[320];
 
 // Builds every primitive to call control from what the event left behind.
 void write_primitives() {
-    for (const ns_tab_ssdu_row& p : ETS_TAB_SSDU) {
+    for (uint8_t i = 0; i < p_net_param->mx_size_ssdu; ++i) {
+        const ns_tab_ssdu_row& p = p_tab_ssdu[i];
         if (!(p.code >= 'a' && p.code <= 'z')) continue;
         p_ssdu = out;
         p_ssdu_end = out + sizeof out;
@@ -39,7 +43,8 @@ void write_primitives() {
 uint8_t message_of(uint8_t code) {
     static const uint8_t map[][2] = {{'A', 0x05}, {'B', 0x07}, {'C', 0x45}, {'D', 0x4D}, {'E', 0x7B},
                                      {'G', 0x01}, {'H', 0x25}, {'I', 0x26}, {'K', 0x62}, {'M', 0x20},
-                                     {'N', 0x02}, {'O', 0x0D}, {'P', 0x03}, {'Y', 0x4E}, {'Z', 0x6E}};
+                                     {'N', 0x02}, {'O', 0x0D}, {'P', 0x03}, {'Y', 0x4E}, {'Z', 0x6E},
+                                     {'F', 0x28}, {'r', 0x31}};
     for (auto& m : map)
         if (m[0] == code) return m[1];
     return 0;
@@ -47,11 +52,11 @@ uint8_t message_of(uint8_t code) {
 
 void encode_message(uint8_t type) {
     uint8_t r = ns_access_tab_spdu(type);
-    if (r == RES_NO_INDEX || !(ETS_TAB_SPDU[r].send & core.function)) return;
+    if (r == RES_NO_INDEX || !(p_tab_spdu[r].send & core.function)) return;
     nb_error = 0;
     p_spdu = out;
     p_spdu_end = out + 300;
-    i_call_ref_lgth = 1;
+    i_call_ref_lgth = core.itf == NS_PRI && core.operator_code == NI2_OPERATOR_CODE ? 2 : 1;
     uint16_t n = 0;
     s_spdu(type, &n);
 }
@@ -60,28 +65,35 @@ void encode_message(uint8_t type) {
 
 int fuzz_ns_msg_one(const uint8_t* data, size_t size) {
     if (size < 1 || size > 300) return 0;
-    environment(data[0]);
-    new_event('d');
     std::vector<uint8_t> msg(data + 1, data + size);
-    decode(msg);
-    uint8_t type = spdu_id;
-    write_primitives();
-    encode_message(type);
+    for (auto use : k_variants) {
+        environment(data[0], use);
+        new_event('d');
+        decode(msg);
+        uint8_t type = spdu_id;
+        write_primitives();
+        encode_message(type);
+    }
     return 0;
 }
 
 int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     if (size < 2 || size > 300) return 0;
-    environment(data[0]);
     static const char codes[] = "ABCDEGHIKMNOPQTYZ";
-    uint8_t code = uint8_t(codes[data[1] % (sizeof codes - 1)]);
-    new_event('C');
+    static const char ni2_codes[] = "ABCDEFGHNQYr";
+    const char* const sets[] = {codes, ni2_codes};
+    const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1};
     static uint8_t body[300];
-    if (size > 2) std::memcpy(body, data + 2, size - 2);
-    p_ssdu = body;
-    p_ssdu_end = body + (size - 2);
-    ssdu_id = code;
-    if (r_ssdu() == RES_DONE && message_of(code)) encode_message(message_of(code));
+    for (size_t v = 0; v < 2; ++v) {
+        environment(data[0], k_variants[v]);
+        uint8_t code = uint8_t(sets[v][data[1] % sizes[v]]);
+        new_event('C');
+        if (size > 2) std::memcpy(body, data + 2, size - 2);
+        p_ssdu = body;
+        p_ssdu_end = body + (size - 2);
+        ssdu_id = code;
+        if (r_ssdu() == RES_DONE && message_of(code)) encode_message(message_of(code));
+    }
     return 0;
 }
 

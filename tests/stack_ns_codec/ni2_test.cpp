@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "codec_env.h"
 #include "stack/ns/ns_cond.h"
@@ -91,8 +92,10 @@ TEST_F(Ni2, SizesParametersAndListIdentifiers) {
 }
 
 TEST_F(Ni2, ProgramsAreWellFormed) {
-    for (unsigned i = 0; i < ni2_prog::NI2_MSG_PROGS_NB; ++i) {
-        const auto& p = ni2_prog::NI2_MSG_PROGS[i];
+    std::vector<std::pair<ni2_prog::named_prog, bool>> all;
+    for (unsigned i = 0; i < ni2_prog::NI2_MSG_PROGS_NB; ++i) all.push_back({ni2_prog::NI2_MSG_PROGS[i], false});
+    for (unsigned i = 0; i < ni2_prog::NI2_SSDU_PROGS_NB; ++i) all.push_back({ni2_prog::NI2_SSDU_PROGS[i], true});
+    for (const auto& [p, ssdu] : all) {
         SCOPED_TRACE(p.name);
         ASSERT_EQ(p.prog[0].op, NS_OP_START);
         int depth = 0, n = 0;
@@ -105,8 +108,22 @@ TEST_F(Ni2, ProgramsAreWellFormed) {
             case NS_OP_ELSE: EXPECT_GT(depth, 0); break;
             case NS_OP_ENDIF: --depth; ASSERT_GE(depth, 0); break;
             case NS_OP_CALL: EXPECT_NE(in->proc, nullptr); break;
-            case NS_OP_FIELD: EXPECT_TRUE(in->a3 > 0 && in->a3 < NI2_SIZE_TAB_TABL); break;
-            case NS_OP_XFIELD: EXPECT_TRUE(in->a3 > 0 && in->a3 < NI2_SIZE_TAB_TABX); break;
+            case NS_OP_FIELD: {
+                uint8_t list = ssdu ? in->a1 : in->a3;
+                EXPECT_TRUE(list > 0 && list < NI2_SIZE_TAB_TABL);
+                break;
+            }
+            case NS_OP_XFIELD: {
+                uint8_t list = ssdu ? in->a1 : in->a3;
+                EXPECT_TRUE(list > 0 && list < NI2_SIZE_TAB_TABX);
+                break;
+            }
+            case NS_OP_STRING:
+                if (ssdu) { EXPECT_TRUE(in->a1 <= in->a2 && in->a3 >= 1 && in->a3 <= 4); }
+                break;
+            case NS_OP_GRPEND: case NS_OP_GRPNEXT: case NS_OP_NEXT: case NS_OP_OPT:
+                EXPECT_FALSE(ssdu) << "opcode " << int(in->op) << " in a primitive program";
+                break;
             default: break;
             }
         }
@@ -131,6 +148,17 @@ TEST_F(Ni2, CatalogueAndMessageLists) {
             if (in->op == NS_OP_XFIELD || in->op == NS_OP_STRING) { EXPECT_LT(in->field2, r.inst_size); }
         }
     }
+    std::set<uint8_t> codes;
+    for (const ns_tab_ssdu_row& p : NI2_TAB_SSDU) {
+        SCOPED_TRACE(char(p.code));
+        EXPECT_TRUE(codes.insert(p.code).second);
+        EXPECT_EQ(p.ie == nullptr, p.nb == 0);
+        for (uint8_t k = 0; k < p.nb; ++k) {
+            EXPECT_EQ(check_ie(p.ie[k].codeset, p.ie[k].id), RES_DONE) << int(p.ie[k].id);
+            EXPECT_NE(p.ie[k].prog, nullptr);
+        }
+    }
+    EXPECT_EQ(codes.size(), size_t(NI2_MX_SIZE_SSDU));
     std::set<uint8_t> types;
     for (const ns_tab_spdu_row& m : NI2_TAB_SPDU) {
         SCOPED_TRACE(int(m.type));
@@ -260,4 +288,119 @@ TEST_F(Ni2, MalformedMessagesRecordTheirLetters) {
         EXPECT_EQ(d.errors, c.errors);
         EXPECT_EQ(d.result, c.result);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Primitives
+
+namespace {
+
+uint8_t body[512];
+
+bytes put_ssdu(uint8_t code, uint8_t* result = nullptr) {
+    std::memset(body, 0xEE, sizeof body);
+    p_ssdu = body;
+    p_ssdu_end = body + 300;
+    uint16_t n = 0;
+    uint8_t r = s_ssdu(code, &n);
+    if (result) *result = r;
+    return r == RES_DONE ? bytes(body, body + n) : bytes{};
+}
+
+decoded get_ssdu(uint8_t code, const bytes& b) {
+    new_event('C');
+    std::memset(body, 0xEE, sizeof body);
+    std::memcpy(body, b.data(), b.size());
+    p_ssdu = body;
+    p_ssdu_end = body + b.size();
+    ssdu_id = code;
+    uint8_t r = r_ssdu();
+    return {r, error_letters()};
+}
+
+const bytes DISPLAY = {0x95, 0x2A, 0x03, 0x80, 'h', 'i'};     // codeset 5, locked
+
+} // namespace
+
+TEST_F(Ni2, ConnInFromReceivedSetupAndBack) {
+    core.ces = 0;
+    const bytes setup = cat({header(0x05), BC, CHAN, CALLED, DISPLAY});
+    decoded d = decode(setup);
+    ASSERT_EQ(d.result, RES_DONE) << d.errors;
+    bytes b = put_ssdu('a');
+    ASSERT_FALSE(b.empty()) << error_letters();
+    // Offsets: bearer capability, channel, called number, display; no others.
+    for (int k = 0; k < 22; ++k) {
+        bool set = k == 0 || k == 1 || k == 10 || k == 21;
+        EXPECT_EQ(b[k] != 0, set) << "row " << k;
+        if (set) { EXPECT_EQ(b[k] % 4, 0) << "row " << k; }
+    }
+    // Bearer capability: chain, capability 0, circuit mode, 64 kbit/s, one
+    // skipped octet, mu-law, no layer 2.
+    EXPECT_EQ(hex(bytes(b.begin() + b[0], b.begin() + b[0] + 7)), hex({0, 0, 0, 16, 0xFF, 2, 0xFF}));
+    // Called number: chain, plan 0, type 0, length with the 0, digits, 0.
+    EXPECT_EQ(hex(bytes(b.begin() + b[10], b.begin() + b[10] + 8)), hex({0, 0, 0, 4, '1', '2', '3', 0}));
+
+    decoded r = get_ssdu('A', b);
+    ASSERT_EQ(r.result, RES_DONE) << r.errors;
+    EXPECT_EQ(hex(put_ssdu('a')), hex(b));
+    // The SETUP sent from what call control gave: all but the display,
+    // which this side never sends.
+    core.calls.clear();
+    core.current = -1;
+    encoded e = encode(0x05, internal_ref(CR, false));
+    ASSERT_EQ(e.result, RES_DONE) << error_letters();
+    EXPECT_EQ(hex(e.bytes), hex(cat({header(0x05), BC, CHAN, CALLED})));
+}
+
+// Received message -> primitive to call control -> the request of the same
+// element list reads it back -> the same body again.
+TEST_F(Ni2, IndicationsWrittenAndReadBack) {
+    struct pcase { uint8_t type; bytes body; uint8_t ind, req; };
+    const bytes SIGNAL = {0x34, 0x01, 0x00};
+    const bytes NOTIF = {0x27, 0x01, 0xF4};
+    const bytes FEATURE = {0x39, 0x03, 0x05, 0x81, 0x01};
+    const bytes ENDPOINT = {0x3B, 0x02, 0x01, 0x81};
+    const pcase cases[] = {
+        {0x01, cat({SIGNAL, DISPLAY}), 'g', 'G'},
+        {0x02, cat({CHAN, PROGRESS, NOTIF, SIGNAL, FEATURE, CALLED}), 'n', 'N'},
+        {0x07, cat({PROGRESS, SIGNAL, FEATURE}), 'b', 'B'},
+        {0x28, cat({NOTIF, SIGNAL}), 'f', 'F'},
+        {0x45, cat({CAUSE, SIGNAL, UUI, DISPLAY}), 'c', 'C'},
+        {0x5A, cat({CAUSE, SIGNAL}), 'd', 'D'},
+        {0x7B, cat({SIGNAL, FEATURE, ENDPOINT, DISPLAY}), 'e', 'E'},
+        {0x03, cat({PROGRESS, DISPLAY}), 'p', 0},
+        {0x6E, cat({NOTIF, ENDPOINT}), 'z', 0},
+        {0xFB, cat({NOTIF, SIGNAL}), 'm', 0},
+    };
+    for (const pcase& c : cases) {
+        SCOPED_TRACE(char(c.ind));
+        new_event('d');
+        receiving(c.type);
+        decoded d = decode(cat({header(c.type), c.body}));
+        ASSERT_EQ(d.errors, "");
+        uint8_t r = 0;
+        bytes b = put_ssdu(c.ind, &r);
+        ASSERT_EQ(r, RES_DONE) << error_letters();
+        if (!c.req) continue;
+        decoded g = get_ssdu(c.req, b);
+        EXPECT_EQ(g.errors, "");
+        EXPECT_EQ(hex(put_ssdu(c.ind)), hex(b));
+    }
+}
+
+TEST_F(Ni2, RepeatedCausesAreChained) {
+    receiving(0x45);
+    ASSERT_EQ(decode(cat({header(0x45), CAUSE, {0x08, 0x02, 0x80, 0x91}})).errors, "");
+    bytes b = put_ssdu('c');
+    ASSERT_FALSE(b.empty());
+    uint8_t first = b[0], second = b[first];
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(b[second], 0);
+    EXPECT_EQ(b[first + 3], 1);     // chain, coding, location, class, value
+    EXPECT_EQ(b[first + 4], 0);
+    EXPECT_EQ(b[second + 4], 1);
+    decoded d = get_ssdu('C', b);   // one cause admitted
+    EXPECT_EQ(d.errors, "n");
+    EXPECT_EQ(d.result, RES_FAILED);
 }
