@@ -9,6 +9,7 @@
 #include <sys/sunddi.h>
 
 #include "ppp_fsm.h"
+#include "vjcomp.h"
 
 #include <cstdint>
 
@@ -37,6 +38,7 @@ struct ifppp_link_t {
     ifppp_bundle_t *bundle;
     int             type;          // 1: a bundle link
     ppp_machine_t   ipcp;
+    int             vj_tx_slots, vj_tx_cslot, vj_rx_slots, vj_rx_cslot;   // negotiated
     uint8_t         results[NCP_RESULTS_SIZE];
     int             loop_allowance;
 };
@@ -51,6 +53,7 @@ struct ifppp_bundle_t {
     uint32_t      tx_seq, rx_seq;
     ifppp_link_t *link;
     ifppp_if_t   *ifp;
+    vj_state      vj;
 };
 
 enum { IFS_IPACKETS, IFS_IERRORS, IFS_OPACKETS, IFS_OERRORS, IFS_NOCANPUT, IFS_ALLOCBFAIL, IFS_N };

@@ -183,6 +183,39 @@ int ifppp_xmitpkt(ifppp_entry_t *e, mblk_t *mp)
         return 0;
     }
     uint16_t proto = PPP_PROTO_IP;
+    ifppp_bundle_t *b = ifp->bundle;
+    if (b && b->vj_tx && (!b->vj_small_only || MBLKL(data) < 100)) {
+        if (DB_REF(data) > 1) {   // the promiscuous copy shares it
+            mblk_t *c = copyb(data);
+            freemsg(data);
+            data = c;
+            if (!data) {
+                ifp->stats[IFS_ALLOCBFAIL]++;
+                freemsg(hdr);
+                return 0;
+            }
+        }
+        uint8_t ch[VJ_COMP_ROOM];
+        size_t chl = 0, skip = 0;
+        int t = vj_compress(&b->vj, data->b_rptr, MBLKL(data), ch, &chl, &skip);
+        if (t == VJ_TYPE_UNCOMPRESSED) {
+            proto = PPP_PROTO_VJUC;
+        } else if (t == VJ_TYPE_COMPRESSED) {
+            mblk_t *c = allocb(VJ_COMP_ROOM, BPRI_MED);
+            if (!c) {
+                ifp->stats[IFS_ALLOCBFAIL]++;
+                freemsg(hdr);
+                freemsg(data);
+                return 0;
+            }
+            std::memcpy(c->b_wptr, ch, chl);
+            c->b_wptr += chl;
+            data->b_rptr += skip;
+            c->b_cont = data;
+            data = c;
+            proto = PPP_PROTO_VJC;
+        }
+    }
     if (static_cast<size_t>(hdr->b_datap->db_lim - hdr->b_datap->db_base) >= 4 && hdr->b_datap->db_ref == 1) {
         hdr->b_rptr = hdr->b_datap->db_base;
         hdr->b_wptr = hdr->b_rptr;
@@ -665,10 +698,33 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp)
         mp->b_rptr += plen;
         return mp;
     case 0xFD:                 // no decompression negotiated
-    case PPP_PROTO_VJC:
-    case PPP_PROTO_VJUC:
         freemsg(mp);
         return nullptr;
+    case PPP_PROTO_VJC:
+    case PPP_PROTO_VJUC: {
+        ifppp_bundle_t *b = e->ifp->bundle;
+        if (!b->vj_rx) {
+            freemsg(mp);
+            return nullptr;
+        }
+        size_t len = n - plen;
+        mblk_t *out = allocb(len + VJ_MAX_HDR, BPRI_MED);
+        if (!out) {
+            e->ifp->stats[IFS_ALLOCBFAIL]++;
+            freemsg(mp);
+            return nullptr;
+        }
+        long r = vj_uncompress(&b->vj, proto == PPP_PROTO_VJC ? VJ_TYPE_COMPRESSED : VJ_TYPE_UNCOMPRESSED,
+                               mp->b_rptr + plen, len, out->b_wptr, len + VJ_MAX_HDR);
+        freemsg(mp);
+        if (r < 0) {
+            e->ifp->stats[IFS_IERRORS]++;
+            freemsg(out);
+            return nullptr;
+        }
+        out->b_wptr += r;
+        return out;
+    }
     case PPP_PROTO_IPCP:
         if (ifppp_ipcp_state(e->ifp->bundle) == ST_INITIAL) {
             freemsg(mp);

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+extern "C" int32_t ifppp_prntvjstats;
+
 namespace {
 
 constexpr uint32_t kDefaultMode = 0x00020004;
@@ -23,6 +25,9 @@ constexpr size_t R_RESTART_MS    = 4;
 constexpr size_t R_CONF8         = 28;
 constexpr size_t R_LOCAL         = 56;
 constexpr size_t R_PEER          = 60;
+constexpr size_t R_VJ_TX         = 64;
+constexpr size_t R_VJ_RX         = 68;
+constexpr uint16_t kVj = 0x002D, kVjOld = 0x0037;
 
 ifppp_link_t *link_of(ppp_machine_t *m) { return static_cast<ifppp_link_t *>(m->link); }
 uint32_t local_addr(ifppp_link_t *l) { return ppp_be32(l->results + R_LOCAL); }
@@ -83,13 +88,30 @@ void ncp_layer(ppp_machine_t *m, int le)
         return;
     switch (le) {
     case LE_UP:
+        b->vj_tx = ppp_be32(l->results + R_VJ_TX) != 0;
+        b->vj_rx = ppp_be32(l->results + R_VJ_RX) != 0;
+        if (b->vj_tx || b->vj_rx) {
+            vj_init(&b->vj);
+            vj_set_out(&b->vj, l->vj_tx_slots, l->vj_tx_cslot);
+            vj_set_in(&b->vj, l->vj_rx_slots, l->vj_rx_cslot);
+        }
         b->traffic_open = 1;
         ifppp_send_waiting(ifp);
         ifppp_tell_lm(ifp, TL_UP, m->protocol, l->results, NCP_RESULTS_SIZE);
         break;
     case LE_DOWN:
+        if (ifppp_prntvjstats) {
+            const vj_state &v = b->vj;
+            cmn_err(CE_CONT, "VJ Compression Statistics:\n");
+            cmn_err(CE_CONT, "Out pkts: %d, out cpkts: %d, searches: %d, misses: %d\n", v.out_pkts, v.out_cpkts,
+                    v.searches, v.misses);
+            cmn_err(CE_CONT, "in uncpkts: %d, in cpkts: %d, errors: %d, tossed: %d\n", v.in_uncpkts, v.in_cpkts,
+                    v.errors, v.tossed);
+        }
         b->traffic_open = 0;
         b->vj_tx = b->vj_rx = 0;
+        l->vj_tx_slots = l->vj_rx_slots = VJ_MAX_SLOTS;
+        l->vj_tx_cslot = l->vj_rx_cslot = 1;
         ifppp_tell_lm(ifp, TL_DOWN, m->protocol, nullptr, 0);
         break;
     case LE_STARTED: ifppp_tell_lm(ifp, TL_START, m->protocol, nullptr, 0); break;
@@ -107,6 +129,12 @@ void ipncp_single_option(ppp_machine_t *m, const ppp_opt_t *o)
         std::memcpy(l->results + R_PEER, o->value + 4, 4);
     } else if (o->type == 3 && o->len == 6) {
         std::memcpy(l->results + R_LOCAL, o->value, 4);
+    } else if (o->type == 2 && o->len == 6 && ppp_be16(o->value) == kVj) {
+        ppp_put32(l->results + R_VJ_RX, kVj);
+        l->vj_rx_slots = o->value[2] + 1;
+        l->vj_rx_cslot = o->value[3];
+    } else if (o->type == 2 && o->len == 4 && ppp_be16(o->value) == kVjOld) {
+        ppp_put32(l->results + R_VJ_RX, kVjOld);
     }
 }
 
@@ -184,8 +212,46 @@ int ipaddress(ppp_machine_t *m, ppp_opt_t *o)
     return OPT_NAK;
 }
 
-// Header compression is not offered on this build: the option is refused.
-int ipneg(ppp_machine_t *, ppp_opt_t *) { return OPT_REJ; }
+int ipneg(ppp_machine_t *m, ppp_opt_t *o)
+{
+    ifppp_link_t *l = link_of(m);
+    if (o->absent || o->len < 4)
+        return OPT_REJ;
+    uint16_t proto = ppp_be16(o->value);
+    if (proto == kVjOld && o->len == 4) {
+        ppp_put32(l->results + R_VJ_TX, kVj);
+        return OPT_ACK;
+    }
+    if (proto != kVj || o->len != 6)
+        return OPT_REJ;
+    int r = OPT_ACK;
+    if (o->value[2] > 15) {
+        o->value[2] = 15;
+        r = OPT_NAK;
+    } else if (o->value[2] < 2) {
+        o->value[2] = 2;
+        r = OPT_NAK;
+    }
+    if (o->value[3] > 1) {
+        o->value[3] = 1;
+        r = OPT_NAK;
+    }
+    if (r == OPT_ACK) {
+        l->vj_tx_slots = o->value[2] + 1;
+        l->vj_tx_cslot = o->value[3];
+        ppp_put32(l->results + R_VJ_TX, kVj);
+    }
+    return r;
+}
+
+int nak_ipneg(ppp_machine_t *, ppp_opt_t *o)
+{
+    if (o->len == 4 && ppp_be16(o->value) == kVjOld)
+        return 0;
+    if (o->len == 6 && ppp_be16(o->value) == kVj && o->value[2] >= 2 && o->value[2] <= 15 && o->value[3] <= 1)
+        return 0;
+    return 1;
+}
 
 // Nak handlers of our options: 0 takes the peer's value, 1 removes ours.
 int nak_addresses(ppp_machine_t *m, ppp_opt_t *o)
@@ -270,6 +336,8 @@ ifppp_link_t *ifppp_link_alloc(ifppp_bundle_t *b)
     l->results[R_MAX_CONFIGURE] = 20;
     ppp_put32(l->results + R_RESTART_MS, 3000);
     l->loop_allowance = 5;
+    l->vj_tx_slots = l->vj_rx_slots = VJ_MAX_SLOTS;
+    l->vj_tx_cslot = l->vj_rx_cslot = 1;
     ppp_machine_t *m = &l->ipcp;
     ppp_fsm_init(m, l, nullptr, &ipcp_ops);
     m->protocol = PPP_PROTO_IPCP;
@@ -308,7 +376,15 @@ int ifppp_ncp_set_conf(ifppp_link_t *l, uint16_t proto, const uint8_t *c)
     m->mode[1] = m->mode[3] = mode_of(ppp_be32(c + 28), m->default_mode[3]);
     lcp_remove_opt(m->my_opts, 1);
     lcp_remove_opt(m->my_opts, 3);
-    int err = ppp_add_opt(m->my_opts, 3, 6, c + 56, nak_ipaddress);
+    while (m->my_opts[2])
+        lcp_remove_opt(m->my_opts, 2);
+    static const uint8_t vj_old[2] = {0x00, 0x37};
+    static const uint8_t vj[4] = {0x00, 0x2D, 15, 1};
+    int err = ppp_add_opt(m->my_opts, 2, 4, vj_old, nak_ipneg);
+    if (!err)
+        err = ppp_add_opt(m->my_opts, 2, 6, vj, nak_ipneg);
+    if (!err)
+        err = ppp_add_opt(m->my_opts, 3, 6, c + 56, nak_ipaddress);
     // IP-Addresses goes out only when IP-Address is kept out of the request
     if (!err && m->mode[3] == OPT_NO_REQ) {
         uint8_t both[8];

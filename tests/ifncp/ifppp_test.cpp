@@ -3,6 +3,7 @@
 // streams linked under an interface as the lcp streams are.
 #include "harness.h"
 #include "lcp_env.h"
+#include "tcpip.h"
 
 #include <sys/dlpi.h>
 #include <sys/ifppp.h>
@@ -665,11 +666,13 @@ TEST_F(BackToBack, IpcpAssignsTheAddressAndTrafficFlows)
     EXPECT_TRUE(received(1).empty());
 }
 
-TEST_F(BackToBack, NoAddressOnEitherSideNeverOpens)
+// Neither side knows an address, and each insists on one (mandatory):
+// the refused address ends the negotiation.
+TEST_F(BackToBack, MandatoryAddressRefusedNeverOpens)
 {
     link_both();
     for (uint32_t u = 0; u < 2; u++) {
-        EXPECT_EQ(cmd(ctl, ncp_conf(u, 0, 0)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_conf(u, 0, 0, 0x00060004)).error, 0);
         EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
         EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
     }
@@ -693,6 +696,58 @@ TEST_F(BackToBack, NcpCommandRefusals)
     Bytes ev = ncp_event(0, PPP_EVENT_OPEN_CODE);
     ppp_put32(ev.data() + 16, 0xC021);
     EXPECT_EQ(cmd(ctl, ev).error, EINVAL);
+}
+
+// Both sides offer header compression: the results report it, and a TCP
+// connection's segments (compressed headers after the first) arrive intact.
+TEST_F(BackToBack, VjTcpSegmentsArriveIntact)
+{
+    link_both();
+    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_conf(1, kB, kA)).error, 0);
+    for (uint32_t u = 0; u < 2; u++) {
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+    }
+    settle(500);
+    std::vector<std::string> up;
+    ncp_reports(&up);
+    ASSERT_EQ(up.size(), 2u);
+    for (const std::string &r : up) {
+        EXPECT_EQ(be(r, 64), 0x2Du) << "sending";
+        EXPECT_EQ(be(r, 68), 0x2Du) << "receiving";
+    }
+    Rec trace;   // lcp's frame trace shows the protocols on the line
+    open_dev(LCP_TRACE_DEVICE, trace);
+    tcpip::Seg s;
+    std::vector<std::string> sent;
+    for (int i = 0; i < 20; i++) {
+        s.data = std::string(static_cast<size_t>(10 + i * 50), static_cast<char>('a' + i));
+        sent.push_back(tcpip::packet(s));
+        send(0, sent.back());
+        s.seq += static_cast<uint32_t>(s.data.size());
+        s.id++;
+        if (i % 5 == 4)
+            s.ack += 100;
+    }
+    s.flags = 0x11;   // FIN goes as plain IP
+    s.data.clear();
+    sent.push_back(tcpip::packet(s));
+    send(0, sent.back());
+    EXPECT_EQ(received(1), sent);
+    std::map<uint16_t, int> sent_protos;
+    for (const Msg &m : msgs(trace)) {
+        std::string t = m.first + m.rest;
+        if (t.size() >= 32 && be(t, 4) == PPP_TRACE_SENT && t.compare(28, 2, "\xff\x03") == 0)
+            sent_protos[ppp_be16(reinterpret_cast<const uint8_t *>(t.data()) + 30)]++;
+    }
+    EXPECT_EQ(sent_protos[PPP_PROTO_VJUC], 1);
+    EXPECT_EQ(sent_protos[PPP_PROTO_VJC], 19);
+    EXPECT_EQ(sent_protos[PPP_PROTO_IP], 1);
+    kstat_t *ks = sh_kstat_lookup("ifppp", 1, nullptr);
+    ASSERT_NE(ks, nullptr);
+    ASSERT_EQ(sh_kstat_read(ks), 0);
+    EXPECT_EQ(sh_kstat_named(ks, "ierrors")->value.ui32, 0u);
 }
 
 }  // namespace

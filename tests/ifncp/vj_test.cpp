@@ -1,0 +1,171 @@
+// Header compression on its own: a connection's segments in a row, each
+// compressed and undone on the other side, byte for byte; what goes as
+// plain IP; damaged and unknown-slot packets.
+#include "vjcomp.h"
+#include "tcpip.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using tcpip::Seg;
+
+struct Wire {
+    int         type;
+    std::string bytes;
+};
+
+Wire compress(vj_state &s, const std::string &pkt)
+{
+    std::string p = pkt;
+    uint8_t hdr[VJ_COMP_ROOM];
+    size_t hl = 0, skip = 0;
+    int t = vj_compress(&s, reinterpret_cast<uint8_t *>(p.data()), p.size(), hdr, &hl, &skip);
+    if (t == VJ_TYPE_COMPRESSED)
+        return {t, std::string(reinterpret_cast<char *>(hdr), hl) + p.substr(skip)};
+    return {t, p};
+}
+
+std::string uncompress(vj_state &s, const Wire &w, long *r)
+{
+    std::vector<uint8_t> out(w.bytes.size() + VJ_MAX_HDR);
+    *r = vj_uncompress(&s, w.type, reinterpret_cast<const uint8_t *>(w.bytes.data()), w.bytes.size(), out.data(),
+                       out.size());
+    return *r < 0 ? std::string() : std::string(reinterpret_cast<char *>(out.data()), static_cast<size_t>(*r));
+}
+
+class Vj : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vj_init(&tx);
+        vj_init(&rx);
+    }
+    vj_state tx, rx;
+};
+
+TEST_F(Vj, ConnectionSegmentsRoundTrip)
+{
+    struct Step {
+        const char *what;
+        Seg         seg;
+        int         type;
+    };
+    Seg s;
+    s.data = "hello";
+    std::vector<Step> steps;
+    auto add = [&](const char *what, int type) { steps.push_back({what, s, type}); };
+    add("first segment opens the slot", VJ_TYPE_UNCOMPRESSED);
+    s.seq += 5, s.id++, s.data = "world!";
+    add("next data: sequence delta equals the last length", VJ_TYPE_COMPRESSED);
+    s.seq += 6, s.id++, s.ack += 300, s.data = std::string(300, 'x');
+    add("ack moves too", VJ_TYPE_COMPRESSED);
+    s.seq += 300, s.id += 7, s.win = 4096, s.data = "w";
+    add("window and id jump", VJ_TYPE_COMPRESSED);
+    s.seq += 1, s.id++, s.flags = 0x18, s.data = "pushed";
+    add("push bit", VJ_TYPE_COMPRESSED);
+    s.seq += 6, s.id++, s.flags = 0x30, s.urp = 3, s.data = "urg";
+    add("urgent", VJ_TYPE_COMPRESSED);
+    s.flags = 0x10, s.urp = 0, s.seq += 3, s.id++, s.ack += 1, s.data = "";
+    add("urgent pointer cleared: sent whole", VJ_TYPE_UNCOMPRESSED);
+    s.seq += 70000, s.id++, s.data = "far";
+    add("sequence jump above 16 bits", VJ_TYPE_UNCOMPRESSED);
+    s.seq += 3, s.id++, s.data = "after";
+    add("and compressed again", VJ_TYPE_COMPRESSED);
+    Seg other = s;
+    other.sport = 2000, other.data = "second connection";
+    steps.push_back({"a second connection gets a slot", other, VJ_TYPE_UNCOMPRESSED});
+    s.seq += 5, s.id++, s.data = "back";
+    add("the first again, its slot named", VJ_TYPE_COMPRESSED);
+    Seg syn = s;
+    syn.flags = 0x12;
+    steps.push_back({"SYN", syn, VJ_TYPE_IP});
+    Seg frag = s;
+    frag.frag = 0x2000;
+    steps.push_back({"IP fragment", frag, VJ_TYPE_IP});
+    Seg udp = s;
+    udp.proto = 17;
+    steps.push_back({"not TCP", udp, VJ_TYPE_IP});
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.what);
+        std::string pkt = tcpip::packet(st.seg);
+        Wire w = compress(tx, pkt);
+        EXPECT_EQ(w.type, st.type);
+        if (w.type == VJ_TYPE_IP)
+            continue;
+        if (w.type == VJ_TYPE_COMPRESSED) {
+            EXPECT_LT(w.bytes.size(), pkt.size());
+        }
+        long r;
+        EXPECT_EQ(uncompress(rx, w, &r), pkt);
+    }
+    EXPECT_EQ(rx.errors, 0u);
+    EXPECT_GT(tx.out_cpkts, 5u);
+}
+
+TEST_F(Vj, ShortSegmentGoesAsPlainIp)
+{
+    std::string p = tcpip::packet(Seg{}).substr(0, 39);
+    EXPECT_EQ(compress(tx, p).type, VJ_TYPE_IP);
+}
+
+TEST_F(Vj, SlotIdLeftOutOnlyWhenAllowed)
+{
+    Seg s;
+    s.data = "a";
+    for (int cslot : {1, 0}) {
+        vj_init(&tx);
+        vj_set_out(&tx, 16, cslot);
+        compress(tx, tcpip::packet(s));
+        s.seq++, s.id++;
+        Wire w = compress(tx, tcpip::packet(s));
+        ASSERT_EQ(w.type, VJ_TYPE_COMPRESSED);
+        EXPECT_EQ((w.bytes[0] & 0x40) != 0, cslot == 0);
+    }
+}
+
+TEST_F(Vj, DamagedPacketsAreDroppedUntilTheNextUncompressed)
+{
+    Seg s;
+    s.data = "abc";
+    long r;
+    uncompress(rx, compress(tx, tcpip::packet(s)), &r);
+    ASSERT_GT(r, 0);
+    // compressed before any slot is known on a fresh receiver: tossed
+    vj_state fresh;
+    vj_init(&fresh);
+    s.seq += 3, s.id++;
+    Wire w = compress(tx, tcpip::packet(s));
+    ASSERT_EQ(w.type, VJ_TYPE_COMPRESSED);
+    uncompress(fresh, w, &r);
+    EXPECT_EQ(r, -1);
+    // a slot number past the slots, then a header cut short
+    Wire bad = w;
+    bad.bytes[0] |= 0x40;
+    bad.bytes.insert(1, 1, '\x10');
+    uncompress(rx, bad, &r);
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(rx.errors, 1u);
+    Wire cut{VJ_TYPE_COMPRESSED, w.bytes.substr(0, 2)};
+    uncompress(rx, cut, &r);
+    EXPECT_EQ(r, -1);
+    // without the slot named, later ones are tossed until an uncompressed one
+    s.seq += 3, s.id++;
+    Wire next = compress(tx, tcpip::packet(s));
+    ASSERT_EQ(next.bytes[0] & 0x40, 0);
+    uncompress(rx, next, &r);
+    EXPECT_EQ(r, -1);
+    EXPECT_GE(rx.tossed, 1u);
+    // an uncompressed packet naming a slot beyond the receiver's count
+    vj_set_in(&rx, 2, 1);
+    Wire unc{VJ_TYPE_UNCOMPRESSED, tcpip::packet(s)};
+    unc.bytes[9] = 5;
+    uncompress(rx, unc, &r);
+    EXPECT_EQ(r, -1);
+    unc.bytes[9] = 1;
+    EXPECT_EQ(uncompress(rx, unc, &r), tcpip::packet(s));
+}
+
+}  // namespace
