@@ -156,3 +156,31 @@ TEST_F(LoopTest, RepeatedBadEventDropsTheDescriptor)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoopTest, RepeatedBadEventTakesTheLinkDown)
+{
+    bcp_host_lookup = fake_lookup;
+    ASSERT_TRUE(parse("isdn_path\ncalled_number 1 1 any A data64\n").ok);
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    close(p[1]);
+    bcp_path_t *path = bcp_path_first();
+    path->s[0] = p[0];
+    path->link_state[0] = LS_DIALING;
+    add_to_fds(p[0], POLLPRI, serve, 0);
+    CapturedLog cap(2);
+    for (int turns = 0; nfds > 0 && turns < 10; turns++) {
+        int n = poll(fds, nfds_t(nfds), 1000);
+        ASSERT_GT(n, 0);
+        bcp_serve_fds(n);
+    }
+    EXPECT_EQ(nfds, 0);
+    EXPECT_EQ(path->link_state[0], LS_INACTIVE);
+    EXPECT_EQ(path->s[0], -1);   // closed by the tear-down
+    EXPECT_NE(cap.text().find("terminate_path: TERMINATED p "), std::string::npos);
+    free_all_paths();
+}
+
+}  // namespace
