@@ -68,6 +68,58 @@ void ppp_untimeout(timeout_id_t *id)
     }
 }
 
+// ---- exported helpers, not called inside the system ----
+
+namespace {
+
+void memory_retry(void *arg)
+{
+    auto *l = static_cast<ppp_link_t *>(arg);
+    mutex_enter(&l->lock);
+    l->retry_timer = nullptr;
+    l->retry_pending = 0;
+    enableok(l->rq);
+    enableok(WR(l->rq));
+    qenable(l->rq);
+    qenable(WR(l->rq));
+    mutex_exit(&l->lock);
+}
+
+}  // namespace
+
+// Both queues of a link's stream rest for 3 s after an allocation failure.
+extern "C" void queue_memory_retry(queue_t *q)
+{
+    auto *l = static_cast<ppp_link_t *>(q->q_ptr);
+    ppp_memory_denied++;
+    if (!l || l->retry_pending)
+        return;
+    l->retry_pending = 1;
+    noenable(l->rq);
+    noenable(WR(l->rq));
+    l->retry_timer = timeout(memory_retry, l, drv_usectohz(3000000));
+}
+
+// Renegotiation of any protocol of a link: Down then Up, both urgent.
+extern "C" void lcp_restart(ppp_link_t *l, uint32_t protocol)
+{
+    ppp_cross_fsm(l, PPP_EV_DOWN, protocol, 1);
+    ppp_cross_fsm(l, PPP_EV_UP, protocol, 1);
+}
+
+extern "C" void ppp_frdump(const char *label, mblk_t *mp)
+{
+    cmn_err(CE_CONT, "ifppp_frdump [%s] : ", label);
+    int n = 0;
+    for (mblk_t *b = mp; b; b = b->b_cont)
+        for (unsigned char *p = b->b_rptr; p < b->b_wptr; ++p) {
+            cmn_err(CE_CONT, "%x ", *p);
+            if (++n % 60 == 0)
+                cmn_err(CE_CONT, "\n");
+        }
+    cmn_err(CE_CONT, "\n");
+}
+
 // ---- tracing ----
 
 namespace {

@@ -43,19 +43,27 @@ void lqm_send_report(ppp_link_t *l)
     v[PeerInDiscards] = q->SaveInDiscards;
     v[PeerInErrors] = q->SaveInErrors;
     v[PeerInOctets] = q->SaveInOctets;
-    // At transmission.
-    q->OutLQRs++;
-    v[PeerOutLQRs] = q->OutLQRs;
-    v[PeerOutPackets] = l->frames_tx;
-    v[PeerOutOctets] = l->octets_tx;
     for (uint32_t x : v) {
         ppp_put32(f->b_wptr, x);
         f->b_wptr += 4;
     }
+    ppp_tx_lqr(q, f);
     lcp_frame_putnext(l, f);
 }
 
 }  // namespace
+
+// The transmit-time fields of an LQR frame (FF 03 C0 25, then the report).
+extern "C" void ppp_tx_lqr(lqm_machine_t *q, mblk_t *frame)
+{
+    if (MBLKL(frame) < 4 + kLqrSize)
+        return;
+    uint8_t *r = frame->b_rptr + 4;
+    q->OutLQRs++;
+    ppp_put32(r + 4 * PeerOutLQRs, q->OutLQRs);
+    ppp_put32(r + 4 * PeerOutPackets, q->link->frames_tx);
+    ppp_put32(r + 4 * PeerOutOctets, q->link->octets_tx);
+}
 
 void lqm_alloc_machine(ppp_link_t *l)
 {

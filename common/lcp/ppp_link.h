@@ -170,6 +170,7 @@ void lqm_free_machine(ppp_link_t *l);
 void lqm_do_external_event(ppp_link_t *l, uint32_t code);
 void lqm_do_incoming_options(ppp_link_t *l, mblk_t *mp);
 void ppp_rx_lqr(ppp_link_t *l);
+extern "C" void ppp_tx_lqr(lqm_machine_t *q, mblk_t *frame);
 // ---- helpers shared by the authentication and quality protocols ----
 // A received packet (rptr at its code) made one block and checked: at
 // least 4 bytes and a Length within it (the rest is cut off). nullptr when
