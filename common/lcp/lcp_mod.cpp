@@ -737,10 +737,13 @@ void ppp_wproto(ppp_link_t *l, queue_t *q, mblk_t *mp)
     mutex_enter(&l->lock);
     switch (word) {
     case MSG_LINKED:
+        // The reference is only kept, never followed: a pointer or a
+        // 32-bit handle, whichever pppctl sends.
+        l->bundle = nullptr;
         if (n >= 4 + sizeof(void *)) {
             std::memcpy(&l->bundle, p->b_rptr + 4, sizeof(void *));
-        } else {
-            l->bundle = nullptr;
+        } else if (n >= 8) {
+            l->bundle = reinterpret_cast<void *>(static_cast<uintptr_t>(ppp_be32(p->b_rptr + 4)));
         }
         if (l->bundle) {
             l->linked = 1;
