@@ -57,15 +57,15 @@ void must(int fd, int code, Bytes b, const char *what)
         die(what);
 }
 
-Bytes passwd(const std::string &spec)
+Bytes passwd(const std::string &arg)
 {
     // pap|chap:FIRST:SECOND
-    size_t c1 = spec.find(':'), c2 = spec.find(':', c1 + 1);
+    size_t c1 = arg.find(':'), c2 = arg.find(':', c1 + 1);
     if (c1 == std::string::npos || c2 == std::string::npos) {
-        fprintf(stderr, "lcpdial: bad credentials %s\n", spec.c_str());
+        fprintf(stderr, "lcpdial: bad credentials %s\n", arg.c_str());
         exit(1);
     }
-    std::string p = spec.substr(0, c1), s1 = spec.substr(c1 + 1, c2 - c1 - 1), s2 = spec.substr(c2 + 1);
+    std::string p = arg.substr(0, c1), s1 = arg.substr(c1 + 1, c2 - c1 - 1), s2 = arg.substr(c2 + 1);
     Bytes b(sizeof(isdn_passwd_t), 0);
     ppp_put32(b.data(), p == "chap" ? PPP_PROTO_CHAP : PPP_PROTO_PAP);
     b[4] = static_cast<uint8_t>(s1.size());

@@ -35,10 +35,20 @@ SITES_TIMEOUT=60
 one() {
     local name=$1 script=$2 args=$3 want=$4
     local R=$VMDIR/$name
+    CON=$R/console.log
+    OUT=/nonexistent
     RUNS+=("$R")
     mkdir -p "$VMDIR/s-$name"
     printf '%s\n' "$script" > "$VMDIR/s-$name/run.sh"
-    "$VM" boot -l 120 "$R" "$VMDIR/s-$name/run.sh" || { fail "$name: pppd did not start"; return; }
+    if ! "$VM" boot -l 120 "$R" "$VMDIR/s-$name/run.sh"; then
+        # The VM itself (not pppd, not us) failed to come up: say why, try once more.
+        echo "$name: the VM did not come up; qemu's log:"; cat "$R/qemu.log" 2>/dev/null | tail -5
+        "$VM" kill "$R"
+        R=$VMDIR/$name-again
+        CON=$R/console.log
+        RUNS+=("$R")
+        "$VM" boot -l 120 "$R" "$VMDIR/s-$name/run.sh" || { fail "$name: pppd did not start"; return; }
+    fi
     SITES_PLAN="L0 line=$R/s1.sock transparent 5000"
     sites_start "$WORKROOT/$name" || { fail "$name: sites"; return; }
     SHORTS+=("$SHORT_WORK")
@@ -47,7 +57,6 @@ one() {
     site_run A "timeout 50 lcpdial -a 5000 $args > \$W/dial.out 2>&1; echo dial=\$?" > "$WORK/a.out" 2>&1
     sites_stop
     "$VM" stop "$R" 20 >/dev/null 2>&1 || "$VM" kill "$R"
-    CON=$R/console.log
     OUT=$W/dial.out
     if grep -q "^dial=$want\$" "$WORK/a.out"; then
         pass "$name: lcpdial ended with $want"
