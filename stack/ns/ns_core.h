@@ -435,7 +435,7 @@ void    ns_set_state(uint8_t state);    // every call-state change goes here
 // Sending
 
 void    ns_snd_dl(uint8_t code, uint8_t ces);
-void    ns_snd_da(uint8_t type, uint8_t option);
+uint8_t ns_snd_da(uint8_t type, uint8_t option);   // 3: could not be built, not sent
 uint8_t ns_snd_cc(uint8_t code);
 uint8_t send_err_to_cc(uint8_t letter, uint8_t value, uint8_t codeset);
 void    ns_retransmit(uint8_t code, uint8_t entity);

@@ -160,7 +160,7 @@ void ns_snd_dl(uint8_t code, uint8_t ces)
     }
 }
 
-void ns_snd_da(uint8_t type, uint8_t option)
+uint8_t ns_snd_da(uint8_t type, uint8_t option)
 {
     buffer* b;
     if (option == 'U') {
@@ -175,8 +175,14 @@ void ns_snd_da(uint8_t type, uint8_t option)
         p_spdu = buf_data(b);
         p_spdu_end = buf_block(b) + read_buffer_lgth();
         uint16_t lgth = 0;
-        if (s_spdu(type, &lgth) != RES_DONE)
-            trap(306, "ns_snd_da");
+        if (s_spdu(type, &lgth) != RES_DONE) {
+            // A value the element cannot code (from call control, which
+            // has it from a local program): nothing goes out, and the
+            // error recorded on the way is handled as for any event.
+            log(1, "ns: message type 0x%02x cannot be built, not sent\n", type);
+            free_buffer(b);
+            return RES_FAILED;
+        }
         b->data_size = lgth;
     }
     if (option == 'S' || option == 'U') {
@@ -188,6 +194,7 @@ void ns_snd_da(uint8_t type, uint8_t option)
     if (p_snd_msg_ns) free_msg(p_snd_msg_ns);
     p_snd_msg_ns = msg_or_buffer(b, NS_DL_HEADROOM);
     ns_snd_dl(NS_DL_DA_RQ, p_nsna->ces);
+    return RES_DONE;
 }
 
 uint8_t ns_snd_cc(uint8_t code)

@@ -262,6 +262,23 @@ TEST_F(CcWithNs, RateAdaptionWithoutUserRateIsNotSent)
     EXPECT_EQ(call_of(0, 1), nullptr);
 }
 
+// Layer-1 values of a local program that the bearer capability cannot
+// carry: no SETUP can be built, the call ends at once with the daemon up,
+// and the next call goes out.
+TEST_F(CcWithNs, SetupThatCannotBeBuiltEndsTheCall)
+{
+    bytes rq = conn_rq_data('1', "5551234");
+    std::memcpy(&rq[4], "\x05\x00\x00\x00\xff", 5);
+    from_user(ACU_CONN_RQ, 1, rq);
+    EXPECT_EQ(net(), "");
+    EXPECT_EQ(user(), "d ");
+    EXPECT_EQ(call_of(0, 1), nullptr);
+    from_user(ACU_CONN_RQ, 1, conn_rq_data('V', "5551234"));
+    ASSERT_EQ(net(), "05 ");
+    from_net({0x08, 0x01, uint8_t(g_net_seen[0].l3[2] | 0x80), 0x5A});   // RELEASE COMPLETE
+    EXPECT_EQ(user(), "d ");
+}
+
 TEST_F(CcWithNs, IncomingEtsiCall)
 {
     from_net({0x08, 0x01, 0x05, 0x05,

@@ -4,6 +4,7 @@
 #include "stack/ns/europe/ets_csc.h"
 
 #include "stack/ns/ns_inst.h"
+#include "stack/services/entity.h"
 
 namespace {
 
@@ -40,7 +41,12 @@ void ets_u0(void)
 {
     switch (ns_csc_key()) {
     case ns_cc('A'):
-        ns_snd_da(NS_MT_SETUP, 'S');
+        if (ns_snd_da(NS_MT_SETUP, 'S') != RES_DONE) {
+            // No SETUP could be built: the call ends here.
+            ns_snd_cc(NS_CLEAR_CO);
+            call_clear();
+            return;
+        }
         ns_csc_setup_flags();
         ns_start_timer(ETS_T303);
         ns_set_state(1);
