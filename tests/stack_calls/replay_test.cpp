@@ -1,11 +1,13 @@
 // The whole-stack fuzz entry on its seeds (scripts of the scenario tests'
-// calls), on the findings kept as regressions, and on a fixed set of
+// calls), on the findings kept as regressions, on the inputs the fuzzer
+// kept (corpus.bin: records of u32 length + octets) and on a fixed set of
 // mutations of the seeds: none may trap, leak or leave a B channel held.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -68,13 +70,32 @@ TEST(StackCallsReplay, SeedsAndFindings)
     for (const bytes& s : found) fuzz_stack_calls_one(s.data(), s.size());
 }
 
+TEST(StackCallsReplay, FuzzerCorpus)
+{
+    std::ifstream in(STACK_CALLS_CORPUS, std::ios::binary);
+    ASSERT_TRUE(in) << STACK_CALLS_CORPUS;
+    const bytes all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t i = 0;
+    int n = 0;
+    while (i + 4 <= all.size()) {
+        uint32_t len;
+        std::memcpy(&len, &all[i], 4);
+        i += 4;
+        ASSERT_LE(i + len, all.size());
+        fuzz_stack_calls_one(all.data() + i, len);
+        i += len;
+        ++n;
+    }
+    EXPECT_GE(n, 1000);
+}
+
 TEST(StackCallsReplay, Mutations)
 {
     const std::vector<bytes> seeds = read_dir(STACK_CALLS_SEEDS);
     ASSERT_FALSE(seeds.empty());
     rng r{0x2468ACE1};
     for (const bytes& s : seeds)
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 200; ++i) {
             const bytes m = mutate(s, r);
             fuzz_stack_calls_one(m.data(), m.size());
         }
