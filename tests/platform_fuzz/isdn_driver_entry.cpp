@@ -111,6 +111,13 @@ void start()
     if (!mkdtemp(dir))
         fail("no directory");
     std::string path = std::string(dir) + "/line.sock";
+    static std::string s_dir;
+    s_dir = dir;
+    atexit([] {
+        for (const char *f : {"/line.sock", "/console.log"})
+            unlink((s_dir + f).c_str());
+        rmdir(s_dir.c_str());
+    });
     g_listen = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     struct sockaddr_un a = {};
     a.sun_family = AF_UNIX;

@@ -146,6 +146,12 @@ void start_host()
     if (!mkdtemp(dir))
         fail("no directory for the host socket");
     g_sock = std::string(dir) + "/host";
+    static std::string s_dir;
+    s_dir = dir;
+    atexit([] {
+        unlink(g_sock.c_str());
+        rmdir(s_dir.c_str());
+    });
     int ls = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     struct sockaddr_un a = {};
     a.sun_family = AF_UNIX;
