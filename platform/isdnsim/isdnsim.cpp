@@ -18,6 +18,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -595,6 +596,9 @@ int main(int argc, char **argv)
         return 1;
     }
     srandom(static_cast<unsigned>(getpid() ^ time(nullptr)));
+    // The line and the network should answer at once, not behind the
+    // terminals' programs on a busy CPU, as the kernel's host does.
+    (void)setpriority(PRIO_PROCESS, 0, -10);
     signal(SIGPIPE, SIG_IGN);
     struct sigaction sa;
     memset(&sa, 0, sizeof sa);

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -86,5 +87,9 @@ int main(int argc, char **argv)
     }
     if (cfg.console.empty())
         cfg.console = cfg.sock + ".console";
+    // The host plays the kernel: a close's hang-up or a message on its way
+    // should not wait on a CPU behind the program that caused it (a client
+    // that closes and exits).  Raised where this process may, else as is.
+    (void)setpriority(PRIO_PROCESS, 0, -10);
     return fe::run(cfg);
 }
