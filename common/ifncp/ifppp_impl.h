@@ -43,16 +43,32 @@ struct ifppp_link_t {
     int             loop_allowance;
 };
 
+constexpr int MLP_SLOTS = 256;
+constexpr uint32_t MLP_SEQ_MASK = 0xFFFFFF;
+constexpr uint32_t MLP_B = 0x80000000u, MLP_E = 0x40000000u;
+
+struct mlp_slot {
+    uint32_t flags_seq;   // B, E, sequence number
+    uint32_t age;         // ticks
+    mblk_t  *mp;
+};
+
+// The first three fields in this order: the link record, the interface,
+// the multilink flag.
 struct ifppp_bundle_t {
-    kmutex_t      frag_lock;
+    ifppp_link_t *link;
+    ifppp_if_t   *ifp;
     uint8_t       mlp;
+    kmutex_t      frag_lock;
+    kmutex_t      send_lock;
+    uint32_t      rx_flags;       // bit 0: waiting for the first fragment
+    uint32_t      last_rcvd, last_dlvd, passes;
+    mlp_slot      slots[MLP_SLOTS];
     uint16_t      local_mrru, remote_mrru, local_mru, remote_mru;
     uint8_t       vj_small_only;
     int           traffic_open;   // IPCP has opened
     int           vj_tx, vj_rx, ccp_tx, ccp_rx;
-    uint32_t      tx_seq, rx_seq;
-    ifppp_link_t *link;
-    ifppp_if_t   *ifp;
+    uint32_t      tx_seq;
     vj_state      vj;
 };
 
@@ -117,3 +133,10 @@ uint32_t      ifppp_ipcp_state(const ifppp_bundle_t *b);
 void          ifppp_ncp_proto_reject(ifppp_link_t *l, uint32_t proto);
 void          ifppp_ncp_lower_event(ifppp_link_t *l, uint32_t proto, uint32_t code);
 ifppp_entry_t *ifppp_round_robin(ifppp_if_t *ifp);
+
+// Multilink.
+mblk_t *mlp_attach_hdr(ifppp_bundle_t *b, mblk_t *data, uint16_t proto);   // data consumed; 0 on failure
+mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag);
+void    mlp_timer(ifppp_bundle_t *b);
+void    mlp_reset(ifppp_bundle_t *b);        // IFPPP_SET_BUNDLE's restart of both sides
+void    mlp_free_fragments(ifppp_bundle_t *b);

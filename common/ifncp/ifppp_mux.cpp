@@ -216,6 +216,18 @@ int ifppp_xmitpkt(ifppp_entry_t *e, mblk_t *mp)
             proto = PPP_PROTO_VJC;
         }
     }
+    if (b && b->mlp) {
+        freemsg(hdr);
+        mblk_t *f = mlp_attach_hdr(b, data, proto);
+        mblk_t *frame = f ? pullup_aligned(f) : nullptr;
+        if (!frame) {
+            ifp->stats[IFS_ALLOCBFAIL]++;
+            return 0;
+        }
+        ifp->stats[IFS_OPACKETS]++;
+        putnext(wq, frame);
+        return 0;
+    }
     if (static_cast<size_t>(hdr->b_datap->db_lim - hdr->b_datap->db_base) >= 4 && hdr->b_datap->db_ref == 1) {
         hdr->b_rptr = hdr->b_datap->db_base;
         hdr->b_wptr = hdr->b_rptr;
@@ -675,7 +687,7 @@ void proto_reject(ifppp_entry_t *e, uint16_t proto, mblk_t *mp)
 }
 
 // A frame beginning with its protocol field; the IP packet, or 0.
-mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp)
+mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp, int multilink = 0)
 {
     mp = pullup_aligned(mp);
     if (!mp)
@@ -731,7 +743,7 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp)
             return nullptr;
         }
         mp->b_rptr += plen;
-        ifppp_do_incoming_options(e->ifp->bundle->link, proto, mp, 0);
+        ifppp_do_incoming_options(e->ifp->bundle->link, proto, mp, multilink);
         return nullptr;
     default:                   // CCP too, while its machine is Initial
         proto_reject(e, proto, mp);
@@ -769,13 +781,30 @@ int ifppp_lrput(queue_t *q, mblk_t *mp)
     case M_PCPROTO:
         putq(q, mp);
         break;
-    case M_CTL:
-        if (!ifp->bundle)
-            cmn_err(CE_CONT, "ifppp_lrput: M_CTL bp is NULL\n");
-        else
-            cmn_err(CE_CONT, "ifppp_lrput: bp->mlp != 1\n");
-        freemsg(mp);
+    case M_CTL: {
+        ifppp_bundle_t *b = ifp->bundle;
+        if (!b || b->mlp != 1) {
+            cmn_err(CE_CONT, b ? "ifppp_lrput: bp->mlp != 1\n" : "ifppp_lrput: M_CTL bp is NULL\n");
+            freemsg(mp);
+            break;
+        }
+        mutex_enter(&b->frag_lock);
+        mblk_t *frag = mp;
+        while (mblk_t *pkt = mlp_reassemble(b, frag)) {
+            frag = nullptr;
+            if (msgdsize(pkt) == 0) {
+                freemsg(pkt);
+                continue;
+            }
+            mutex_exit(&b->frag_lock);
+            if (mblk_t *ip = ifppp_process_comp_pkt(e, pkt, 1))
+                ifppp_sendup(ifp, ip, ip_match);
+            mutex_enter(&b->frag_lock);
+        }
+        mutex_exit(&b->frag_lock);
+        count_rx(e);
         break;
+    }
     default: freemsg(mp); break;
     }
     return 0;

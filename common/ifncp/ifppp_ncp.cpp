@@ -77,7 +77,17 @@ void ncp_params(ppp_machine_t *m, ppp_cp_params *p)
     p->looped = 0;
 }
 
-void ncp_output(ppp_machine_t *m, mblk_t *frame) { ifppp_xmit_ncp(link_of(m)->bundle, frame); }
+void ncp_output(ppp_machine_t *m, mblk_t *frame)
+{
+    ifppp_bundle_t *b = link_of(m)->bundle;
+    if (b->mlp) {   // FF 03 protocol ... goes out behind the multilink header
+        frame->b_rptr += 4;
+        frame = mlp_attach_hdr(b, frame, static_cast<uint16_t>(m->protocol));
+        if (!frame)
+            return;
+    }
+    ifppp_xmit_ncp(b, frame);
+}
 
 void ncp_layer(ppp_machine_t *m, int le)
 {

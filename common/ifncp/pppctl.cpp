@@ -100,6 +100,8 @@ ifppp_bundle_t *ifppp_bundle_alloc(void)
     if (!b)
         return nullptr;
     mutex_init(&b->frag_lock, "ifppp fragment queue", MUTEX_DRIVER, nullptr);
+    mutex_init(&b->send_lock, "ifppp multilink send", MUTEX_DRIVER, nullptr);
+    mlp_reset(b);
     return b;
 }
 
@@ -109,6 +111,8 @@ void ifppp_bundle_free(ifppp_bundle_t *b)
     if (!b)
         return;
     ifppp_link_free(b->link);
+    mlp_free_fragments(b);
+    mutex_destroy(&b->send_lock);
     mutex_destroy(&b->frag_lock);
     kmem_free(b, sizeof *b);
 }
@@ -198,6 +202,11 @@ namespace {
 
 void process_interface(ifppp_if_t *ifp)
 {
+    if (ifppp_bundle_t *b = ifp->bundle; b && b->mlp) {
+        mutex_enter(&b->frag_lock);
+        mlp_timer(b);
+        mutex_exit(&b->frag_lock);
+    }
     ifppp_entry_t *next;
     for (ifppp_entry_t *e = ifp->entries; e; e = next) {
         next = e->next;
@@ -402,8 +411,9 @@ int run_cmd(queue_t *q, uint32_t code, const uint8_t *d, size_t n)
         b->local_mru = ppp_be16(d + IFPPP_B_LOCAL_MRU);
         b->remote_mru = ppp_be16(d + IFPPP_B_REMOTE_MRU);
         b->vj_small_only = d[IFPPP_B_SMALL_VJ + 3];
-        b->tx_seq = b->rx_seq = 0;
+        mlp_reset(b);
         b->traffic_open = 0;
+        b->vj_tx = b->vj_rx = b->ccp_tx = b->ccp_rx = 0;
         ifppp_link_t *l = ifppp_link_alloc(b);
         if (!l) {
             err = ENOMEM;

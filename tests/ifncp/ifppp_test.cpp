@@ -555,7 +555,7 @@ protected:
             prim(bundle[u], attach_req(u));
         }
     }
-    void link_both()
+    void link_both(bool multilink = false)
     {
         ASSERT_EQ(sh_load_module(LCP_SO), 0);
         for (uint32_t u = 0; u < 2; u++) {
@@ -566,6 +566,7 @@ protected:
             };
             lcmd(PPP_SET_CONF, lcptest::conf_block({}));
             lcmd(PPP_SET_AUTH, lcptest::auth_block(0, 0));
+            lcmd(PPP_SET_CONN_NAME, lcptest::name_block(u == 0 ? "link0" : "link1"));
             lcmd(PPP_EVENT_OPEN, lcptest::event_block(PPP_PROTO_LCP));
             lcmd(PPP_EVENT_UP, lcptest::event_block(DEVICE));
         }
@@ -581,7 +582,13 @@ protected:
         }
         for (uint32_t u = 0; u < 2; u++) {
             ASSERT_EQ(ioctl(bundle[u], enginetest::simple(I_LINK, 0, nullptr, low[u].h)).error, 0);
-            EXPECT_EQ(cmd(ctl, head(IFPPP_SET_BUNDLE, 1, u, IFPPP_BUNDLE_SIZE)).error, 0);
+            Bytes sb = head(IFPPP_SET_BUNDLE, 1, u, IFPPP_BUNDLE_SIZE);
+            ppp_put32(sb.data() + IFPPP_B_MLP, multilink ? 1 : 0);
+            ppp_put16(sb.data() + IFPPP_B_LOCAL_MRRU, 1500);
+            ppp_put16(sb.data() + IFPPP_B_REMOTE_MRRU, 1500);
+            ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
+            ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
+            EXPECT_EQ(cmd(ctl, sb).error, 0);
         }
     }
     void send(int u, const std::string &pkt)
@@ -748,6 +755,45 @@ TEST_F(BackToBack, VjTcpSegmentsArriveIntact)
     ASSERT_NE(ks, nullptr);
     ASSERT_EQ(sh_kstat_read(ks), 0);
     EXPECT_EQ(sh_kstat_named(ks, "ierrors")->value.ui32, 0u);
+}
+
+// A multilink bundle on each side: IPCP and IP travel behind the
+// multilink header, one series of sequence numbers, and come out in order.
+TEST_F(BackToBack, MultilinkCarriesIpcpAndIp)
+{
+    link_both(true);
+    Rec trace;
+    open_dev(LCP_TRACE_DEVICE, trace);
+    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_conf(1, kB, kA)).error, 0);
+    for (uint32_t u = 0; u < 2; u++) {
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+    }
+    settle(500);
+    std::vector<std::string> up;
+    ncp_reports(&up);
+    ASSERT_EQ(up.size(), 2u);
+    std::vector<std::string> sent;
+    for (uint8_t i = 0; i < 5; i++) {
+        sent.push_back(ip_packet(i));
+        send(0, sent.back());
+    }
+    EXPECT_EQ(received(1), sent);
+    // every frame unit 0 sent went behind FF 03 00 3D C0 with the next number
+    std::vector<uint32_t> seqs;
+    for (const Msg &m : msgs(trace)) {
+        std::string t = m.first + m.rest;
+        if (t.size() < 36 || be(t, 4) != PPP_TRACE_SENT)
+            continue;
+        if (t.compare(8, 6, std::string("link0\0", 6)) != 0 || ppp_be16(reinterpret_cast<const uint8_t *>(t.data()) + 30) == PPP_PROTO_LCP)
+            continue;
+        EXPECT_EQ(t.compare(28, 5, "\xff\x03\x00\x3d\xc0", 5), 0);
+        seqs.push_back(be(t, 32) & 0xFFFFFF);
+    }
+    ASSERT_GE(seqs.size(), 5u);
+    for (size_t i = 1; i < seqs.size(); i++)
+        EXPECT_EQ(seqs[i], seqs[i - 1] + 1);
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+// Multilink bundles (RFC 1990, long sequence numbers): the header on
+// every frame sent, and the 256-slot ring that puts received fragments
+// back in order, with its ageing.
+#include "ifppp_impl.h"
+
+#include <sys/strsun.h>
+
+#include <cstring>
+
+extern "C" int32_t mlp_max_retries, mlp_max_ticks;
+
+namespace {
+
+constexpr uint32_t kWaitFirst = 1;
+
+uint32_t next_seq(uint32_t s) { return (s + 1) & MLP_SEQ_MASK; }
+
+void clear_slot(mlp_slot &s)
+{
+    freemsg(s.mp);
+    s = mlp_slot{};
+}
+
+uint32_t seq_of(const mlp_slot &s) { return s.flags_seq & 0x3FFFFFFF; }
+
+}  // namespace
+
+mblk_t *mlp_attach_hdr(ifppp_bundle_t *b, mblk_t *data, uint16_t proto)
+{
+    mblk_t *h = allocb(10, BPRI_MED);
+    if (!h) {
+        freemsg(data);
+        return nullptr;
+    }
+    mutex_enter(&b->send_lock);
+    uint32_t seq = b->tx_seq;
+    b->tx_seq = next_seq(seq);
+    mutex_exit(&b->send_lock);
+    uint8_t *p = h->b_wptr;
+    p[0] = 0xFF, p[1] = 0x03, p[2] = 0x00, p[3] = 0x3D, p[4] = 0xC0;
+    p[5] = static_cast<uint8_t>(seq >> 16), p[6] = static_cast<uint8_t>(seq >> 8), p[7] = static_cast<uint8_t>(seq);
+    size_t n = 8;
+    if (proto > 0xFF)
+        p[n++] = static_cast<uint8_t>(proto >> 8);
+    p[n++] = static_cast<uint8_t>(proto);
+    h->b_wptr += n;
+    h->b_cont = data;
+    return h;
+}
+
+void mlp_reset(ifppp_bundle_t *b)
+{
+    b->rx_flags |= kWaitFirst;
+    b->last_rcvd = b->last_dlvd = b->passes = 0;
+    b->tx_seq = 0;
+}
+
+void mlp_free_fragments(ifppp_bundle_t *b)
+{
+    for (mlp_slot &s : b->slots)
+        clear_slot(s);
+}
+
+// Under the fragment-queue lock.  frag: 00 3D, then {flags, 24-bit
+// sequence number}, then the data; or none.
+mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag)
+{
+    if (frag) {
+        mblk_t *p = msgpullup(frag, -1);
+        freemsg(frag);
+        if (!p)
+            return nullptr;
+        if (MBLKL(p) < 6) {
+            freemsg(p);
+            return nullptr;
+        }
+        DB_TYPE(p) = M_DATA;
+        p->b_rptr += 2;
+        const uint8_t *h = p->b_rptr;
+        uint32_t seq = static_cast<uint32_t>(h[1]) << 16 | static_cast<uint32_t>(h[2]) << 8 | h[3];
+        b->last_rcvd = seq;
+        mlp_slot &s = b->slots[seq % MLP_SLOTS];
+        clear_slot(s);
+        s.flags_seq = (h[0] & 0x80 ? MLP_B : 0) | (h[0] & 0x40 ? MLP_E : 0) | seq;
+        s.age = 0;
+        s.mp = p;
+        if (b->rx_flags & kWaitFirst) {
+            if (seq != 0) {
+                b->last_dlvd = (seq - 1) & MLP_SEQ_MASK;
+                return nullptr;
+            }
+            b->last_dlvd = MLP_SEQ_MASK;
+            b->rx_flags &= ~kWaitFirst;
+            b->passes = 0;
+        }
+    } else if (b->rx_flags & kWaitFirst) {
+        return nullptr;
+    }
+    if (b->passes++ > static_cast<uint32_t>(mlp_max_retries)) {
+        // the expected fragment is given up
+        b->passes = 0;
+        b->last_dlvd = next_seq(b->last_dlvd);
+        clear_slot(b->slots[b->last_dlvd % MLP_SLOTS]);
+    }
+    uint32_t first = next_seq(b->last_dlvd);
+    const mlp_slot &c = b->slots[first % MLP_SLOTS];
+    if (!c.mp || seq_of(c) != first || !(c.flags_seq & MLP_B))
+        return nullptr;
+    uint32_t last = first;
+    int n = 1;
+    while (!(b->slots[last % MLP_SLOTS].flags_seq & MLP_E)) {
+        last = next_seq(last);
+        const mlp_slot &x = b->slots[last % MLP_SLOTS];
+        if (++n > MLP_SLOTS || !x.mp || seq_of(x) != last || (x.flags_seq & MLP_B))
+            return nullptr;
+    }
+    mblk_t *pkt = nullptr;
+    for (uint32_t q = first;; q = next_seq(q)) {
+        mlp_slot &x = b->slots[q % MLP_SLOTS];
+        mblk_t *m = x.mp;
+        x.mp = nullptr;
+        x = mlp_slot{};
+        m->b_rptr += 4;
+        if (pkt)
+            linkb(pkt, m);
+        else
+            pkt = m;
+        if (q == last)
+            break;
+    }
+    b->last_dlvd = last;
+    b->passes = 0;
+    return pkt;
+}
+
+// Once a second, under the fragment-queue lock.
+void mlp_timer(ifppp_bundle_t *b)
+{
+    uint32_t span = (b->last_rcvd - b->last_dlvd) & MLP_SEQ_MASK;
+    if (span == 0 || span >= MLP_SLOTS || (b->rx_flags & kWaitFirst))
+        return;
+    uint32_t drop_to = 0;
+    bool drop = false;
+    for (uint32_t q = next_seq(b->last_dlvd); q != b->last_rcvd; q = next_seq(q)) {
+        mlp_slot &s = b->slots[q % MLP_SLOTS];
+        if (++s.age > static_cast<uint32_t>(mlp_max_ticks)) {
+            drop = true;
+            drop_to = q;
+        }
+    }
+    if (!drop)
+        return;
+    for (uint32_t q = next_seq(b->last_dlvd);; q = next_seq(q)) {
+        clear_slot(b->slots[q % MLP_SLOTS]);
+        b->last_dlvd = q;
+        if (q == drop_to)
+            break;
+    }
+}

@@ -1,0 +1,129 @@
+// The multilink reassembly ring on its own: fragments stored by sequence
+// number, packets handed out in order, gaps, ageing and give-ups.
+#include "harness.h"
+#include "ifppp_impl.h"
+
+#include <string>
+#include <vector>
+
+extern "C" {
+int32_t mlp_max_retries = 20;
+int32_t mlp_max_ticks = 10;
+}
+
+namespace {
+
+constexpr uint8_t B = 0x80, E = 0x40;
+
+class Mlp : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        b = static_cast<ifppp_bundle_t *>(kmem_zalloc(sizeof(ifppp_bundle_t), KM_SLEEP));
+        mutex_init(&b->send_lock, "send", MUTEX_DRIVER, nullptr);
+        mlp_reset(b);
+        b->mlp = 1;
+    }
+    void TearDown() override
+    {
+        mlp_free_fragments(b);
+        mutex_destroy(&b->send_lock);
+        kmem_free(b, sizeof *b);
+        EngineTest::TearDown();
+    }
+    // Stores one fragment and drains the ring: the packets that came out.
+    std::vector<std::string> frag(uint32_t seq, uint8_t flags, const std::string &data)
+    {
+        std::string f = {0x00, 0x3D, static_cast<char>(flags), static_cast<char>(seq >> 16),
+                         static_cast<char>(seq >> 8), static_cast<char>(seq)};
+        return drain(mlp_reassemble(b, enginetest::msg(f + data, M_CTL)));
+    }
+    std::vector<std::string> drain(mblk_t *first)
+    {
+        std::vector<std::string> v;
+        for (mblk_t *p = first; p; p = mlp_reassemble(b, nullptr)) {
+            v.push_back(enginetest::text(p));
+            freemsg(p);
+        }
+        return v;
+    }
+    void age(int ticks)
+    {
+        for (int i = 0; i < ticks; i++)
+            mlp_timer(b);
+    }
+    using V = std::vector<std::string>;
+    ifppp_bundle_t *b = nullptr;
+};
+
+TEST_F(Mlp, WaitsForTheFirstFragment)
+{
+    EXPECT_EQ(frag(5, B | E, "five"), V{});
+    EXPECT_EQ(frag(6, B | E, "six"), V{});
+    EXPECT_EQ(frag(0, B | E, "zero"), V{"zero"});
+}
+
+TEST_F(Mlp, InOrderAndAcrossAGap)
+{
+    EXPECT_EQ(frag(0, B | E, "a"), V{"a"});
+    EXPECT_EQ(frag(1, B, "b1"), V{});
+    EXPECT_EQ(frag(3, E, "b3"), V{});
+    EXPECT_EQ(frag(4, B | E, "c"), V{});
+    EXPECT_EQ(frag(2, 0, "b2"), (V{"b1b2b3", "c"}));
+}
+
+TEST_F(Mlp, AgeingDropsTheIncompletePacket)
+{
+    frag(0, B | E, "a");
+    frag(1, B, "b1");
+    frag(3, E, "b3");
+    age(10);
+    EXPECT_EQ(frag(5, B | E, "late"), V{}) << "not yet given up";
+    age(1);
+    // 1 and the place of 2 are dropped; 3 has no B flag and is not delivered
+    EXPECT_EQ(b->last_dlvd, 2u);
+    EXPECT_EQ(drain(mlp_reassemble(b, nullptr)), V{});
+    // 3 and the place of 4 age out in their turn
+    age(9);
+    EXPECT_EQ(b->last_dlvd, 2u);
+    age(1);
+    EXPECT_EQ(b->last_dlvd, 4u);
+    EXPECT_EQ(drain(mlp_reassemble(b, nullptr)), V{"late"});
+}
+
+TEST_F(Mlp, PassesWithoutDeliveryGiveTheExpectedUp)
+{
+    frag(0, B | E, "a");
+    EXPECT_EQ(frag(2, B | E, "c"), V{});
+    std::vector<std::string> got;
+    for (int i = 0; i < 25 && got.empty(); i++)
+        got = drain(mlp_reassemble(b, nullptr));
+    EXPECT_EQ(got, V{"c"});
+}
+
+TEST_F(Mlp, SequenceWrapsAndOldSlotsAreReplaced)
+{
+    frag(0, B | E, "a");
+    b->last_dlvd = MLP_SEQ_MASK - 1;
+    EXPECT_EQ(frag(MLP_SEQ_MASK, B | E, "top"), V{"top"});
+    EXPECT_EQ(frag(0, B | E, "wrapped"), V{"wrapped"});
+    frag(300, B, "old");   // slot 44, far ahead: held
+    EXPECT_EQ(frag(44, B | E, "new"), V{}) << "the slot is replaced but 1 .. 43 are missing";
+    EXPECT_EQ(b->slots[44].flags_seq & 0xFFFFFF, 44u);
+}
+
+TEST_F(Mlp, HeaderOnEverySentFrame)
+{
+    b->tx_seq = MLP_SEQ_MASK;
+    for (uint32_t want : {MLP_SEQ_MASK, 0u}) {
+        mblk_t *f = mlp_attach_hdr(b, enginetest::msg("ip"), 0x21);
+        std::string t = enginetest::text(f);
+        freemsg(f);
+        std::string h = {'\xff', '\x03', '\x00', '\x3d', '\xc0', static_cast<char>(want >> 16),
+                         static_cast<char>(want >> 8), static_cast<char>(want), '\x21'};
+        EXPECT_EQ(t, h + "ip");
+    }
+}
+
+}  // namespace
