@@ -624,10 +624,23 @@ protected:
         }
         return v;
     }
+    // IPCP opened with both addresses known on both sides: the TL_UP data.
+    std::vector<std::string> open_ipcp()
+    {
+        EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_conf(1, kB, kA)).error, 0);
+        for (uint32_t u = 0; u < 2; u++) {
+            EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+            EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+        }
+        settle(500);
+        std::vector<std::string> up;
+        ncp_reports(&up);
+        return up;
+    }
+    static constexpr uint32_t kA = 0x0a010001, kB = 0x0a010002;   // 10.1.0.1, 10.1.0.2
     Rec ctl, ip[2], bundle[2], low[2];
 };
-
-constexpr uint32_t kA = 0x0a010001, kB = 0x0a010002;   // 10.1.0.1, 10.1.0.2
 
 TEST_F(BackToBack, IpcpAssignsTheAddressAndTrafficFlows)
 {
@@ -710,15 +723,7 @@ TEST_F(BackToBack, NcpCommandRefusals)
 TEST_F(BackToBack, VjTcpSegmentsArriveIntact)
 {
     link_both();
-    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
-    EXPECT_EQ(cmd(ctl, ncp_conf(1, kB, kA)).error, 0);
-    for (uint32_t u = 0; u < 2; u++) {
-        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
-        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
-    }
-    settle(500);
-    std::vector<std::string> up;
-    ncp_reports(&up);
+    std::vector<std::string> up = open_ipcp();
     ASSERT_EQ(up.size(), 2u);
     for (const std::string &r : up) {
         EXPECT_EQ(be(r, 64), 0x2Du) << "sending";
@@ -764,15 +769,7 @@ TEST_F(BackToBack, MultilinkCarriesIpcpAndIp)
     link_both(true);
     Rec trace;
     open_dev(LCP_TRACE_DEVICE, trace);
-    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
-    EXPECT_EQ(cmd(ctl, ncp_conf(1, kB, kA)).error, 0);
-    for (uint32_t u = 0; u < 2; u++) {
-        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
-        EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
-    }
-    settle(500);
-    std::vector<std::string> up;
-    ncp_reports(&up);
+    std::vector<std::string> up = open_ipcp();
     ASSERT_EQ(up.size(), 2u);
     std::vector<std::string> sent;
     for (uint8_t i = 0; i < 5; i++) {
