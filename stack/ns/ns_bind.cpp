@@ -2,6 +2,7 @@
 // binders, and the row lookups on the current variant's tables.
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/ns_cond.h"
+#include "stack/ns/usa/dms_tables.h"
 #include "stack/ns/usa/ni2_tables.h"
 #include "stack/ns/ns_err.h"
 #include "stack/ns/ns_tables.h"
@@ -47,10 +48,22 @@ static const ns_variant_tabs NI2_VARIANT = {
     NI2_TABLE_ERROR, ni2_ie_type_eval,
 };
 
+// Message side only: the primitive table is not built yet.
+static const ns_variant_tabs DMS_VARIANT = {
+    "dms", DMS_OPERATOR_CODE,
+    DMS_TAB_SPDU, DMS_MX_SIZE_SPDU, DMS_SPDU_PARAM, DMS_NET_PROC_PARAM,
+    nullptr, 0,
+    DMS_TAB_IE, DMS_SIZE_TAB_IE,
+    DMS_TAB_TABL, DMS_SIZE_TAB_TABL,
+    DMS_TAB_TABX, DMS_SIZE_TAB_TABX,
+    DMS_TABLE_ERROR, dms_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     switch (operator_code) {
     case ETS_OPERATOR_CODE: return &ETS_VARIANT;
     case NI2_OPERATOR_CODE: return &NI2_VARIANT;
+    case DMS_OPERATOR_CODE: return &DMS_VARIANT;
     default: return nullptr;
     }
 }

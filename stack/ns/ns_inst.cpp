@@ -46,6 +46,9 @@ ns_i_sub_add         i_redir_sub_add[NS_NB_REDIR_SUB_ADD];
 ns_i_sub_add         i_redir_sub_add_net_spf[NS_NB_REDIR_SUB_ADD];
 ns_i_redirection_nb  i_redirection_nb[NS_NB_REDIRECTION_NB];
 ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
+ns_i_calling_nb      i_conn_nb[NS_NB_CONN_NB];
+ns_i_o_called_nb     i_o_called_nb[NS_NB_O_CALLED_NB];
+ns_i_prot_ver_ctrl   i_prot_ver_ctrl[NS_NB_PROT_VER_CTRL];
 
 ns_ie_i_entry tab_ie_i[NS_REGISTRY_SIZE] = {{0xFF, 0, 0}};
 uint8_t       x_ie_i = 0;

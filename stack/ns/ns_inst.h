@@ -80,13 +80,14 @@ struct ns_i_spf_fac {
     uint8_t  reserved[2];
     uint8_t* facility_specification;
     // North America: the two fixed bits and the facility coding value of octet 6.
-    uint8_t  o6_7, o6_6, facility_coding_value;
-    uint8_t  reserved_b[5];
+    uint8_t  o6_7, o6_6, facility_coding_value, o5_7, o5_6;
+    uint8_t  reserved_b[3];
 };
 
 struct ns_i_notif_ind { uint8_t notification_description; uint8_t reserved[3]; };
 
-struct ns_i_display { uint8_t spare, length; uint8_t reserved[6]; uint8_t* text; };
+// DMS-100 keeps its display type in `spare`.
+struct ns_i_display { uint8_t spare, length, associated_information; uint8_t reserved[5]; uint8_t* text; };
 struct ns_i_keypad { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
 
 struct ns_i_date_time { uint8_t year, month, day, hour, minute; uint8_t reserved[3]; };
@@ -161,7 +162,7 @@ struct ns_i_assoc_type { uint8_t associated_type; uint8_t reserved[3]; };
 struct ns_i_endpoint_id { uint8_t user_service_identifier, interpreter, terminal_identifier; uint8_t reserved[5]; };
 struct ns_i_feature_act { uint8_t feature_identifier, extension; uint8_t reserved[6]; };
 struct ns_i_feature_ind { uint8_t feature_identifier, extension, status; uint8_t reserved[5]; };
-struct ns_i_information_rq { uint8_t information_type, information_indicator; uint8_t reserved[6]; };
+struct ns_i_information_rq { uint8_t information_type, information_indicator, information_specifier; uint8_t reserved[5]; };
 struct ns_i_spid { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
 struct ns_i_os_accss { uint8_t o3_7_3, type_of_access; uint8_t reserved[6]; };
 struct ns_i_call_appear { uint8_t call_appearance_number, extension_value; uint8_t reserved[6]; };
@@ -173,9 +174,16 @@ struct ns_i_redir_nb {
 };
 struct ns_i_redirection_nb {
     uint8_t  type_of_number, numbering_plan, digit_count;
-    uint8_t  reserved[5];
+    uint8_t  presentation_indicator, screening_indicator, reason_for_redirection;
+    uint8_t  reserved[2];
     uint8_t* digits;
 };
+struct ns_i_o_called_nb {
+    uint8_t  type_of_number, numbering_plan, presentation_indicator, screening_indicator;
+    uint8_t  reason_for_redirection, call_forwarding_no_reply_bit, redirection_counter, digit_count;
+    uint8_t* digits;
+};
+struct ns_i_prot_ver_ctrl { uint8_t o3_4_1, version, o5_7_1; uint8_t reserved[5]; };
 
 // Instances per area: the largest capacity any variant's catalogue gives.
 constexpr uint8_t NS_NB_CONGEST_LEVEL = 1;
@@ -213,6 +221,9 @@ constexpr uint8_t NS_NB_CALL_APPEAR   = 1;
 constexpr uint8_t NS_NB_REDIR_NB      = 1;
 constexpr uint8_t NS_NB_REDIR_SUB_ADD = 1;
 constexpr uint8_t NS_NB_REDIRECTION_NB = 1;
+constexpr uint8_t NS_NB_CONN_NB       = 1;
+constexpr uint8_t NS_NB_O_CALLED_NB   = 1;
+constexpr uint8_t NS_NB_PROT_VER_CTRL = 1;
 
 extern ns_i_congest_level   i_congest_level[NS_NB_CONGEST_LEVEL];
 extern ns_i_bc              i_bc[NS_NB_BC];
@@ -251,6 +262,9 @@ extern ns_i_sub_add         i_redir_sub_add[NS_NB_REDIR_SUB_ADD];
 extern ns_i_sub_add         i_redir_sub_add_net_spf[NS_NB_REDIR_SUB_ADD];
 extern ns_i_redirection_nb  i_redirection_nb[NS_NB_REDIRECTION_NB];
 extern ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
+extern ns_i_calling_nb      i_conn_nb[NS_NB_CONN_NB];
+extern ns_i_o_called_nb     i_o_called_nb[NS_NB_O_CALLED_NB];
+extern ns_i_prot_ver_ctrl   i_prot_ver_ctrl[NS_NB_PROT_VER_CTRL];
 
 // ---------------------------------------------------------------------------
 // Registry and string store

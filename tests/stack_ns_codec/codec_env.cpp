@@ -19,6 +19,8 @@ ns_spf_param ets_param = {0, 10, 33, 25, 8, 26, 67, 5, 18, 4};
 ns_spf_param ni2_param = {0, 10, 29, 26, 6, 31, 68, 11, 10, 5};
 const ns_uchar_fct_2u ets_2u[1] = {ets_ie_type_eval};
 const ns_uchar_fct_2u ni2_2u[1] = {ni2_ie_type_eval};
+ns_spf_param dms_param = {0, 10, 30, 27, 4, 31, 72, 6, 10, 5};
+const ns_uchar_fct_2u dms_2u[1] = {dms_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -40,10 +42,11 @@ void use_ets() {
     new_event();
 }
 
-void use_ni2() {
+namespace {
+void use_variant(uint8_t op, ns_spf_param* param, const ns_uchar_fct_2u* eval) {
     use_ets();
-    const ns_variant_tabs* v = ns_codec_variant(NI2_OPERATOR_CODE);
-    p_net_param = &ni2_param;
+    const ns_variant_tabs* v = ns_codec_variant(op);
+    p_net_param = param;
     p_tab_spdu = v->tab_spdu;
     p_tab_spdu_param = v->spdu_param;
     p_tab_net_proc_param = v->net_proc_param;
@@ -52,9 +55,13 @@ void use_ni2() {
     p_tab_tabl = v->tab_tabl;
     p_tab_tabx = v->tab_tabx;
     p_tab_error = v->tab_error;
-    p_uchar_fct_2u_table = ni2_2u;
-    core.operator_code = NI2_OPERATOR_CODE;
+    p_uchar_fct_2u_table = eval;
+    core.operator_code = op;
 }
+} // namespace
+
+void use_ni2() { use_variant(NI2_OPERATOR_CODE, &ni2_param, ni2_2u); }
+void use_dms() { use_variant(DMS_OPERATOR_CODE, &dms_param, dms_2u); }
 
 void new_event(uint8_t origination) {
     ns_codec_reset_event();
@@ -129,7 +136,8 @@ message*               p_snd_msg_ns = nullptr;
 uint8_t                i_entity_origination = 'd';
 
 uint8_t ns_operator_index(uint8_t operator_code) {
-    return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2 : 0;
+    return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2
+         : operator_code == DMS_OPERATOR_CODE ? 3 : 0;
 }
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }

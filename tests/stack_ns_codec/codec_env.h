@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stack/ns/europe/ets_tables.h"
+#include "stack/ns/usa/dms_tables.h"
 #include "stack/ns/usa/ni2_tables.h"
 #include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_ie_prog.h"
@@ -45,8 +46,9 @@ extern fake_core core;
 
 // Makes the ETSI tables current and resets the fake core and the event.
 void use_ets();
-// The same for the National ISDN-2 tables (message side).
+// The same for the National ISDN-2 and DMS-100 tables.
 void use_ni2();
+void use_dms();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.

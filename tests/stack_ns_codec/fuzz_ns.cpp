@@ -11,7 +11,7 @@ namespace {
 const uint8_t k_states[8] = {0, 1, 3, 4, 7, 10, 11, 19};
 
 // Every input runs under each variant whose codec tables exist.
-void (*const k_variants[])() = {use_ets, use_ni2};
+void (*const k_variants[])() = {use_ets, use_ni2, use_dms};
 
 void environment(uint8_t e, void (*use)()) {
     use();
@@ -30,6 +30,7 @@ uint8_t out[320];
 
 // Builds every primitive to call control from what the event left behind.
 void write_primitives() {
+    if (!p_tab_ssdu) return;   // message side only
     for (uint8_t i = 0; i < p_net_param->mx_size_ssdu; ++i) {
         const ns_tab_ssdu_row& p = p_tab_ssdu[i];
         if (!(p.code >= 'a' && p.code <= 'z')) continue;
@@ -84,7 +85,7 @@ int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     const char* const sets[] = {codes, ni2_codes};
     const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1};
     static uint8_t body[300];
-    for (size_t v = 0; v < 2; ++v) {
+    for (size_t v = 0; v < 2; ++v) {   // the variants with primitive tables
         environment(data[0], k_variants[v]);
         uint8_t code = uint8_t(sets[v][data[1] % sizes[v]]);
         new_event('C');

@@ -1,6 +1,7 @@
-// National ISDN-2 tables: the mechanical checks, messages decoded from
-// wire octets and encoded again byte for byte, sent-only elements encoded
-// as the tables say, and malformed messages with their error letters.
+// North American tables (National ISDN-2, DMS-100): the mechanical checks,
+// messages decoded from wire octets and encoded again byte for byte,
+// sent-only elements encoded as the tables say, malformed messages with
+// their error letters, and the NI-2 primitive bodies.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -41,10 +42,11 @@ const bytes STATE = {0x14, 0x01, 0x0A};
 const bytes RESTART_ALL = {0x79, 0x01, 0x87};
 const bytes RESTART_ONE = {0x79, 0x01, 0x80};
 
-// Basic rate: one call-reference octet; primary rate: two.
+// Basic rate: one call-reference octet; primary rate: two, the low-order
+// octet first as the test core lays them out.
 bytes header(uint8_t type, bool global = false) {
     if (type & 0x80) return {0x08, 0x01, CR, 0x00, type};
-    if (core.itf == NS_PRI) return {0x08, 0x02, 0x00, uint8_t(global ? 0x00 : CR), type};
+    if (core.itf == NS_PRI) return {0x08, 0x02, uint8_t(global ? 0x00 : CR), 0x00, type};
     return {0x08, 0x01, uint8_t(global ? 0x00 : CR), type};
 }
 
@@ -60,7 +62,7 @@ void sending(uint8_t type) {
     core.calls.clear();
     core.current = -1;
     if (type == 0x05 || is_restart(type)) return;
-    add_call(internal_ref(CR, false), 10);
+    add_call(internal_ref(CR, false), 10).ref_lgth = core.itf == NS_PRI ? 2 : 1;
     core.current = 0;
 }
 
@@ -91,10 +93,27 @@ TEST_F(Ni2, SizesParametersAndListIdentifiers) {
     EXPECT_EQ(tab_tabx[2], NI2_TAB_TABX);
 }
 
-TEST_F(Ni2, ProgramsAreWellFormed) {
+struct na_variant {
+    const char* name;
+    uint8_t     op;
+    void (*use)();
+    const ni2_prog::named_prog* msg;
+    unsigned    nmsg;
+    const ni2_prog::named_prog* ssdu;
+    unsigned    nssdu;
+};
+
+class NaTables : public ::testing::TestWithParam<na_variant> {
+protected:
+    void SetUp() override { GetParam().use(); }
+};
+
+TEST_P(NaTables, ProgramsAreWellFormed) {
+    const na_variant& V = GetParam();
+    const ns_variant_tabs* T = ns_codec_variant(V.op);
     std::vector<std::pair<ni2_prog::named_prog, bool>> all;
-    for (unsigned i = 0; i < ni2_prog::NI2_MSG_PROGS_NB; ++i) all.push_back({ni2_prog::NI2_MSG_PROGS[i], false});
-    for (unsigned i = 0; i < ni2_prog::NI2_SSDU_PROGS_NB; ++i) all.push_back({ni2_prog::NI2_SSDU_PROGS[i], true});
+    for (unsigned i = 0; i < V.nmsg; ++i) all.push_back({V.msg[i], false});
+    for (unsigned i = 0; i < V.nssdu; ++i) all.push_back({V.ssdu[i], true});
     for (const auto& [p, ssdu] : all) {
         SCOPED_TRACE(p.name);
         ASSERT_EQ(p.prog[0].op, NS_OP_START);
@@ -104,18 +123,18 @@ TEST_F(Ni2, ProgramsAreWellFormed) {
             ASSERT_LE(in->op, NS_OP_MAX);
             switch (in->op) {
             case NS_OP_IFEQ: ++depth; ASSERT_LE(depth, 5); break;
-            case NS_OP_IFIN: ++depth; EXPECT_TRUE(in->a9 > 0 && in->a9 < NI2_SIZE_TAB_TABL); break;
+            case NS_OP_IFIN: ++depth; EXPECT_TRUE(in->a9 > 0 && in->a9 < T->size_tab_tabl); break;
             case NS_OP_ELSE: EXPECT_GT(depth, 0); break;
             case NS_OP_ENDIF: --depth; ASSERT_GE(depth, 0); break;
             case NS_OP_CALL: EXPECT_NE(in->proc, nullptr); break;
             case NS_OP_FIELD: {
                 uint8_t list = ssdu ? in->a1 : in->a3;
-                EXPECT_TRUE(list > 0 && list < NI2_SIZE_TAB_TABL);
+                EXPECT_TRUE(list > 0 && list < T->size_tab_tabl);
                 break;
             }
             case NS_OP_XFIELD: {
                 uint8_t list = ssdu ? in->a1 : in->a3;
-                EXPECT_TRUE(list > 0 && list < NI2_SIZE_TAB_TABX);
+                EXPECT_TRUE(list > 0 && list < T->size_tab_tabx);
                 break;
             }
             case NS_OP_STRING:
@@ -131,9 +150,12 @@ TEST_F(Ni2, ProgramsAreWellFormed) {
     }
 }
 
-TEST_F(Ni2, CatalogueAndMessageLists) {
+TEST_P(NaTables, CatalogueAndMessageLists) {
+    const na_variant& V = GetParam();
+    const ns_variant_tabs* T = ns_codec_variant(V.op);
     std::set<uint16_t> keys;
-    for (const ns_tab_ie_row& r : NI2_TAB_IE) {
+    for (uint8_t i = 0; i < T->size_tab_ie; ++i) {
+        const ns_tab_ie_row& r = T->tab_ie[i];
         SCOPED_TRACE(r.key);
         EXPECT_TRUE(keys.insert(r.key).second);
         ASSERT_NE(r.prog, nullptr);
@@ -149,7 +171,8 @@ TEST_F(Ni2, CatalogueAndMessageLists) {
         }
     }
     std::set<uint8_t> codes;
-    for (const ns_tab_ssdu_row& p : NI2_TAB_SSDU) {
+    for (uint8_t i = 0; i < T->mx_size_ssdu; ++i) {
+        const ns_tab_ssdu_row& p = T->tab_ssdu[i];
         SCOPED_TRACE(char(p.code));
         EXPECT_TRUE(codes.insert(p.code).second);
         EXPECT_EQ(p.ie == nullptr, p.nb == 0);
@@ -158,9 +181,10 @@ TEST_F(Ni2, CatalogueAndMessageLists) {
             EXPECT_NE(p.ie[k].prog, nullptr);
         }
     }
-    EXPECT_EQ(codes.size(), size_t(NI2_MX_SIZE_SSDU));
+    EXPECT_EQ(codes.size(), size_t(T->mx_size_ssdu));
     std::set<uint8_t> types;
-    for (const ns_tab_spdu_row& m : NI2_TAB_SPDU) {
+    for (uint8_t i = 0; i < T->mx_size_spdu; ++i) {
+        const ns_tab_spdu_row& m = T->tab_spdu[i];
         SCOPED_TRACE(int(m.type));
         EXPECT_TRUE(types.insert(m.type).second);
         EXPECT_TRUE(m.itf >= 1 && m.itf <= 3);
@@ -175,7 +199,7 @@ TEST_F(Ni2, CatalogueAndMessageLists) {
             for (uint8_t dir : {NS_DIR_SPDU_DEC, NS_DIR_SPDU_ENC}) {
                 direction = dir;
                 uint8_t a = 0;
-                EXPECT_NO_THROW(a = ni2_ie_type_eval(m.type, r->id));
+                EXPECT_NO_THROW(a = T->ie_type_eval(m.type, r->id));
                 // 'C': a RESTART's channel left to the restart procedure.
                 EXPECT_TRUE(a == 'M' || a == 'O' || a == 'X' || a == 'C') << int(r->id);
             }
@@ -183,8 +207,31 @@ TEST_F(Ni2, CatalogueAndMessageLists) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(NorthAmerica, NaTables, ::testing::Values(
+    na_variant{"ni2", NI2_OPERATOR_CODE, use_ni2, ni2_prog::NI2_MSG_PROGS, ni2_prog::NI2_MSG_PROGS_NB,
+               ni2_prog::NI2_SSDU_PROGS, ni2_prog::NI2_SSDU_PROGS_NB},
+    na_variant{"dms", DMS_OPERATOR_CODE, use_dms, dms_prog::DMS_MSG_PROGS, dms_prog::DMS_MSG_PROGS_NB, nullptr, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // Received from wire octets, then encoded again: the same octets.
 struct wire_case { uint8_t type; uint8_t itf; bytes body; };
+
+template <size_t N> void round_trips(const wire_case (&cases)[N]) {
+    for (const wire_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << int(c.type));
+        core.itf = c.itf;
+        new_event('d');
+        receiving(c.type);
+        bytes msg = cat({header(c.type, is_restart(c.type)), c.body});
+        decoded d = decode(msg);
+        EXPECT_EQ(d.errors, is_restart(c.type) ? "J" : "");
+        sending(c.type);
+        nb_error = 0;
+        encoded e = encode(c.type, send_ref(c.type), c.itf == NS_PRI ? 2 : 1);
+        ASSERT_EQ(e.result, RES_DONE) << error_letters();
+        EXPECT_EQ(hex(e.bytes), hex(msg));
+    }
+}
 
 TEST_F(Ni2, SendableMessagesRoundTrip) {
     const wire_case cases[] = {
@@ -204,20 +251,7 @@ TEST_F(Ni2, SendableMessagesRoundTrip) {
         {0x46, NS_PRI, RESTART_ALL},
         {0x4E, NS_PRI, RESTART_ALL},
     };
-    for (const wire_case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << int(c.type));
-        core.itf = c.itf;
-        new_event('d');
-        receiving(c.type);
-        bytes msg = cat({header(c.type, is_restart(c.type)), c.body});
-        decoded d = decode(msg);
-        EXPECT_EQ(d.errors, is_restart(c.type) ? "J" : "");
-        sending(c.type);
-        nb_error = 0;
-        encoded e = encode(c.type, send_ref(c.type), c.itf == NS_PRI ? 2 : 1);
-        ASSERT_EQ(e.result, RES_DONE) << error_letters();
-        EXPECT_EQ(hex(e.bytes), hex(msg));
-    }
+    round_trips(cases);
 }
 
 // Elements only this side sends, and the escaped message type.
@@ -403,4 +437,102 @@ TEST_F(Ni2, RepeatedCausesAreChained) {
     decoded d = get_ssdu('C', b);   // one cause admitted
     EXPECT_EQ(d.errors, "n");
     EXPECT_EQ(d.result, RES_FAILED);
+}
+
+// ---------------------------------------------------------------------------
+// DMS-100
+
+namespace {
+class Dms : public ::testing::Test {
+protected:
+    void SetUp() override { use_dms(); }
+};
+const bytes CALLING = {0x6C, 0x04, 0x00, 0xA0, '5', '5'};   // presentation restricted
+} // namespace
+
+TEST_F(Dms, SendableMessagesRoundTrip) {
+    const wire_case cases[] = {
+        // On a basic-rate access ALERTING and SETUP carry a signal this
+        // side never sends: they go on primary rate.
+        {0x01, NS_PRI, CHAN_PRI},
+        {0x02, NS_PRI, CHAN_PRI},
+        {0x05, NS_PRI, cat({BC, CHAN_PRI, CALLING, CALLED, {0x73, 0x04, 0x80, '1', '2', '3'}})},
+        {0x07, NS_BRI, {}},
+        {0x0F, NS_BRI, {}},
+        {0x24, NS_BRI, {}},
+        {0x28, NS_BRI, {}},
+        {0x30, NS_BRI, CAUSE},
+        {0x45, NS_BRI, CAUSE},
+        {0x4D, NS_BRI, CAUSE},
+        {0x5A, NS_BRI, CAUSE},
+        {0x7B, NS_BRI, {}},
+        {0x7D, NS_BRI, cat({CAUSE, STATE})},
+    };
+    round_trips(cases);
+}
+
+TEST_F(Dms, MalformedMessagesRecordTheirLetters) {
+    const bytes setup = {0x08, 0x01, CR, 0x05};
+    const bytes disc = {0x08, 0x01, CR, 0x45};
+    const bad_case cases[] = {
+        {"layer 1 protocol 5 refused on receipt", NS_BRI, cat({setup, {0x04, 0x03, 0x80, 0x90, 0xA5}, CHAN}), RES_FAILED, "W"},
+        {"cause 96 without its diagnostic", NS_BRI, cat({disc, {0x08, 0x02, 0x80, 0xE0}}), RES_FAILED, "W"},
+        {"cause 97 without its diagnostic", NS_BRI, cat({disc, {0x08, 0x02, 0x80, 0xE1}}), RES_FAILED, "W"},
+        {"cause 98 is not a class 6 value", NS_BRI, cat({disc, {0x08, 0x02, 0x80, 0xE2}}), RES_FAILED, "W"},
+        {"cause 96 with its diagnostic", NS_BRI, cat({disc, {0x08, 0x03, 0x80, 0xE0, 0x01}}), RES_DONE, ""},
+        {"cause 16 with a diagnostic", NS_BRI, cat({disc, {0x08, 0x03, 0x80, 0x90, 0x01}}), RES_FAILED, "W"},
+        {"escaped K_HOLD", NS_BRI, {0x08, 0x01, CR, 0x00, 0xFB}, RES_DONE, ""},
+    };
+    for (const bad_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core.itf = c.itf;
+        new_event('d');
+        uint8_t type = c.msg[c.msg[1] + 2] == 0 ? c.msg[c.msg[1] + 3] : c.msg[c.msg[1] + 2];
+        receiving(type);
+        decoded d = decode(c.msg);
+        EXPECT_EQ(d.errors, c.errors);
+        EXPECT_EQ(d.result, c.result);
+    }
+}
+
+TEST_F(Dms, OptionalNumberOctetsAndFeatureRanges) {
+    // Original called number: octets 3a to 3c only for what is set.
+    static uint8_t digits[] = "5551234";
+    struct ocase { uint8_t reason, cfnr, counter; bytes octets; };
+    const ocase oc[] = {
+        {0xFF, 0xFF, 0xFF, {0x73, 0x08, 0x80}},
+        {0x01, 0xFF, 0xFF, {0x73, 0x0A, 0x00, 0x00, 0x81}},
+    };
+    core.itf = NS_PRI;   // the element is not sent on basic rate
+    for (const ocase& c : oc) {
+        new_event('C');
+        sending(0x05);
+        set_ie_i(0, 0x04);
+        set_ie_i(0, 0x73);
+        auto& o = i_o_called_nb[0];
+        o = ns_prog::absent<ns_i_o_called_nb>();
+        o.type_of_number = o.numbering_plan = o.presentation_indicator = o.screening_indicator = 0;
+        o.reason_for_redirection = c.reason;
+        o.call_forwarding_no_reply_bit = c.cfnr;
+        o.redirection_counter = c.counter;
+        o.digit_count = 7;
+        o.digits = digits;
+        encoded e = encode(0x05, send_ref(0x05), 2);
+        ASSERT_EQ(e.result, RES_DONE) << error_letters();
+        bytes want = cat({c.octets, bytes(digits, digits + 7)});
+        std::string got = hex(e.bytes);
+        EXPECT_NE(got.find(hex(want)), std::string::npos) << got;
+    }
+    // Feature activation: identifier 1 to 64, extension 1 to 64 or absent.
+    struct fcase { uint8_t id, ext; uint8_t result; };
+    const fcase fc[] = {{64, 0xFF, RES_DONE}, {65, 0xFF, RES_FAILED}, {1, 64, RES_DONE}, {1, 0, RES_FAILED}};
+    core.itf = NS_BRI;
+    for (const fcase& c : fc) {
+        new_event('C');
+        sending(0x7B);
+        set_ie_i(0, 0x38);
+        i_feature_act[0].feature_identifier = c.id;
+        i_feature_act[0].extension = c.ext;
+        EXPECT_EQ(encode(0x7B, send_ref(0x7B)).result, c.result) << int(c.id) << " " << int(c.ext);
+    }
 }
