@@ -507,8 +507,7 @@ TEST_F(Dms, OptionalNumberOctetsAndFeatureRanges) {
     for (const ocase& c : oc) {
         new_event('C');
         sending(0x05);
-        set_ie_i(0, 0x04);
-        set_ie_i(0, 0x73);
+        set_ie_i(0, 0x73);   // the bearer and channel from the defaults
         auto& o = i_o_called_nb[0];
         o = ns_prog::absent<ns_i_o_called_nb>();
         o.type_of_number = o.numbering_plan = o.presentation_indicator = o.screening_indicator = 0;
