@@ -19,6 +19,7 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/usa/dms_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/dms_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/dms_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/dms_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/ni2_proc.cpp

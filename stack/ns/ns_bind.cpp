@@ -48,11 +48,10 @@ static const ns_variant_tabs NI2_VARIANT = {
     NI2_TABLE_ERROR, ni2_ie_type_eval,
 };
 
-// Message side only: the primitive table is not built yet.
 static const ns_variant_tabs DMS_VARIANT = {
     "dms", DMS_OPERATOR_CODE,
     DMS_TAB_SPDU, DMS_MX_SIZE_SPDU, DMS_SPDU_PARAM, DMS_NET_PROC_PARAM,
-    nullptr, 0,
+    DMS_TAB_SSDU, DMS_MX_SIZE_SSDU,
     DMS_TAB_IE, DMS_SIZE_TAB_IE,
     DMS_TAB_TABL, DMS_SIZE_TAB_TABL,
     DMS_TAB_TABX, DMS_SIZE_TAB_TABX,

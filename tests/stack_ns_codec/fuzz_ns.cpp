@@ -82,10 +82,11 @@ int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     if (size < 2 || size > 300) return 0;
     static const char codes[] = "ABCDEGHIKMNOPQTYZ";
     static const char ni2_codes[] = "ABCDEFGHNQYr";
-    const char* const sets[] = {codes, ni2_codes};
-    const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1};
+    static const char dms_codes[] = "ABCDEFGHKNPQYZr";
+    const char* const sets[] = {codes, ni2_codes, dms_codes};
+    const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1, sizeof dms_codes - 1};
     static uint8_t body[300];
-    for (size_t v = 0; v < 2; ++v) {   // the variants with primitive tables
+    for (size_t v = 0; v < 3; ++v) {
         environment(data[0], k_variants[v]);
         uint8_t code = uint8_t(sets[v][data[1] % sizes[v]]);
         new_event('C');

@@ -535,3 +535,40 @@ TEST_F(Dms, OptionalNumberOctetsAndFeatureRanges) {
         EXPECT_EQ(encode(0x7B, send_ref(0x7B)).result, c.result) << int(c.id) << " " << int(c.ext);
     }
 }
+
+// Received message -> primitive to call control; the request naming the
+// same elements written from those instances, read back and written again.
+TEST_F(Dms, PrimitivesWrittenAndReadBack) {
+    struct pcase { uint8_t type, itf; bytes body; uint8_t ind, req; };
+    const pcase cases[] = {
+        {0x05, NS_PRI, cat({BC, CHAN_PRI, CALLING, CALLED, {0x73, 0x04, 0x80, '1', '2', '3'}}), 'a', 'A'},
+        {0x07, NS_PRI, CHAN_PRI, 'b', 'B'},
+        {0x45, NS_BRI, CAUSE, 'c', 'C'},
+        {0x45, NS_BRI, {0x08, 0x03, 0x80, 0xE0, 0x01}, 'c', 'C'},   // cause 96 and its diagnostic
+        {0x5A, NS_BRI, CAUSE, 'd', 'D'},
+    };
+    for (const pcase& c : cases) {
+        SCOPED_TRACE(char(c.ind));
+        core.itf = c.itf;
+        new_event('d');
+        receiving(c.type);
+        ASSERT_EQ(decode(cat({header(c.type), c.body})).errors, "");
+        uint8_t r = 0;
+        bytes ind = put_ssdu(c.ind, &r);
+        ASSERT_EQ(r, RES_DONE) << error_letters();
+        bytes req = put_ssdu(c.req, &r);
+        ASSERT_EQ(r, RES_DONE) << error_letters();
+        decoded g = get_ssdu(c.req, req);
+        EXPECT_EQ(g.errors, "");
+        EXPECT_EQ(hex(put_ssdu(c.req)), hex(req));
+    }
+    // A channel of the other interface type is refused from call control.
+    core.itf = NS_BRI;
+    new_event('d');
+    receiving(0x07);
+    core.itf = NS_PRI;
+    ASSERT_EQ(decode(cat({header(0x07), CHAN_PRI})).errors, "");
+    bytes b = put_ssdu('B');
+    core.itf = NS_BRI;
+    EXPECT_EQ(get_ssdu('B', b).result, RES_FAILED);
+}

@@ -5,6 +5,7 @@
 #include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_ie_prog.h"
 #include "stack/ns/ns_inst.h"
+#include "stack/ns/ns_ssdu.h"
 #include "stack/ns/usa/dms_tables.h"
 #include "stack/ns/usa/ni2_tables.h"
 #include "stack/services/entity.h"
@@ -39,6 +40,9 @@ uint8_t feature_range(uint8_t id, uint8_t ext) {
     bool ok = id >= 1 && id <= 64 && ((ext >= 1 && ext <= 64) || ext == 0xFF);
     return ok ? RES_DONE : RES_FAILED;
 }
+
+bool reading() { return direction == NS_DIR_SSDU_DEC; }   // a primitive from call control
+uint8_t run_ssdu(const ns_instr* prog) { return reading() ? r_exec_ssdu_ie(prog) : s_exec_ssdu_ie(prog); }
 
 bool diag_required(uint8_t v) { return v == 96 || v == 97 || v == 99 || v == 100 || v == 101; }
 
@@ -149,5 +153,63 @@ uint8_t dms_o_called_nb_spdu(void) {
 uint8_t dms_redir_nb_spdu(void) { return octet_3a(inst<ns_i_redir_nb>()); }
 uint8_t dms_redirection_nb_spdu(void) { return octet_3a(inst<ns_i_redirection_nb>()); }
 uint8_t dms_spf_fac_spdu(void) { return ets_spf_fac_spdu(); }
+
+// ---------------------------------------------------------------------------
+// Primitives
+
+uint8_t dms_cause_ssdu(void) {
+    auto& c = inst<ns_i_cause>();
+    bool none = c.diagnostic_length == 0 || c.diagnostic_length == 0xFF;
+    return diag_required(uint8_t(c.cause_class * 16 + c.cause_value)) && none ? RES_FAILED : RES_DONE;
+}
+
+uint8_t dms_chan_id_ssdu(void) {
+    if (!reading()) return RES_DONE;
+    bool bri = ns_na_interface_type() == NS_BRI;
+    uint8_t t = inst<ns_i_chan_id>().interface_type;
+    return (t == 1 && bri) || (t == 0 && !bri) ? RES_FAILED : RES_DONE;
+}
+
+uint8_t dms_llc_ra_ssdu(void) {
+    const ns_instr* first;
+    switch (inst<ns_i_llc>().layer_1_protocol) {
+    case 1: first = DMS_P_LLC_V110_ref; break;
+    case 8: first = DMS_P_LLC_V120_ref; break;
+    default:
+        ret_code_ns = run_ssdu(DMS_P_LLC_PAD_ref);
+        return run_ssdu(DMS_P_LLC_2_ref);
+    }
+    uint8_t r = run_ssdu(first);
+    ret_code_ns = r;
+    return r == RES_DONE ? run_ssdu(DMS_P_LLC_2_ref) : r;
+}
+
+// The characters sit in a fixed field of 11 bytes: written from its first
+// byte, read from its second; a length that does not fit is refused.
+uint8_t dms_spf_fac_ssdu(void) {
+    constexpr uint8_t FIELD = 11;
+    auto& s = inst<ns_i_spf_fac>();
+    uint8_t n = s.network_identification_length == 0xFF ? 0 : s.network_identification_length;
+    uint8_t from = reading() ? 1 : 0;
+    if (n + from > FIELD || n >= NS_NET_ID_SIZE) return RES_FAILED;
+    if (p_ssdu_end - p_ssdu_val < FIELD) return RES_FAILED;
+    for (uint8_t i = 0; i < n; ++i) {
+        uint8_t c = reading() ? p_ssdu_val[from + i] : s.network_identification[i];
+        if (c & 0x80) return RES_FAILED;
+        if (reading()) s.network_identification[i] = c;
+        else p_ssdu_val[i] = c;
+    }
+    p_ssdu_val += FIELD;
+    return RES_DONE;
+}
+
+uint8_t fac_ssdu(void) {
+    switch (inst<ns_i_facility>().component_type) {
+    case 1: return run_ssdu(DMS_FAC_INVOKE_SSDU_ref);
+    case 2: return run_ssdu(DMS_FAC_RETURN_RESULT_SSDU_ref);
+    case 3: return run_ssdu(DMS_FAC_RETURN_ERROR_SSDU_ref);
+    default: return RES_DONE;
+    }
+}
 
 } // extern "C"
