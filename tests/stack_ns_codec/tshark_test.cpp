@@ -71,6 +71,28 @@ std::string run(const std::string& cmd) {
     return out;
 }
 
+struct tshark_out { std::string fields, malformed, text; };
+
+// Writes the messages into a capture and has tshark decode it: the fields
+// asked for, the count of malformed frames and the full text.
+tshark_out tshark(const std::vector<bytes>& msgs, const std::string& fields) {
+    tshark_out o;
+    char dir[] = "/tmp/ns_codec_tshark.XXXXXX";
+    if (!mkdtemp(dir)) return o;
+    std::string file = std::string(dir) + "/q931.pcap";
+    bytes p = pcap(msgs);
+    if (FILE* f = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(p.data(), 1, p.size(), f);
+        std::fclose(f);
+        o.fields = run("timeout 120 tshark -n -r " + file + fields + " 2>/dev/null");
+        o.malformed = run("timeout 120 tshark -n -r " + file + " -Y _ws.malformed 2>/dev/null | wc -l");
+        o.text = run("timeout 120 tshark -n -r " + file + " -V 2>&1");
+    }
+    unlink(file.c_str());
+    rmdir(dir);
+    return o;
+}
+
 bool have_tshark() { return std::system("command -v tshark >/dev/null 2>&1") == 0; }
 
 } // namespace
@@ -93,25 +115,12 @@ TEST(Tshark, SetupAndDisconnectDecodeAsIntended) {
     encoded disc = encode(0x45, internal_ref(5, false));
     ASSERT_EQ(disc.result, RES_DONE);
 
-    char dir[] = "/tmp/ns_codec_tshark.XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string file = std::string(dir) + "/q931.pcap";
-    bytes p = pcap({setup.bytes, disc.bytes});
-    FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(p.data(), 1, p.size(), f);
-    std::fclose(f);
-
-    std::string fields = run("timeout 120 tshark -n -r " + file +
-                             " -T fields -E separator=, -e q931.message_type -e q931.call_ref"
-                             " -e q931.information_transfer_capability -e q931.uil1"
-                             " -e q931.channel.exclusive -e q931.channel.selection"
-                             " -e q931.calling_party_number.digits -e q931.called_party_number.digits"
-                             " -e q931.cause_value -e q931.cause_location 2>/dev/null");
-    std::string malformed = run("timeout 120 tshark -n -r " + file + " -Y _ws.malformed 2>/dev/null | wc -l");
-    std::string text = run("timeout 120 tshark -n -r " + file + " -V 2>&1");
-    unlink(file.c_str());
-    rmdir(dir);
+    const char* want = " -T fields -E separator=, -e q931.message_type -e q931.call_ref"
+                       " -e q931.information_transfer_capability -e q931.uil1"
+                       " -e q931.channel.exclusive -e q931.channel.selection"
+                       " -e q931.calling_party_number.digits -e q931.called_party_number.digits"
+                       " -e q931.cause_value -e q931.cause_location";
+    auto [fields, malformed, text] = tshark({setup.bytes, disc.bytes}, want);
 
     EXPECT_EQ(fields,
               "0x05,05,0x00,0x03,1,0x01,0301234,5551234,,\n"
@@ -120,4 +129,45 @@ TEST(Tshark, SetupAndDisconnectDecodeAsIntended) {
     EXPECT_NE(text.find("Message type: SETUP"), std::string::npos);
     EXPECT_NE(text.find("Message type: DISCONNECT"), std::string::npos);
     EXPECT_NE(text.find("Normal call clearing"), std::string::npos) << text;
+}
+
+// The North American variants: SETUP, CONNECT and DISCONNECT as each
+// variant sends them (from elements decoded off the wire), with no
+// malformed element; codeset 5 and 6 elements may stay undecoded.
+TEST(Tshark, NorthAmericanMessagesAreWellFormed) {
+    if (!have_tshark()) GTEST_SKIP() << "tshark not installed";
+    const bytes setup_in = {0x08, 0x01, 0x05, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA2, 0x18, 0x01, 0x89,
+                            0x34, 0x01, 0x00, 0x70, 0x04, 0x80, '1', '2', '3'};   // dial tone, received only
+    const bytes disc_in = {0x08, 0x01, 0x05, 0x45, 0x08, 0x02, 0x80, 0x90};
+    for (auto use : {use_ni2, use_dms}) {
+        use();
+        core.ces = 0;
+        new_event('d');
+        ASSERT_EQ(decode(setup_in).errors, "");
+        encoded setup = encode(0x05, internal_ref(5, false));
+        ASSERT_EQ(setup.result, RES_DONE) << error_letters();
+
+        core.ces = 1;
+        new_event('C');
+        add_call(internal_ref(5, false), 10);
+        core.current = 0;
+        encoded conn = encode(0x07, internal_ref(5, false));
+        ASSERT_EQ(conn.result, RES_DONE) << error_letters();
+
+        new_event('d');
+        core.calls.clear();
+        add_call(internal_ref(5, true), 10);
+        ASSERT_EQ(decode(disc_in).errors, "");
+        core.calls.clear();
+        add_call(internal_ref(5, false), 10);
+        core.current = 0;
+        encoded disc = encode(0x45, internal_ref(5, false));
+        ASSERT_EQ(disc.result, RES_DONE) << error_letters();
+
+        auto [fields, malformed, text] = tshark({setup.bytes, conn.bytes, disc.bytes},
+                                                " -T fields -E separator=, -e q931.message_type"
+                                                " -e q931.called_party_number.digits -e q931.cause_value");
+        EXPECT_EQ(fields, "0x05,123,\n0x07,,\n0x45,,16\n") << text;
+        EXPECT_EQ(malformed, "0\n") << text;
+    }
 }
