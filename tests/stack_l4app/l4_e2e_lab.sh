@@ -35,9 +35,11 @@ sigstackd -f -d 9 & p=$!
 waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous"; exit 1; }
 fds() { ls /proc/$p/fd | wc -l; }
 echo "fds_before=$(fds)"
-# recv NAME: l4recv in the background into $D/NAME.*
+# recv NAME: l4recv in the background into $D/NAME.*, ready once it says it
+# waits: only then is the listener path its own (a FIFO there may still be
+# an earlier listener's)
 recv() { timeout 90 l4recv -f $D/$1.got > $D/$1.rout 2> $D/$1.rerr & eval "r_${1//./_}=\$!";
-         waitfor '[ -p /tmp/.bcppp.fifo ]' 50; }
+         waitfor "grep -q 'Waiting for incoming' $D/$1.rout" 100 || echo "$1.ready=0"; }
 # send NAME NUMBER FILE ARGS...: l4send in the foreground
 send() { local n=$1 a=$2 f=$3; shift 3
          timeout 90 l4send -a $a -i isdn_0 -s data64 -f $f "$@" > $D/$n.sout 2> $D/$n.serr; echo "$n.send=$?"; }
@@ -79,8 +81,10 @@ refusals)
   echo "allocated=$(grep -c 'allocate_context: allocated_context' $log)"
   echo "freed=$(grep -c 'free_context:' $log)" ;;
 two_calls)
+  # the second listener starts once the first has taken its call and let
+  # the path go, as two users in turn would
   recv one; send one 2000 $D/f400k -t 20 & s1=$!
-  waitfor "grep -q 'File receive in progress' $D/one.rout" 100
+  waitfor "grep -q 'File receive in progress' $D/one.rout" 300 || echo "one.taken=0"
   recv two; send two 2000 $D/f100k -t 20 & s2=$!
   wait $s1; echo "one.send=$?"; wait $s2; echo "two.send=$?"
   rwait one; rwait two; same $D/f400k one; same $D/f100k two ;;
@@ -147,6 +151,7 @@ refusals)
   [ "$(val allocated)" = "$(val freed)" ] && pass "$CASE: every context freed" || fail "$CASE: contexts $(val allocated) allocated, $(val freed) freed"
   ;;
 two_calls)
+  [ -z "$(val one.taken)" ] && pass "$CASE: first call taken" || fail "$CASE: first listener never took its call"
   expect one.send 0 "first caller"
   expect two.send 0 "second caller"
   expect one.same 1 "first file unchanged"
@@ -162,6 +167,7 @@ ten_calls)
   expect fds_after "$(val fds_before)" "no descriptor left open in the daemon"
   ;;
 esac
+grep -q '\.ready=0$' "$OUT" && fail "$CASE: a listener never got ready" || pass "$CASE: every listener ready"
 [ -z "$(val listener_left)" ] && pass "$CASE: no listener path left" || fail "$CASE: listener path left"
 expect alive 1 "daemon alive"
 expect daemon 0 "daemon stops cleanly"
