@@ -49,6 +49,7 @@ int main(int argc, char **argv)
 {
     pppsniff::Settings s;
     int ch;
+    opterr = 0;   // the usage text says it all
     while ((ch = getopt(argc, argv, "~x")) != -1) {
         if (ch == 'x')
             s.xdump = true;
