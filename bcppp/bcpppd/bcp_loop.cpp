@@ -11,6 +11,12 @@
 #include "bcp_pathlist.h"
 #include "bcp_teardown.h"
 
+const char *const ppp_custom[9] = {"lcp",         "is_diag",       "pppctl",     "ifmpoint", "ifppp",
+                                   "/dev/pppctl", "/dev/ifmpoint", "/dev/ifppp", "/dev/lcp"};
+const char *kname[9] = {ppp_custom[0], ppp_custom[1], ppp_custom[2], ppp_custom[3], ppp_custom[4],
+                        ppp_custom[5], ppp_custom[6], ppp_custom[7], ppp_custom[8]};
+int pppctl = -1;
+
 struct pollfd *fds = nullptr;
 struct bcp_cb_entry *callbacks = nullptr;
 int nfds = 0;

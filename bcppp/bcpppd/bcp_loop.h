@@ -7,6 +7,13 @@
 
 extern "C" {
 
+// Names the daemon uses for modules, devices and interfaces, copied at
+// start from the built-in table.
+extern const char *const ppp_custom[9];
+extern const char *kname[9];
+// The pppctl control stream, opened by the main loop.
+extern int pppctl;
+
 typedef int (*bcp_callback_t)(int index, uint32_t arg);
 struct bcp_cb_entry {
     bcp_callback_t fn;

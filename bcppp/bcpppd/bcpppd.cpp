@@ -16,24 +16,21 @@
 
 #include "bcp_calls.h"
 #include "bcp_config.h"
+#include "bcp_if.h"
 #include "bcp_log.h"
 #include "bcp_loop.h"
 #include "bcp_pathlist.h"
+#include "bcp_stats.h"
 #include "bcp_teardown.h"
 
 extern "C" {
 char bindingPath[256] = "/opt/KRVLisdn/lib";
 char bindingDomain[40] = "l4appip.so";
 int rtld_opt = 1;
-int pppctl = -1;
 int lcp_fd = -1;
-const char *kname[9];
 }
 
 namespace {
-
-const char *const ppp_custom[9] = {"lcp",         "is_diag",       "pppctl",     "ifmpoint", "ifppp",
-                                   "/dev/pppctl", "/dev/ifmpoint", "/dev/ifppp", "/dev/lcp"};
 
 volatile sig_atomic_t got_term, got_hup, got_usr1, got_usr2;
 
@@ -190,27 +187,6 @@ void open_scheme()
     bcl_scheme.bcl_disc_req = reinterpret_cast<bcl_disc_req_t>(load_function(h, "bcl_disc_req"));
 }
 
-// Statistics run every two seconds; what it gathers comes with the
-// statistics stream.
-void get_statistics(uint32_t, uint32_t, uint32_t)
-{
-    timeout(nullptr, "statistics", 2, get_statistics, 0, 0, 0);
-}
-
-void start_statistics() { timeout(nullptr, "statistics", 2, get_statistics, 0, 0, 0); }
-
-// Messages of the control stream are read and, until their handling is
-// here, dropped.
-int process_ifppp_msg(int, uint32_t)
-{
-    char ctl[512], data[4096];
-    strbuf c{int(sizeof ctl), 0, ctl}, d{int(sizeof data), 0, data};
-    int flags = 0;
-    if (getmsg(pppctl, &c, &d, &flags) < 0 && errno != EAGAIN && errno != EINTR)
-        log(0, "process_ifppp_msg: getmsg failed\n");
-    return 0;
-}
-
 void catch_sighup()
 {
     log(0, "catch_sighup: HUP caught\n");
@@ -226,6 +202,7 @@ void catch_sighup()
     paths = 0;
     read_config();
     timer_init();
+    init_mib();
     start_statistics();
 }
 
@@ -265,6 +242,7 @@ void act_on_signals()
     if (sigprocmask(SIG_UNBLOCK, &hup, nullptr) < 0)
         fail("main_loop: couldn't unblock SIGHUP\n");
     timer_init();
+    init_mib();
     start_statistics();
     for (;;) {
         int n = poll(fds, nfds_t(nfds), 1000);

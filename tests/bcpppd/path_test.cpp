@@ -2,6 +2,9 @@
 // release.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
@@ -239,7 +242,9 @@ TEST_F(PathTest, CallsOfferedConnectedAndCleared)
     int32_t *slot = bcl_call_ind(ind);
     ASSERT_EQ(slot, &named("a")->cns_id[0]);
     EXPECT_STREQ(named("a")->link[0].calling_number, "0045534");
-    *slot = 42;
+    int call[2];   // the module's handle: its pipe to the stack
+    ASSERT_EQ(pipe(call), 0);
+    *slot = call[0];
 
     uint8_t unknown[80] = {};
     memcpy(unknown + 4, "777", 4);
@@ -252,12 +257,12 @@ TEST_F(PathTest, CallsOfferedConnectedAndCleared)
     int p[2];
     ASSERT_EQ(pipe(p), 0);
     uint8_t cfm[80] = {};
-    int32_t b = 2, rate = 64, nai = 1;
-    memcpy(cfm + 60, &b, 4);
-    memcpy(cfm + 64, &rate, 4);
-    memcpy(cfm + 76, &nai, 4);
-    bcl_call_cfm(42, 1, p[0], cfm);
-    bcl_call_cfm(4242, 1, p[1], cfm);   // nobody's handle: logged, nothing else
+    cfm[63] = 2;    // B channel, big-endian as on the FIFO
+    cfm[67] = 64;   // kbit/s
+    cfm[79] = 1;    // physical interface
+    bcl_call_cfm(call[0], 1, p[0], cfm);
+    bcl_call_cfm(4242, 1, p[1], cfm);   // nobody's handle: logged, its channel closed
+    EXPECT_EQ(fcntl(p[1], F_GETFD), -1);
     bcp_path_t *a = named("a");
     EXPECT_EQ(a->link_state[0], LS_CONNECTED);
     EXPECT_EQ(a->direction[0], 2);
@@ -270,15 +275,17 @@ TEST_F(PathTest, CallsOfferedConnectedAndCleared)
     EXPECT_EQ(fds[0].events, POLLOUT);
 
     bcl_disc_ind(-1, 4242);
-    bcl_disc_ind(-1, 42);
+    bcl_disc_ind(-1, uint32_t(call[0]));
     EXPECT_EQ(a->link_state[0], LS_INACTIVE);
     EXPECT_EQ(a->s[0], -1);
+    EXPECT_EQ(a->cns_id[0], -1);
+    EXPECT_EQ(fcntl(call[0], F_GETFD), -1);   // closed by the tear-down
     EXPECT_EQ(nfds, 0);
     std::string log = cap.text();
     for (const char *l : {"call_cfm: FROM 0045534 connected, b_fd ", "call_cfm: can't find path, call_handle 4242\n",
                           "disc_ind: can't find path, call_handle 4242\n", "terminate_path: TERMINATED p "})
         EXPECT_NE(log.find(l), std::string::npos) << l << "\n" << log;
-    close(p[1]);
+    close(call[1]);
 }
 
 }  // namespace
