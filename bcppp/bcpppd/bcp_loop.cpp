@@ -133,8 +133,8 @@ void bcp_serve_fds(int ready)
     for (int i = 0; ready > 0 && i < nfds; i++) {
         if (fds[i].fd == -1 || fds[i].revents == 0)
             continue;
+        // The callback may read its entry's returned events (a hang-up).
         pollfd rec = fds[i];
-        fds[i].revents = 0;
         if (expected_event(rec)) {
             if (callbacks[i].fn != nullptr)
                 callbacks[i].fn(i, callbacks[i].arg);

@@ -29,9 +29,12 @@ bcp_path_t *get_path_by_intf(int if_type, int unit)
 
 bcp_path_t *get_path_by_addr(const uint8_t event[28])
 {
-    int32_t type, unit;
-    memcpy(&type, event + 4, 4);
-    memcpy(&unit, event + 8, 4);
+    // The control stream's events are big-endian.
+    auto be = [&](size_t off) {
+        return int32_t(uint32_t(event[off]) << 24 | uint32_t(event[off + 1]) << 16 |
+                       uint32_t(event[off + 2]) << 8 | event[off + 3]);
+    };
+    int32_t type = be(4), unit = be(8);
     FOR_PATHS(p)
     if (p->type == 0 && p->if_type == type && p->if_unit == unit &&
         (p->if_type == 1 || memcmp(&p->peer_ip_address, event + 12, 16) == 0))

@@ -20,6 +20,7 @@
 #include "bcp_log.h"
 #include "bcp_loop.h"
 #include "bcp_pathlist.h"
+#include "bcp_seccard.h"
 #include "bcp_stats.h"
 #include "bcp_teardown.h"
 
@@ -204,12 +205,15 @@ void catch_sighup()
     timer_init();
     init_mib();
     start_statistics();
+    check_ip_address();
 }
 
 void act_on_signals()
 {
     if (got_term) {
         log(0, "catch_exits: signo %d\n", int(got_term));
+        delete_dyn_default_route();
+        delete_added_routes();
         exit(0);
     }
     if (got_hup) {
@@ -233,6 +237,8 @@ void act_on_signals()
     pppctl = open(kname[5], O_RDWR);
     if (pppctl < 0)
         fail("main_loop: open %s\n", kname[5]);
+    register_interfaces();
+    create_sec_fifo();
     add_to_fds(pppctl, POLLIN, process_ifppp_msg, 0);
     install(SIGHUP, "main_loop: sigemptyset failed\n", "main_loop: sigaddset failed\n",
             "main_loop: sigaction failed\n");
@@ -244,6 +250,7 @@ void act_on_signals()
     timer_init();
     init_mib();
     start_statistics();
+    check_ip_address();
     for (;;) {
         int n = poll(fds, nfds_t(nfds), 1000);
         if (n < 0 && errno != EINTR)

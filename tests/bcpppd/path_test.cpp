@@ -115,9 +115,7 @@ TEST_F(PathTest, LookUps)
     EXPECT_EQ(get_path_by_intf(1, 1), named("c"));
     EXPECT_EQ(get_path_by_intf(2, 0), nullptr);   // multipoint: never by interface
     uint8_t ev[28] = {};
-    int32_t type = 2, unit = 0;
-    memcpy(ev + 4, &type, 4);
-    memcpy(ev + 8, &unit, 4);
+    ev[7] = 2;   // type 2, unit 0, big-endian
     memcpy(ev + 12, &named("b")->peer_ip_address, 16);
     EXPECT_EQ(get_path_by_addr(ev), named("b"));
     ev[15] ^= 1;
