@@ -8,6 +8,7 @@
 #include <sys/stream.h>
 #include <sys/sunddi.h>
 
+#include "ccpcomp.h"
 #include "ppp_fsm.h"
 #include "vjcomp.h"
 
@@ -38,9 +39,16 @@ struct ifppp_link_t {
     ifppp_bundle_t *bundle;
     int             type;          // 1: a bundle link
     ppp_machine_t   ipcp;
+    ppp_machine_t   ccp;
     int             vj_tx_slots, vj_tx_cslot, vj_rx_slots, vj_rx_cslot;   // negotiated
     uint8_t         results[NCP_RESULTS_SIZE];
     int             loop_allowance;
+    uint8_t         last_reset_id;     // of our last CCP Reset-Request
+    uint32_t        reset_req_rx, reset_ack_rx, reset_req_tx;
+    // Each machine's held Configure-Request and the encapsulation it was
+    // built for (1: behind the multilink header).
+    const mblk_t   *req_seen[2];
+    uint8_t         req_encaps[2];
 };
 
 constexpr int MLP_SLOTS = 256;
@@ -70,6 +78,8 @@ struct ifppp_bundle_t {
     int           vj_tx, vj_rx, ccp_tx, ccp_rx;
     uint32_t      tx_seq;
     vj_state      vj;
+    ccp_state     ccp;
+    uint32_t      ip_stats[10];   // ip_pkt_in / ip_pkt_out
 };
 
 enum { IFS_IPACKETS, IFS_IERRORS, IFS_OPACKETS, IFS_OERRORS, IFS_NOCANPUT, IFS_ALLOCBFAIL, IFS_N };
@@ -130,6 +140,11 @@ int           ifppp_ncp_set_conf(ifppp_link_t *l, uint16_t proto, const uint8_t 
 int           ifppp_ncp_event(ifppp_link_t *l, uint32_t proto, uint32_t code);   // EINVAL for an unknown one
 void          ifppp_do_incoming_options(ifppp_link_t *l, uint16_t proto, mblk_t *mp, int multilink);
 uint32_t      ifppp_ipcp_state(const ifppp_bundle_t *b);
+uint32_t      ifppp_ccp_state(const ifppp_bundle_t *b);
+// A compressed datagram could not be undone: the reset exchange or a
+// restart of CCP, as the receive side's reset state asks.
+void          ifppp_ccp_rx_failed(ifppp_bundle_t *b);
+void          ifppp_send_ccp_reset_request(ifppp_link_t *l, uint32_t proto, uint8_t value);   // link lock held
 void          ifppp_ncp_proto_reject(ifppp_link_t *l, uint32_t proto);
 void          ifppp_ncp_lower_event(ifppp_link_t *l, uint32_t proto, uint32_t code);
 ifppp_entry_t *ifppp_round_robin(ifppp_if_t *ifp);

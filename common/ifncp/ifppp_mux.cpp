@@ -21,6 +21,7 @@ namespace {
 constexpr int kPrims = 53;
 constexpr uint32_t kAnyState = 0;
 constexpr int kMaxWaiting = 10;
+constexpr uint16_t kProtoCompressed = 0xFD;   // a CCP datagram
 
 using prim_fn = int (*)(queue_t *, mblk_t *, ifppp_str_t *);
 struct PrimInfo {
@@ -214,6 +215,13 @@ int ifppp_xmitpkt(ifppp_entry_t *e, mblk_t *mp)
             c->b_cont = data;
             data = c;
             proto = PPP_PROTO_VJC;
+        }
+    }
+    if (b && b->ccp_tx) {
+        if (mblk_t *c = ppp_ccpcomp(data, &b->ccp, proto, 1)) {
+            freemsg(data);
+            data = c;
+            proto = kProtoCompressed;
         }
     }
     if (b && b->mlp) {
@@ -705,21 +713,38 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp, int multilink = 0)
         freemsg(mp);
         return nullptr;
     }
+    ifppp_bundle_t *b = e->ifp->bundle;
+    mp->b_rptr += plen;
+    if (proto == kProtoCompressed) {
+        if (!b->ccp_rx) {
+            freemsg(mp);
+            return nullptr;
+        }
+        mp = ppp_ccpuncomp(mp, &b->ccp, &proto);
+        if (!mp) {
+            e->ifp->stats[IFS_IERRORS]++;
+            ifppp_ccp_rx_failed(b);
+            return nullptr;
+        }
+        mp = pullup_aligned(mp);
+        if (!mp)
+            return nullptr;
+        if (proto == kProtoCompressed) {   // one layer only
+            e->ifp->stats[IFS_IERRORS]++;
+            freemsg(mp);
+            return nullptr;
+        }
+    }
     switch (proto) {
     case PPP_PROTO_IP:
-        mp->b_rptr += plen;
         return mp;
-    case 0xFD:                 // no decompression negotiated
-        freemsg(mp);
-        return nullptr;
     case PPP_PROTO_VJC:
     case PPP_PROTO_VJUC: {
-        ifppp_bundle_t *b = e->ifp->bundle;
         if (!b->vj_rx) {
             freemsg(mp);
             return nullptr;
         }
-        size_t len = n - plen;
+        size_t len = MBLKL(mp);
         mblk_t *out = allocb(len + VJ_MAX_HDR, BPRI_MED);
         if (!out) {
             e->ifp->stats[IFS_ALLOCBFAIL]++;
@@ -727,7 +752,7 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp, int multilink = 0)
             return nullptr;
         }
         long r = vj_uncompress(&b->vj, proto == PPP_PROTO_VJC ? VJ_TYPE_COMPRESSED : VJ_TYPE_UNCOMPRESSED,
-                               mp->b_rptr + plen, len, out->b_wptr, len + VJ_MAX_HDR);
+                               mp->b_rptr, len, out->b_wptr, len + VJ_MAX_HDR);
         freemsg(mp);
         if (r < 0) {
             e->ifp->stats[IFS_IERRORS]++;
@@ -738,17 +763,32 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp, int multilink = 0)
         return out;
     }
     case PPP_PROTO_IPCP:
-        if (ifppp_ipcp_state(e->ifp->bundle) == ST_INITIAL) {
+        if (ifppp_ipcp_state(b) == ST_INITIAL) {
             freemsg(mp);
             return nullptr;
         }
-        mp->b_rptr += plen;
-        ifppp_do_incoming_options(e->ifp->bundle->link, proto, mp, multilink);
+        ifppp_do_incoming_options(b->link, proto, mp, multilink);
         return nullptr;
-    default:                   // CCP too, while its machine is Initial
-        proto_reject(e, proto, mp);
+    case PPP_PROTO_CCP:
+        if (ifppp_ccp_state(b) > ST_CLOSED) {
+            ifppp_do_incoming_options(b->link, proto, mp, multilink);
+            return nullptr;
+        }
+        break;
+    default: break;
+    }
+    // lcp rejects it with the protocol field in front again
+    mblk_t *rej = allocb(2, BPRI_MED);
+    if (!rej) {
+        e->ifp->stats[IFS_ALLOCBFAIL]++;
+        freemsg(mp);
         return nullptr;
     }
+    ppp_put16(rej->b_wptr, proto);
+    rej->b_wptr += 2;
+    rej->b_cont = mp;
+    proto_reject(e, proto, rej);
+    return nullptr;
 }
 
 void count_rx(ifppp_entry_t *e)

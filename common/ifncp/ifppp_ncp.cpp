@@ -1,7 +1,8 @@
 // The network-control protocols of a bundle on the shared control-protocol
 // automaton: IPCP (RFC 1332) with the IP-Addresses and IP-Address options,
-// the link record that carries it, the events the daemon and lcp feed in
-// and the layer events reported to the daemon.
+// CCP (RFC 1962) with the Stac LZS option (RFC 1974) and its Reset-Request
+// and Reset-Ack, the link record that carries both, the events the daemon
+// and lcp feed in and the layer events reported to the daemon.
 #include "ifppp_impl.h"
 
 #include <sys/cmn_err.h>
@@ -27,7 +28,19 @@ constexpr size_t R_LOCAL         = 56;
 constexpr size_t R_PEER          = 60;
 constexpr size_t R_VJ_TX         = 64;
 constexpr size_t R_VJ_RX         = 68;
+constexpr size_t R_CCP_TX_TYPE   = 216;
+constexpr size_t R_CCP_RX_TYPE   = 218;
+constexpr size_t R_CCP_FORM      = 220;
+constexpr size_t R_CCP_TX_HIST   = 222;
+constexpr size_t R_CCP_TX_CHECK  = 224;
+constexpr size_t R_CCP_TX_EXTRA  = 225;
+constexpr size_t R_CCP_RX_HIST   = 226;
+constexpr size_t R_CCP_RX_CHECK  = 228;
+constexpr size_t R_CCP_RX_EXTRA  = 229;
 constexpr uint16_t kVj = 0x002D, kVjOld = 0x0037;
+constexpr int kStacOpt = 17;
+constexpr int kStacNakAllowance = 5;
+constexpr uint8_t kResetReq = 14, kResetAck = 15;
 
 ifppp_link_t *link_of(ppp_machine_t *m) { return static_cast<ifppp_link_t *>(m->link); }
 uint32_t local_addr(ifppp_link_t *l) { return ppp_be32(l->results + R_LOCAL); }
@@ -89,6 +102,37 @@ void ncp_output(ppp_machine_t *m, mblk_t *frame)
     ifppp_xmit_ncp(b, frame);
 }
 
+void set_negotiated_ccpcomp_options(ifppp_link_t *l)
+{
+    ifppp_bundle_t *b = l->bundle;
+    ccp_state *s = &b->ccp;
+    auto stac = [](uint16_t t) { return t == CCP_STAC || t == CCP_STAC_EXT; };
+    uint16_t tx = ppp_be16(l->results + R_CCP_TX_TYPE), rx = ppp_be16(l->results + R_CCP_RX_TYPE);
+    if (!stac(tx) && !stac(rx)) {
+        b->ccp_rx = 0;
+        return;
+    }
+    ppp_ccpinit(s, 1);
+    mutex_enter(&s->lock);
+    s->tx_check = l->results[R_CCP_TX_CHECK];
+    s->tx_extra = l->results[R_CCP_TX_EXTRA];
+    s->rx_check = l->results[R_CCP_RX_CHECK];
+    s->rx_extra = l->results[R_CCP_RX_EXTRA];
+    s->hist_count = static_cast<uint16_t>(ppp_be16(l->results + R_CCP_TX_HIST));
+    s->rx_hist_count = static_cast<uint16_t>(ppp_be16(l->results + R_CCP_RX_HIST));
+    s->tx_seq = s->rx_seq = 1;
+    s->tx_cc = s->rx_cc = 0;
+    s->flags = 2;
+    s->perf = 7;
+    s->reset = CCP_RESET_NONE;
+    s->tx_type = stac(tx) ? tx : 0;
+    b->ccp_tx = stac(tx);
+    s->rx_type = stac(rx) ? rx : 0;
+    // a receive side that agreed on nothing has nothing to undo
+    b->ccp_rx = stac(rx);
+    mutex_exit(&s->lock);
+}
+
 void ncp_layer(ppp_machine_t *m, int le)
 {
     ifppp_link_t *l = link_of(m);
@@ -96,6 +140,24 @@ void ncp_layer(ppp_machine_t *m, int le)
     ifppp_if_t *ifp = b->ifp;
     if (!ifp)
         return;
+    if (m->protocol == PPP_PROTO_CCP) {
+        switch (le) {
+        case LE_UP:
+            set_negotiated_ccpcomp_options(l);
+            ifppp_tell_lm(ifp, TL_UP, m->protocol, l->results, NCP_RESULTS_SIZE);
+            break;
+        case LE_DOWN:
+            mutex_enter(&b->ccp.lock);
+            b->ccp_tx = b->ccp_rx = 0;
+            mutex_exit(&b->ccp.lock);
+            ifppp_tell_lm(ifp, TL_DOWN, m->protocol, nullptr, 0);
+            break;
+        case LE_STARTED: ifppp_tell_lm(ifp, TL_START, m->protocol, nullptr, 0); break;
+        case LE_FINISHED: ifppp_tell_lm(ifp, TL_FINISH, m->protocol, nullptr, 0); break;
+        default: break;
+        }
+        return;
+    }
     switch (le) {
     case LE_UP:
         b->vj_tx = ppp_be32(l->results + R_VJ_TX) != 0;
@@ -166,6 +228,89 @@ int ipcp_other_code(ppp_machine_t *m, mblk_t *p)
 
 const ppp_cp_ops ipcp_ops = {ncp_params, ncp_output, ncp_layer, ipncp_single_option, ncp_post, ipcp_other_code,
                              nullptr, nullptr};
+
+// ---- CCP ----
+
+uint16_t ccp_form_type(ifppp_link_t *l) { return ppp_be16(l->results + R_CCP_FORM) == 1 ? CCP_STAC_EXT : CCP_STAC; }
+
+// Our acknowledged request: what we receive.
+void ccp_single_option(ppp_machine_t *m, const ppp_opt_t *o)
+{
+    ifppp_link_t *l = link_of(m);
+    if (o->type != kStacOpt) {
+        ppp_put16(l->results + R_CCP_RX_TYPE, o->type);
+        return;
+    }
+    if (o->len < 5)
+        return;
+    std::memcpy(l->results + R_CCP_RX_HIST, o->value, 2);
+    l->results[R_CCP_RX_CHECK] = o->value[2];
+    l->results[R_CCP_RX_EXTRA] = o->len == 6 ? o->value[3] : 0;
+    ppp_put16(l->results + R_CCP_RX_TYPE, ccp_form_type(l));
+}
+
+// Codes above Code-Reject but the reset exchange's.
+int ccp_other_code(ppp_machine_t *m, mblk_t *p)
+{
+    uint8_t code = p->b_rptr[0];
+    if (code == CP_PROTO_REJ) {
+        freemsg(p);
+        return EV_RXJP;
+    }
+    if (code >= CP_ECHO_REQ && code <= CP_DISCARD_REQ) {
+        freemsg(p);
+        return -1;
+    }
+    m->pending = p;
+    return EV_RUC;
+}
+
+const ppp_cp_ops ccp_ops = {ncp_params, ncp_output, ncp_layer, ccp_single_option, ncp_post, ccp_other_code,
+                            nullptr, nullptr};
+
+// The peer's Stac option: what we send.  A history count other than 1 is
+// Nak'ed with 1: we keep one history, and a peer asking for none would
+// be sent datagrams that refer to earlier ones.
+int ccp_option(ppp_machine_t *m, ppp_opt_t *o)
+{
+    ifppp_link_t *l = link_of(m);
+    if (o->absent || (o->len != 5 && o->len != 6))
+        return OPT_REJ;
+    uint8_t check = o->value[2];
+    if (check > 4 || (o->len == 6 && o->value[3] != 3))
+        return OPT_REJ;
+    int r = OPT_ACK;
+    if (ppp_be16(o->value) != 1) {
+        ppp_put16(o->value, 1);
+        r = OPT_NAK;
+    }
+    ppp_opt_t *ours = m->peer_opts[kStacOpt];
+    if (ours && ours->len >= 5 && ours->value[2] != check) {
+        o->value[2] = ours->value[2];
+        r = OPT_NAK;
+        if (--ours->count < 0)
+            lcp_remove_opt(m->peer_opts, kStacOpt);
+    }
+    if (r == OPT_ACK) {
+        std::memcpy(l->results + R_CCP_TX_HIST, o->value, 2);
+        l->results[R_CCP_TX_CHECK] = check;
+        l->results[R_CCP_TX_EXTRA] = o->len == 6 ? o->value[3] : 0;
+        ppp_put16(l->results + R_CCP_TX_TYPE, ccp_form_type(l));
+    }
+    return r;
+}
+
+int nak_ccp_option(ppp_machine_t *, ppp_opt_t *o)
+{
+    return (o->len == 5 || o->len == 6) && ppp_be16(o->value) == 1 && o->value[2] <= 4 ? 0 : 1;
+}
+
+ppp_opt_t ccp_opt17 = {kStacOpt, 5, {}, ccp_option, 0, 0, nullptr};
+struct CcpTable {
+    ppp_opt_t *t[PPP_NOPTS_MAX] = {};
+    CcpTable() { t[kStacOpt] = &ccp_opt17; }
+};
+const CcpTable ccp_imp_opts;
 
 // ---- IPCP options of the peer's request ----
 
@@ -287,14 +432,73 @@ ppp_opt_t *const ipncp_imp_opts[PPP_NOPTS_MAX] = {nullptr, &ipncp_opt1, &ipncp_o
 
 uint32_t mode_of(uint32_t word, uint32_t dflt) { return word == 0 ? OPT_OFF : word == 1 ? dflt : word; }
 
-void run_event(ppp_machine_t *m, uint32_t code)
+ppp_machine_t *machine_of(ifppp_link_t *l, uint32_t proto)
+{
+    return proto == PPP_PROTO_IPCP ? &l->ipcp : proto == PPP_PROTO_CCP ? &l->ccp : nullptr;
+}
+
+// A held request built for the other encapsulation is built anew.
+void check_encaps(ifppp_link_t *l, ppp_machine_t *m)
+{
+    int i = m == &l->ccp;
+    uint8_t now = l->bundle->mlp ? 1 : 0;
+    if (m->last_req && l->req_seen[i] == m->last_req && l->req_encaps[i] != now) {
+        cmn_err(CE_WARN, "stored crp encaps %x != real encaps %x \n", l->req_encaps[i], now);
+        freemsg(m->last_req);
+        m->last_req = nullptr;
+    }
+}
+
+void note_encaps(ifppp_link_t *l, ppp_machine_t *m)
+{
+    int i = m == &l->ccp;
+    if (m->last_req != l->req_seen[i]) {
+        l->req_seen[i] = m->last_req;
+        l->req_encaps[i] = l->bundle->mlp ? 1 : 0;
+    }
+}
+
+// The Reset-Ack action: the pending Reset-Request goes back as the answer.
+void sra(ppp_machine_t *m)
+{
+    mblk_t *p = m->pending;
+    m->pending = nullptr;
+    if (!p)
+        return;
+    p->b_rptr[0] = kResetAck;
+    cp_send(m, p);
+}
+
+// The automaton step of a network-control machine.
+void ifppp_fsm(ifppp_link_t *l, ppp_machine_t *m, int event)
+{
+    if (event < 0)
+        return;
+    check_encaps(l, m);
+    if (event == EV_RESERVED && m->state == ST_OPENED)
+        sra(m);
+    lcp_fsm(m, event);
+    note_encaps(l, m);
+}
+
+void run_event(ifppp_link_t *l, ppp_machine_t *m, uint32_t code)
 {
     switch (code) {
-    case PPP_EV_OPEN: lcp_fsm(m, EV_OPEN); break;
-    case PPP_EV_CLOSE: lcp_fsm(m, EV_CLOSE); break;
-    case PPP_EV_UP: lcp_fsm(m, EV_UP); break;
-    case PPP_EV_DOWN: lcp_fsm(m, EV_DOWN); break;
-    case PPP_EV_TIMER: ppp_fsm_timeout(m); break;
+    case PPP_EV_OPEN: ifppp_fsm(l, m, EV_OPEN); break;
+    case PPP_EV_CLOSE: ifppp_fsm(l, m, EV_CLOSE); break;
+    case PPP_EV_UP: ifppp_fsm(l, m, EV_UP); break;
+    case PPP_EV_DOWN: ifppp_fsm(l, m, EV_DOWN); break;
+    case PPP_EV_TIMER:
+        if (m->fired_timer && m->fired_timer != m->restart_timer) {
+            // a timer the machine has since replaced: one attempt, no event
+            m->restart_count--;
+            m->fired_timer = nullptr;
+            break;
+        }
+        check_encaps(l, m);
+        ppp_fsm_timeout(m);
+        note_encaps(l, m);
+        break;
     default: break;
     }
 }
@@ -305,7 +509,8 @@ void ifppp_cross_fsm(ifppp_link_t *l, uint32_t code, uint32_t protocol, int urge
         cmn_err(CE_WARN, "ifppp_cross_fsm: invalid link type\n");
         return;
     }
-    if (protocol != PPP_PROTO_IPCP) {
+    ppp_machine_t *m = machine_of(l, protocol);
+    if (!m) {
         cmn_err(CE_WARN, "ifppp_cross_fsm: unknown protocol %x\n", protocol);
         return;
     }
@@ -326,11 +531,130 @@ void ifppp_cross_fsm(ifppp_link_t *l, uint32_t code, uint32_t protocol, int urge
         }
     } else {
         mutex_enter(&l->lock);
-        run_event(&l->ipcp, code);
+        run_event(l, m, code);
         mutex_exit(&l->lock);
     }
     if (mine)
         mutex_exit(&ifppp_mutex);
+}
+
+// Every option of rej[0..n) occurs, byte for byte, in the held request.
+bool all_in_request(const ppp_machine_t *m, const uint8_t *rej, size_t n)
+{
+    if (!m->last_req)
+        return false;
+    const uint8_t *q = m->last_req->b_rptr + 4;
+    size_t qn = MBLKL(m->last_req) - 4;
+    size_t pos = 0;
+    ppp_opt_t o;
+    while (pos < n) {
+        if (!get_opt(rej, n, &pos, &o))
+            return false;
+        bool found = false;
+        size_t qpos = 0;
+        ppp_opt_t qo;
+        while (!found && get_opt(q, qn, &qpos, &qo))
+            found = qo.len == o.len && std::memcmp(q + qpos - qo.len, rej + pos - o.len, o.len) == 0;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// CCP gives up the negotiation.
+void ccp_give_up(ifppp_link_t *l, ppp_machine_t *m)
+{
+    freemsg(m->last_req);
+    m->last_req = nullptr;
+    m->ops->layer(m, LE_OPT_LOST);
+    ifppp_fsm(l, m, EV_CLOSE);
+}
+
+// A Reset-Request of the peer: our sending history starts afresh.
+void rx_reset_request(ifppp_link_t *l, ppp_machine_t *m, mblk_t *p)
+{
+    ccp_state *s = &l->bundle->ccp;
+    l->reset_req_rx++;
+    mutex_enter(&s->lock);
+    uint16_t type = s->tx_type;
+    bool answer = false;
+    if (type == CCP_STAC) {
+        ppp_ccpresetsndhistory(s, 1);
+        answer = true;
+    } else if (type == CCP_STAC_EXT && MBLKL(p) > 4) {
+        uint8_t v = p->b_rptr[4];
+        if (static_cast<int8_t>(v - s->tx_cc) > 0) {
+            ppp_ccpresetsndhistory(s, 1);
+            s->tx_cc = v;
+        }
+    }
+    mutex_exit(&s->lock);
+    if (!answer) {
+        freemsg(p);
+        return;
+    }
+    m->pending = p;   // the Reset-Ack action answers it in Opened
+    ifppp_fsm(l, m, EV_RESERVED);
+    freemsg(m->pending);
+    m->pending = nullptr;
+}
+
+void rx_reset_ack(ifppp_link_t *l, mblk_t *p)
+{
+    ccp_state *s = &l->bundle->ccp;
+    l->reset_ack_rx++;
+    mutex_enter(&s->lock);
+    if (p->b_rptr[1] == l->last_reset_id && s->rx_type == CCP_STAC) {
+        ppp_ccpresetrcvhistory(s, 1);
+        s->reset = CCP_RESET_NONE;
+    }
+    mutex_exit(&s->lock);
+    freemsg(p);
+}
+
+// What CCP handles before the shared packet handler: the reset exchange,
+// an empty request and a reject of ours.  True when the packet was taken.
+bool ccp_incoming(ifppp_link_t *l, ppp_machine_t *m, mblk_t **mpp)
+{
+    mblk_t *p = msgpullup(*mpp, -1);
+    freemsg(*mpp);
+    *mpp = nullptr;
+    if (!p)
+        return true;
+    size_t size = MBLKL(p);
+    if (size < 4 || ppp_be16(p->b_rptr + 2) > size || ppp_be16(p->b_rptr + 2) < 4) {
+        freemsg(p);
+        return true;
+    }
+    p->b_wptr = p->b_rptr + ppp_be16(p->b_rptr + 2);
+    size = MBLKL(p);
+    uint8_t code = p->b_rptr[0];
+    if (code == kResetReq || code == kResetAck) {
+        m->counters[C_PKTS_RX]++;
+        m->counters[C_OCTETS_RX] += static_cast<uint32_t>(size);
+        if (code == kResetReq)
+            rx_reset_request(l, m, p);
+        else
+            rx_reset_ack(l, p);
+        return true;
+    }
+    if (code == CP_CONF_REQ && size == 4) {
+        cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req for protocol 0x%x\n", PPP_PROTO_CCP);
+        m->counters[C_PKTS_RX]++;
+        m->counters[C_CREQ_RX]++;
+        freemsg(p);
+        ccp_give_up(l, m);
+        return true;
+    }
+    if (code == CP_CONF_REJ && p->b_rptr[1] == m->req_id && all_in_request(m, p->b_rptr + 4, size - 4)) {
+        m->counters[C_PKTS_RX]++;
+        m->counters[C_CREJ_RX]++;
+        freemsg(p);
+        ccp_give_up(l, m);
+        return true;
+    }
+    *mpp = p;
+    return false;
 }
 
 }  // namespace
@@ -357,6 +681,17 @@ ifppp_link_t *ifppp_link_alloc(ifppp_bundle_t *b)
     m->state = ST_INITIAL;
     for (int t = 1; t <= 3; t++)
         m->mode[t] = m->default_mode[t] = kDefaultMode;
+    m = &l->ccp;
+    ppp_fsm_init(m, l, nullptr, &ccp_ops);
+    m->protocol = PPP_PROTO_CCP;
+    m->data_protocol = 0xFD;
+    m->nopts = 255;
+    m->imp_opts = ccp_imp_opts.t;
+    m->state = ST_INITIAL;
+    for (int t = 0; t <= 21; t++)
+        if (t <= 3 || t >= 16)
+            m->mode[t] = m->default_mode[t] = OPT_OFF;
+    m->mode[kStacOpt] = m->default_mode[kStacOpt] = kDefaultMode;
     return l;
 }
 
@@ -365,20 +700,37 @@ void ifppp_link_free(ifppp_link_t *l)
     if (!l)
         return;
     ppp_fsm_release(&l->ipcp);
+    ppp_fsm_release(&l->ccp);
     mutex_destroy(&l->lock);
     kmem_free(l, sizeof *l);
 }
 
-int ifppp_ncp_set_conf(ifppp_link_t *l, uint16_t proto, const uint8_t *c)
+namespace {
+
+int ccp_set_conf(ifppp_link_t *l, const uint8_t *c)
 {
-    if (proto != PPP_PROTO_IPCP)
+    ppp_machine_t *m = &l->ccp;
+    uint32_t word = ppp_be32(c + 176);
+    m->mode[kStacOpt] = mode_of(word, m->default_mode[kStacOpt]);
+    if (word != 1)
+        return 0;   // the values stay as they were
+    uint32_t form = ppp_be32(c + 180);
+    ppp_put16(l->results + R_CCP_FORM, form & 0xFFFF);
+    uint8_t v[4] = {c[184], c[185], c[186], c[187]};
+    uint8_t len = form == 1 ? 6 : 5;
+    while (m->my_opts[kStacOpt])
+        lcp_remove_opt(m->my_opts, kStacOpt);
+    while (m->peer_opts[kStacOpt])
+        lcp_remove_opt(m->peer_opts, kStacOpt);
+    if (ppp_add_opt(m->my_opts, kStacOpt, len, v, nak_ccp_option) != 0 ||
+        ppp_add_opt(m->peer_opts, kStacOpt, len, v, nullptr) != 0)
         return EINVAL;
-    mutex_enter(&l->lock);
-    if (c[2])
-        l->results[R_MAX_CONFIGURE] = c[2];
-    if (ppp_be32(c + 4))
-        std::memcpy(l->results + R_RESTART_MS, c + 4, 4);
-    std::memcpy(l->results + R_CONF8, c + 8, 4);
+    m->peer_opts[kStacOpt]->count = kStacNakAllowance;
+    return 0;
+}
+
+int ipncp_set_conf(ifppp_link_t *l, const uint8_t *c)
+{
     std::memcpy(l->results + R_LOCAL, c + 56, 4);
     std::memcpy(l->results + R_PEER, c + 60, 4);
     ppp_machine_t *m = &l->ipcp;
@@ -402,40 +754,70 @@ int ifppp_ncp_set_conf(ifppp_link_t *l, uint16_t proto, const uint8_t *c)
         std::memcpy(both + 4, c + 60, 4);
         err = ppp_add_opt(m->my_opts, 1, 10, both, nak_addresses);
     }
-    mutex_exit(&l->lock);
     return err ? EINVAL : 0;
+}
+
+}  // namespace
+
+int ifppp_ncp_set_conf(ifppp_link_t *l, uint16_t proto, const uint8_t *c)
+{
+    if (proto != PPP_PROTO_IPCP && proto != PPP_PROTO_CCP)
+        return EINVAL;
+    mutex_enter(&l->lock);
+    if (c[2])
+        l->results[R_MAX_CONFIGURE] = c[2];
+    if (ppp_be32(c + 4))
+        std::memcpy(l->results + R_RESTART_MS, c + 4, 4);
+    std::memcpy(l->results + R_CONF8, c + 8, 4);
+    // the addresses are IPCP's: a CCP block leaves them alone
+    int err = proto == PPP_PROTO_IPCP ? ipncp_set_conf(l, c) : ccp_set_conf(l, c);
+    mutex_exit(&l->lock);
+    return err;
 }
 
 int ifppp_ncp_event(ifppp_link_t *l, uint32_t proto, uint32_t code)
 {
-    if (proto != PPP_PROTO_IPCP)
+    ppp_machine_t *m = machine_of(l, proto);
+    if (!m)
         return EINVAL;
     mutex_enter(&l->lock);
-    run_event(&l->ipcp, code);
+    run_event(l, m, code);
     mutex_exit(&l->lock);
     return 0;
 }
 
 void ifppp_ncp_proto_reject(ifppp_link_t *l, uint32_t proto)
 {
-    if (proto != PPP_PROTO_IPCP)
+    ppp_machine_t *m = machine_of(l, proto);
+    if (!m)
         return;
     mutex_enter(&l->lock);
-    lcp_fsm(&l->ipcp, EV_RXJM);
+    ifppp_fsm(l, m, EV_RXJM);
     mutex_exit(&l->lock);
 }
 
 uint32_t ifppp_ipcp_state(const ifppp_bundle_t *b) { return b->link ? b->link->ipcp.state : ST_INITIAL; }
+uint32_t ifppp_ccp_state(const ifppp_bundle_t *b) { return b->link ? b->link->ccp.state : ST_INITIAL; }
 
 // mp: the packet from its code on.
 void ifppp_do_incoming_options(ifppp_link_t *l, uint16_t proto, mblk_t *mp, int multilink)
 {
-    if (proto != PPP_PROTO_IPCP) {
+    ppp_machine_t *m = machine_of(l, proto);
+    if (!m) {
         freemsg(mp);
         return;
     }
     mutex_enter(&l->lock);
-    if (MBLKL(mp) >= 4 && mp->b_rptr[0] == CP_CONF_REQ && ppp_be16(mp->b_rptr + 2) == 4) {
+    if (m->pending) {
+        freemsg(mp);
+        mutex_exit(&l->lock);
+        return;
+    }
+    if (m == &l->ccp && ccp_incoming(l, m, &mp)) {
+        mutex_exit(&l->lock);
+        return;
+    }
+    if (m == &l->ipcp && MBLKL(mp) >= 4 && mp->b_rptr[0] == CP_CONF_REQ && ppp_be16(mp->b_rptr + 2) == 4) {
         // An empty request is answered as one asking for an address.
         cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req for protocol 0x%x\n", proto);
         cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req and send config-nak for IP_NCP\n");
@@ -447,15 +829,76 @@ void ifppp_do_incoming_options(ifppp_link_t *l, uint16_t proto, mblk_t *mp, int 
             mp = r;
         }
     }
-    lcp_do_incoming_options(&l->ipcp, mp, multilink);
+    check_encaps(l, m);
+    lcp_do_incoming_options(m, mp, multilink);
+    note_encaps(l, m);
     mutex_exit(&l->lock);
 }
 
 void ifppp_ncp_lower_event(ifppp_link_t *l, uint32_t proto, uint32_t code)
 {
-    if (proto != PPP_PROTO_IPCP)
+    ppp_machine_t *m = machine_of(l, proto);
+    if (!m)
         return;
     mutex_enter(&l->lock);
-    run_event(&l->ipcp, code);
+    run_event(l, m, code);
     mutex_exit(&l->lock);
+}
+
+// Under the link lock.
+void ifppp_send_ccp_reset_request(ifppp_link_t *l, uint32_t proto, uint8_t value)
+{
+    if (proto != PPP_PROTO_CCP) {
+        cmn_err(CE_WARN, "ifppp_send_ccp_reset_request: invalid protocol %x\n", proto);
+        return;
+    }
+    ppp_machine_t *m = &l->ccp;
+    uint8_t id = cp_next_id(m);
+    l->last_reset_id = id;
+    mblk_t *p = lcp_alloc_frame(PPP_PROTO_CCP, kResetReq, id);
+    if (!p)
+        return;
+    uint16_t rx = l->bundle->ccp.rx_type;
+    if (rx == CCP_STAC) {
+        *p->b_wptr++ = 0;
+        *p->b_wptr++ = value;
+    } else if (rx == CCP_STAC_EXT) {
+        *p->b_wptr++ = value;
+    }
+    cp_set_length(p);
+    l->reset_req_tx++;
+    cp_send(m, p);
+}
+
+void ifppp_ccp_rx_failed(ifppp_bundle_t *b)
+{
+    ifppp_link_t *l = b->link;
+    ccp_state *s = &b->ccp;
+    enum { kNothing, kRestart, kRequest } what = kNothing;
+    uint8_t value = 0;
+    mutex_enter(&s->lock);
+    if (s->reset == CCP_RESET_NONE) {
+        b->ccp_rx = 0;
+        ppp_ccpinit(s, 1);
+        what = kRestart;
+    } else if (s->rx_type == CCP_STAC && s->reset == CCP_RESET_NEEDED) {
+        s->reset = CCP_RESET_WAITING;
+        what = kRequest;
+        value = 1;
+    } else if (s->rx_type == CCP_STAC_EXT) {
+        s->reset = CCP_RESET_NONE;
+        what = kRequest;
+        value = static_cast<uint8_t>(s->rx_cc);
+    }
+    mutex_exit(&s->lock);
+    if (!l)
+        return;
+    if (what == kRestart) {
+        ifppp_cross_fsm(l, PPP_EV_DOWN, PPP_PROTO_CCP, 0);
+        ifppp_cross_fsm(l, PPP_EV_UP, PPP_PROTO_CCP, 0);
+    } else if (what == kRequest) {
+        mutex_enter(&l->lock);
+        ifppp_send_ccp_reset_request(l, PPP_PROTO_CCP, value);
+        mutex_exit(&l->lock);
+    }
 }

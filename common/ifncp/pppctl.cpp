@@ -101,6 +101,8 @@ ifppp_bundle_t *ifppp_bundle_alloc(void)
         return nullptr;
     mutex_init(&b->frag_lock, "ifppp fragment queue", MUTEX_DRIVER, nullptr);
     mutex_init(&b->send_lock, "ifppp multilink send", MUTEX_DRIVER, nullptr);
+    mutex_init(&b->ccp.lock, "CCP compression lock", MUTEX_DRIVER, nullptr);
+    ppp_ccpcreatehistory(&b->ccp);
     mlp_reset(b);
     return b;
 }
@@ -112,6 +114,8 @@ void ifppp_bundle_free(ifppp_bundle_t *b)
         return;
     ifppp_link_free(b->link);
     mlp_free_fragments(b);
+    ppp_ccpfreehistory(&b->ccp);
+    mutex_destroy(&b->ccp.lock);
     mutex_destroy(&b->send_lock);
     mutex_destroy(&b->frag_lock);
     kmem_free(b, sizeof *b);
@@ -411,6 +415,10 @@ int run_cmd(queue_t *q, uint32_t code, const uint8_t *d, size_t n)
         b->local_mru = ppp_be16(d + IFPPP_B_LOCAL_MRU);
         b->remote_mru = ppp_be16(d + IFPPP_B_REMOTE_MRU);
         b->vj_small_only = d[IFPPP_B_SMALL_VJ + 3];
+        mutex_enter(&b->ccp.lock);
+        b->ccp.local_unit = b->mlp ? b->local_mrru : b->local_mru;
+        b->ccp.remote_unit = b->mlp ? b->remote_mrru : b->remote_mru;
+        mutex_exit(&b->ccp.lock);
         mlp_reset(b);
         b->traffic_open = 0;
         b->vj_tx = b->vj_rx = b->ccp_tx = b->ccp_rx = 0;
