@@ -3,6 +3,7 @@
 // streams linked under an interface as the lcp streams are.
 #include "harness.h"
 #include "lcp_env.h"
+#include "ccploss.h"
 #include "tcpip.h"
 
 #include <sys/dlpi.h>
@@ -560,6 +561,11 @@ protected:
         ASSERT_EQ(sh_load_module(LCP_SO), 0);
         for (uint32_t u = 0; u < 2; u++) {
             open(u == 0 ? "/dev/pair/0" : "/dev/pair/1", low[u]);
+            if (u == 0 && lose_nth) {
+                ASSERT_EQ(sh_load_module(CCPLOSS_SO), 0);
+                ASSERT_EQ(ioctl(low[u], enginetest::simple(I_PUSH, 0, "ccploss")).error, 0);
+                EXPECT_EQ(ioctl(low[u], enginetest::istr(CCPLOSS_IOC_DROP, &lose_nth, sizeof lose_nth)).error, 0);
+            }
             ASSERT_EQ(ioctl(low[u], enginetest::simple(I_PUSH, 0, "lcp")).error, 0);
             auto lcmd = [&](int code, const Bytes &b) {
                 EXPECT_EQ(ioctl(low[u], enginetest::istr(code, b.data(), b.size())).error, 0);
@@ -607,20 +613,44 @@ protected:
                 v.push_back(m.rest);
         return v;
     }
-    // The TL_UP / TL_DOWN ... messages of IPCP reported to the daemon: {unit, type}.
-    std::vector<std::pair<uint32_t, uint32_t>> ncp_reports(std::vector<std::string> *up_data = nullptr)
+    // The network-control protocols' reports to the daemon, gathered as
+    // they come and taken out by protocol.
+    struct Report {
+        uint32_t    unit, type, proto;
+        std::string data;   // TL_UP: the 232-byte results area
+    };
+    std::vector<Report> take(uint32_t proto)
     {
-        std::vector<std::pair<uint32_t, uint32_t>> v;
         for (const Msg &m : msgs(ctl)) {
             if (be(m.first, 0) != IFPPP_EVENT_IND)
                 continue;
             EXPECT_EQ(be(m.first, 12), 0xFFFFFFFFu);
-            EXPECT_EQ(be(m.rest, 4), static_cast<uint32_t>(PPP_PROTO_IPCP));
-            v.emplace_back(be(m.first, 8), be(m.rest, 0));
-            if (up_data && be(m.rest, 0) == TL_UP) {
+            Report r{be(m.first, 8), be(m.rest, 0), be(m.rest, 4), {}};
+            if (r.type == TL_UP) {
                 EXPECT_EQ(m.rest.size(), PPP_LM_MSG_BASE + 232);
-                up_data->push_back(m.rest.substr(8, 232));
+                r.data = m.rest.substr(8, 232);
             }
+            seen.push_back(r);
+        }
+        std::vector<Report> out;
+        for (auto it = seen.begin(); it != seen.end();) {
+            if (it->proto == proto) {
+                out.push_back(*it);
+                it = seen.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return out;
+    }
+    // IPCP's reports: {unit, type}.
+    std::vector<std::pair<uint32_t, uint32_t>> ncp_reports(std::vector<std::string> *up_data = nullptr)
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> v;
+        for (const Report &r : take(PPP_PROTO_IPCP)) {
+            v.emplace_back(r.unit, r.type);
+            if (up_data && r.type == TL_UP)
+                up_data->push_back(r.data);
         }
         return v;
     }
@@ -640,6 +670,8 @@ protected:
     }
     static constexpr uint32_t kA = 0x0a010001, kB = 0x0a010002;   // 10.1.0.1, 10.1.0.2
     Rec ctl, ip[2], bundle[2], low[2];
+    std::vector<Report> seen;
+    int lose_nth = 0;   // link_both: link 0 loses its n-th compressed frame
 };
 
 TEST_F(BackToBack, IpcpAssignsTheAddressAndTrafficFlows)
@@ -791,6 +823,335 @@ TEST_F(BackToBack, MultilinkCarriesIpcpAndIp)
     ASSERT_GE(seqs.size(), 5u);
     for (size_t i = 1; i < seqs.size(); i++)
         EXPECT_EQ(seqs[i], seqs[i - 1] + 1);
+}
+
+
+// ---- CCP: the Stac LZS option between the two interfaces ----
+
+struct StacConf {
+    uint32_t mode;    // option mode word; 0: off
+    uint32_t form;    // 1: the 6-byte option
+    uint16_t hist;
+    uint8_t  check;
+};
+
+// One frame a link sent: its protocol and, for control packets, the code.
+struct WireFrame {
+    std::string link;
+    uint16_t    proto;
+    uint8_t     code;
+};
+
+class Ccp : public BackToBack {
+protected:
+    static Bytes ccp_conf(uint32_t unit, const StacConf &c)
+    {
+        Bytes b = head(IFPPP_SET_NCP_CONF, 1, unit, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(b.data() + 12, PPP_PROTO_CCP);
+        ppp_put32(b.data() + 16 + 4, 100);
+        ppp_put32(b.data() + 16 + 176, c.mode);
+        ppp_put32(b.data() + 16 + 180, c.form);
+        ppp_put16(b.data() + 16 + 184, c.hist);
+        b[16 + 186] = c.check;
+        b[16 + 187] = 3;
+        return b;
+    }
+    static Bytes ccp_event(uint32_t unit, uint32_t code)
+    {
+        Bytes b = ncp_event(unit, code);
+        ppp_put32(b.data() + 16, PPP_PROTO_CCP);
+        return b;
+    }
+    // As the daemon does it: CCP configured and started, then IPCP.
+    void start(const StacConf &c0, const StacConf &c1, bool ccp_on_1 = true)
+    {
+        open_dev(LCP_TRACE_DEVICE, trace);
+        for (uint32_t u = 0; u < 2; u++) {
+            if (u == 1 && !ccp_on_1)
+                continue;
+            EXPECT_EQ(cmd(ctl, ccp_conf(u, u == 0 ? c0 : c1)).error, 0);
+            EXPECT_EQ(cmd(ctl, ccp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+            EXPECT_EQ(cmd(ctl, ccp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+        }
+        EXPECT_EQ(open_ipcp().size(), 2u);
+        settle(1500);   // retries and terminations run out
+    }
+    // The sent frames in the trace since the last call.
+    std::vector<WireFrame> wire()
+    {
+        std::vector<WireFrame> v;
+        for (const Msg &m : msgs(trace)) {
+            std::string t = m.first + m.rest;
+            if (t.size() < 32 || be(t, 4) != PPP_TRACE_SENT || t.compare(28, 2, "\xff\x03") != 0)
+                continue;
+            size_t at = 30;
+            auto u8 = [&](size_t i) { return static_cast<uint8_t>(t[i]); };
+            if (u8(at) == 0x00 && u8(at + 1) == 0x3D)
+                at += 6;   // multilink header
+            uint16_t proto;
+            if (at < t.size() && (u8(at) & 1)) {
+                proto = u8(at);
+                at += 1;
+            } else if (at + 1 < t.size()) {
+                proto = static_cast<uint16_t>(u8(at) << 8 | u8(at + 1));
+                at += 2;
+            } else {
+                continue;
+            }
+            v.push_back({t.substr(8, t.find('\0', 8) - 8), proto, at < t.size() ? u8(at) : uint8_t{0}});
+        }
+        return v;
+    }
+    static int count(const std::vector<WireFrame> &v, const char *link, uint16_t proto, int code = -1)
+    {
+        return static_cast<int>(std::count_if(v.begin(), v.end(), [&](const WireFrame &f) {
+            return f.link == link && f.proto == proto && (code < 0 || f.code == code);
+        }));
+    }
+    // Packets that refer to the one before: each begins with 64 bytes of
+    // its own and goes on with the start of its predecessor, so that a
+    // receiver that lost one decodes the next one wrongly.
+    static std::vector<std::string> chained(int n, uint32_t seed)
+    {
+        std::vector<std::string> v;
+        std::string prev(200, 'x');
+        for (int i = 0; i < n; i++) {
+            std::string body;
+            for (int k = 0; k < 64; k++) {
+                seed = seed * 1103515245u + 12345u;
+                body += static_cast<char>(seed >> 24);
+            }
+            body += prev.substr(0, 200);
+            prev = body;
+            std::string p = ip_packet(static_cast<uint8_t>(i)) + body;
+            p[2] = static_cast<char>(p.size() >> 8);
+            p[3] = static_cast<char>(p.size());
+            v.push_back(p);
+        }
+        return v;
+    }
+    // Text that compresses, of growing sizes.
+    static std::vector<std::string> texts(int n)
+    {
+        std::vector<std::string> v;
+        const std::string line = "the quick brown fox jumps over the lazy dog 0123456789\n";
+        for (int i = 0; i < n; i++) {
+            std::string body;
+            while (body.size() < static_cast<size_t>(20 + i * 97 % 1200))
+                body += line.substr(static_cast<size_t>(i) % line.size()) + std::to_string(i);
+            std::string p = ip_packet(static_cast<uint8_t>(i)) + body;
+            p[2] = static_cast<char>(p.size() >> 8);
+            p[3] = static_cast<char>(p.size());
+            v.push_back(p);
+        }
+        return v;
+    }
+    uint32_t kstat(uint32_t unit, const char *name)
+    {
+        kstat_t *ks = sh_kstat_lookup("ifppp", static_cast<int>(unit), nullptr);
+        if (!ks || sh_kstat_read(ks) != 0)
+            return ~0u;
+        return sh_kstat_named(ks, name)->value.ui32;
+    }
+    Rec trace;
+};
+
+// Packets received against packets sent, told briefly.
+std::string diff(const std::vector<std::string> &got, const std::vector<std::string> &want)
+{
+    if (got == want)
+        return "same";
+    size_t i = 0;
+    while (i < got.size() && i < want.size() && got[i] == want[i])
+        i++;
+    return "got " + std::to_string(got.size()) + " of " + std::to_string(want.size()) + ", first difference at " +
+           std::to_string(i);
+}
+
+constexpr StacConf kOff = {0, 0, 1, 1};
+constexpr StacConf Stac(uint8_t check, uint32_t form = 0, uint16_t hist = 1) { return {1, form, hist, check}; }
+
+// Negotiation outcomes, and in each the traffic both ways: intact, and
+// compressed exactly when the side's sending direction agreed on Stac.
+TEST_F(Ccp, NegotiationTable)
+{
+    struct Row {
+        const char *name;
+        StacConf    c0, c1;
+        bool        ccp_on_1;
+        bool        up;          // CCP opened on both sides
+        uint16_t    type;        // send and receive type of both
+        uint8_t     tx0, rx0;    // unit 0's check modes
+        uint16_t    hist;
+    } rows[] = {
+        {"lcb", Stac(1), Stac(1), true, true, 17, 1, 1, 1},
+        {"crc", Stac(2), Stac(2), true, true, 17, 2, 2, 1},
+        {"sequence", Stac(3), Stac(3), true, true, 17, 3, 3, 1},
+        {"no check", Stac(0), Stac(0), true, true, 17, 0, 0, 1},
+        {"6-byte lcb", Stac(1, 1), Stac(1, 1), true, true, 1017, 1, 1, 1},
+        {"6-byte crc", Stac(2, 1), Stac(2, 1), true, true, 1017, 2, 2, 1},
+        // each Naks the other's check mode with its own, and takes the other's
+        {"check modes differ", Stac(1), Stac(2), true, true, 17, 1, 2, 1},
+        {"history count 3 is Nak'ed with 1", Stac(1), Stac(1, 0, 3), true, true, 17, 1, 1, 1},
+        {"history count 0 is Nak'ed with 1", Stac(2), Stac(2, 0, 0), true, true, 17, 2, 2, 1},
+        // the peer refuses our option and asks for nothing: no compression
+        {"peer rejects Stac", Stac(1), kOff, true, false, 0, 0, 0, 0},
+        {"check mode 5 is rejected", Stac(1), Stac(5), true, false, 0, 0, 0, 0},
+        // the peer does not run CCP: lcp Protocol-Rejects it
+        {"peer without CCP", Stac(2), kOff, false, false, 0, 0, 0, 0},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        seen.clear();
+        link_both();
+        start(r.c0, r.c1, r.ccp_on_1);
+        std::vector<Report> ccp = take(PPP_PROTO_CCP);
+        std::vector<std::string> up[2];
+        for (const Report &rep : ccp)
+            if (rep.type == TL_UP)
+                up[rep.unit].push_back(rep.data);
+        if (r.up) {
+            ASSERT_EQ(up[0].size(), 1u);
+            ASSERT_EQ(up[1].size(), 1u);
+            const std::string &a = up[0][0];
+            EXPECT_EQ(ppp_be16(reinterpret_cast<const uint8_t *>(a.data()) + 216), r.type);
+            EXPECT_EQ(ppp_be16(reinterpret_cast<const uint8_t *>(a.data()) + 218), r.type);
+            EXPECT_EQ(ppp_be16(reinterpret_cast<const uint8_t *>(a.data()) + 222), r.hist);
+            EXPECT_EQ(ppp_be16(reinterpret_cast<const uint8_t *>(a.data()) + 226), r.hist);
+            EXPECT_EQ(static_cast<uint8_t>(a[224]), r.tx0);
+            EXPECT_EQ(static_cast<uint8_t>(a[228]), r.rx0);
+            EXPECT_EQ(static_cast<uint8_t>(a[225]), r.type == 1017 ? 3 : 0);
+        } else {
+            EXPECT_TRUE(up[0].empty());
+            EXPECT_TRUE(up[1].empty());
+        }
+        std::vector<WireFrame> neg = wire();
+        if (!r.ccp_on_1) {   // lcp on link 1 Protocol-Rejected unit 0's requests
+            EXPECT_GE(count(neg, "link1", PPP_PROTO_LCP, 8), 1);
+        }
+        std::vector<std::string> p = texts(8);
+        for (const std::string &x : p) {
+            send(0, x);
+            send(1, x);
+        }
+        EXPECT_EQ(diff(received(1), p), "same");
+        EXPECT_EQ(diff(received(0), p), "same");
+        std::vector<WireFrame> w = wire();
+        for (const char *link : {"link0", "link1"}) {
+            EXPECT_EQ(count(w, link, 0xFD), r.up ? 8 : 0) << link;
+            EXPECT_EQ(count(w, link, PPP_PROTO_IP), r.up ? 0 : 8) << link;
+        }
+        EXPECT_EQ(kstat(0, "ierrors"), 0u);
+        EXPECT_EQ(kstat(1, "ierrors"), 0u);
+    }
+}
+
+// Compression on in each check mode and form, also behind the multilink
+// header: text and incompressible data of every size arrive intact.
+TEST_F(Ccp, TrafficIntactInEachMode)
+{
+    struct Row {
+        const char *name;
+        StacConf    c;
+        bool        multilink;
+        bool        compressed;
+    } rows[] = {
+        {"none", Stac(0), false, true},
+        {"lcb", Stac(1), false, true},
+        {"crc", Stac(2), false, true},
+        {"sequence", Stac(3), false, true},
+        {"6-byte lcb", Stac(1, 1), false, true},
+        {"6-byte crc", Stac(2, 1), false, true},
+        {"crc over multilink", Stac(2), true, true},
+        // agreed, but no datagram format has it: everything goes as it is
+        {"check mode 4", Stac(4), false, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        seen.clear();
+        link_both(r.multilink);
+        start(r.c, r.c);
+        wire();
+        std::vector<std::string> p = texts(40), q = chained(40, 7);
+        p.insert(p.end(), q.begin(), q.end());
+        std::string big = ip_packet(99) + std::string(1400, 'z');
+        big[2] = static_cast<char>(big.size() >> 8);
+        big[3] = static_cast<char>(big.size());
+        p.push_back(big);
+        std::vector<std::string> got[2];
+        for (const std::string &x : p) {   // read as they come: IP's queue is not deep
+            send(0, x);
+            send(1, x);
+            for (int u = 0; u < 2; u++)
+                for (std::string &g : received(u))
+                    got[u].push_back(g);
+        }
+        EXPECT_EQ(diff(got[1], p), "same");
+        EXPECT_EQ(diff(got[0], p), "same");
+        std::vector<WireFrame> w = wire();
+        int n = static_cast<int>(p.size());
+        EXPECT_EQ(count(w, "link0", 0xFD), r.compressed ? n : 0);
+        EXPECT_EQ(count(w, "link1", 0xFD), r.compressed ? n : 0);
+        EXPECT_EQ(kstat(0, "ierrors"), 0u);
+        EXPECT_EQ(kstat(1, "ierrors"), 0u);
+        if (!r.multilink) {   // multilink counts every frame
+            EXPECT_EQ(kstat(1, "ipackets"), static_cast<uint32_t>(n));
+        }
+    }
+}
+
+// Link 0 loses one compressed datagram.  The next one cannot be undone:
+// it is dropped and counted, and the receiver asks for a reset (or, with
+// the LCB check, restarts CCP); then traffic flows again.
+TEST_F(Ccp, LostDatagramResetsAndTrafficResumes)
+{
+    struct Row {
+        const char *name;
+        StacConf    c;
+        int         reset_requests, reset_acks, ccp_ups;   // after the loss
+    } rows[] = {
+        {"crc", Stac(2), 1, 1, 0},
+        {"sequence", Stac(3), 1, 1, 0},
+        {"lcb restarts CCP", Stac(1), 0, 0, 1},
+        {"6-byte lcb", Stac(1, 1), 1, 0, 0},
+        {"6-byte crc", Stac(2, 1), 1, 0, 0},
+    };
+    constexpr int kLost = 6;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        seen.clear();
+        lose_nth = kLost;
+        link_both();
+        start(r.c, r.c);
+        take(PPP_PROTO_CCP);
+        wire();
+        std::vector<std::string> p = chained(20, 3);
+        for (const std::string &x : p)
+            send(0, x);
+        settle(500);
+        std::vector<std::string> want = p;
+        want.erase(want.begin() + (kLost - 1), want.begin() + (kLost + 1));   // the lost one and the next
+        EXPECT_EQ(diff(received(1), want), "same");
+        EXPECT_EQ(kstat(1, "ierrors"), 1u);
+        std::vector<WireFrame> w = wire();
+        EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), r.reset_requests);
+        EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), r.reset_acks);
+        int ups = 0;
+        for (const Report &rep : take(PPP_PROTO_CCP))
+            ups += rep.unit == 1 && rep.type == TL_UP;
+        EXPECT_EQ(ups, r.ccp_ups);
+        // compressed again afterwards
+        for (const std::string &x : chained(5, 11))
+            send(0, x);
+        EXPECT_EQ(diff(received(1), chained(5, 11)), "same");
+        EXPECT_EQ(count(wire(), "link0", 0xFD), 5);
+    }
 }
 
 }  // namespace
