@@ -140,6 +140,10 @@ void ncp_layer(ppp_machine_t *m, int le)
     ifppp_if_t *ifp = b->ifp;
     if (!ifp)
         return;
+    if (le == LE_STARTED || le == LE_FINISHED) {
+        ifppp_tell_lm(ifp, le == LE_STARTED ? TL_START : TL_FINISH, m->protocol, nullptr, 0);
+        return;
+    }
     if (m->protocol == PPP_PROTO_CCP) {
         switch (le) {
         case LE_UP:
@@ -152,8 +156,6 @@ void ncp_layer(ppp_machine_t *m, int le)
             mutex_exit(&b->ccp.lock);
             ifppp_tell_lm(ifp, TL_DOWN, m->protocol, nullptr, 0);
             break;
-        case LE_STARTED: ifppp_tell_lm(ifp, TL_START, m->protocol, nullptr, 0); break;
-        case LE_FINISHED: ifppp_tell_lm(ifp, TL_FINISH, m->protocol, nullptr, 0); break;
         default: break;
         }
         return;
@@ -186,8 +188,6 @@ void ncp_layer(ppp_machine_t *m, int le)
         l->vj_tx_cslot = l->vj_rx_cslot = 1;
         ifppp_tell_lm(ifp, TL_DOWN, m->protocol, nullptr, 0);
         break;
-    case LE_STARTED: ifppp_tell_lm(ifp, TL_START, m->protocol, nullptr, 0); break;
-    case LE_FINISHED: ifppp_tell_lm(ifp, TL_FINISH, m->protocol, nullptr, 0); break;
     default: break;
     }
 }
@@ -214,10 +214,15 @@ void ifppp_cross_fsm(ifppp_link_t *l, uint32_t code, uint32_t protocol, int urge
 
 void ncp_post(ppp_machine_t *m, uint32_t code) { ifppp_cross_fsm(link_of(m), code, m->protocol, 0); }
 
-// Codes above Code-Reject.
-int ipcp_other_code(ppp_machine_t *m, mblk_t *p)
+// Codes above Code-Reject: Protocol-Reject is a rejection for CCP and is
+// dropped by IPCP, Echo and Discard are dropped, the rest are unknown.
+int ncp_other_code(ppp_machine_t *m, mblk_t *p)
 {
     uint8_t code = p->b_rptr[0];
+    if (code == CP_PROTO_REJ && m->protocol == PPP_PROTO_CCP) {
+        freemsg(p);
+        return EV_RXJP;
+    }
     if (code >= CP_PROTO_REJ && code <= CP_DISCARD_REQ) {
         freemsg(p);
         return -1;
@@ -226,7 +231,7 @@ int ipcp_other_code(ppp_machine_t *m, mblk_t *p)
     return EV_RUC;
 }
 
-const ppp_cp_ops ipcp_ops = {ncp_params, ncp_output, ncp_layer, ipncp_single_option, ncp_post, ipcp_other_code,
+const ppp_cp_ops ipcp_ops = {ncp_params, ncp_output, ncp_layer, ipncp_single_option, ncp_post, ncp_other_code,
                              nullptr, nullptr};
 
 // ---- CCP ----
@@ -249,23 +254,7 @@ void ccp_single_option(ppp_machine_t *m, const ppp_opt_t *o)
     ppp_put16(l->results + R_CCP_RX_TYPE, ccp_form_type(l));
 }
 
-// Codes above Code-Reject but the reset exchange's.
-int ccp_other_code(ppp_machine_t *m, mblk_t *p)
-{
-    uint8_t code = p->b_rptr[0];
-    if (code == CP_PROTO_REJ) {
-        freemsg(p);
-        return EV_RXJP;
-    }
-    if (code >= CP_ECHO_REQ && code <= CP_DISCARD_REQ) {
-        freemsg(p);
-        return -1;
-    }
-    m->pending = p;
-    return EV_RUC;
-}
-
-const ppp_cp_ops ccp_ops = {ncp_params, ncp_output, ncp_layer, ccp_single_option, ncp_post, ccp_other_code,
+const ppp_cp_ops ccp_ops = {ncp_params, ncp_output, ncp_layer, ccp_single_option, ncp_post, ncp_other_code,
                             nullptr, nullptr};
 
 // The peer's Stac option: what we send.  A history count other than 1 is

@@ -2,6 +2,7 @@
 // both option forms, the check fields, sequence and coherency numbers,
 // and the reset paths.
 #include "ccpcomp.h"
+#include "stac_open.h"
 #include "harness.h"
 
 #include <sys/kmem.h>
@@ -34,18 +35,8 @@ protected:
     // Both sides as CCP leaves them when it opens.
     void open(uint16_t type, uint8_t check, uint8_t extra = 0, uint32_t unit = 1500)
     {
-        for (ccp_state *s : {&tx, &rx}) {
-            ppp_ccpinit(s, 1);
-            s->tx_type = s->rx_type = type;
-            s->tx_check = s->rx_check = check;
-            s->tx_extra = s->rx_extra = extra;
-            s->tx_seq = s->rx_seq = 1;
-            s->tx_cc = s->rx_cc = 0;
-            s->flags = 2;
-            s->perf = 7;
-            s->reset = CCP_RESET_NONE;
-            s->local_unit = s->remote_unit = unit;
-        }
+        for (ccp_state *s : {&tx, &rx})
+            stac_open(s, type, check, extra, unit);
     }
     // The datagram for a packet, or "" when it goes uncompressed.
     std::string comp(const std::string &data, uint16_t proto = PPP_PROTO_IP)

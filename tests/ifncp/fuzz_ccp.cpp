@@ -8,6 +8,7 @@
 //   3: the sender starts its history afresh on its own (6-byte form: count + 1)
 // Nothing may be read or written outside a buffer, and nothing stays allocated.
 #include "ccpcomp.h"
+#include "stac_open.h"
 
 #include <sys/ppp_lcp.h>
 #include <sys/strsun.h>
@@ -33,18 +34,8 @@ ccp_state tx, rx;
 
 void open(const Mode &m, uint32_t unit)
 {
-    for (ccp_state *s : {&tx, &rx}) {
-        ppp_ccpinit(s, 1);
-        s->tx_type = s->rx_type = m.type;
-        s->tx_check = s->rx_check = m.check;
-        s->tx_extra = s->rx_extra = m.extra;
-        s->tx_seq = s->rx_seq = 1;
-        s->tx_cc = s->rx_cc = 0;
-        s->flags = 2;
-        s->perf = 7;
-        s->reset = CCP_RESET_NONE;
-        s->local_unit = s->remote_unit = unit;
-    }
+    for (ccp_state *s : {&tx, &rx})
+        stac_open(s, m.type, m.check, m.extra, unit);
 }
 
 // The datagram goes in; what comes out is within the receiver's unit.
