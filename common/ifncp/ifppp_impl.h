@@ -155,3 +155,5 @@ mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag);
 void    mlp_timer(ifppp_bundle_t *b);
 void    mlp_reset(ifppp_bundle_t *b);        // IFPPP_SET_BUNDLE's restart of both sides
 void    mlp_free_fragments(ifppp_bundle_t *b);
+extern "C" void ip_pkt_in(ifppp_bundle_t *b, mblk_t *mp, uint8_t proto);
+extern "C" void ip_pkt_out(ifppp_bundle_t *b, mblk_t *mp, uint8_t proto);

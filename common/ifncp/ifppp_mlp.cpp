@@ -157,3 +157,21 @@ void mlp_timer(ifppp_bundle_t *b)
             break;
     }
 }
+
+// Per-bundle packet statistics for other control programs: totals, then
+// counts by protocol byte (0x2D, 0x2F, 0x21) in and out.
+namespace {
+void ip_pkt_count(ifppp_bundle_t *b, const mblk_t *mp, uint8_t proto, int base, int by_type)
+{
+    if (!b)
+        return;
+    b->ip_stats[base]++;
+    b->ip_stats[base + 1] += mp ? static_cast<uint32_t>(msgdsize(mp)) : 0;
+    int t = proto == 0x2D ? 0 : proto == 0x2F ? 1 : proto == 0x21 ? 2 : -1;
+    if (t >= 0)
+        b->ip_stats[by_type + t]++;
+}
+}  // namespace
+
+extern "C" void ip_pkt_in(ifppp_bundle_t *b, mblk_t *mp, uint8_t proto) { ip_pkt_count(b, mp, proto, 0, 4); }
+extern "C" void ip_pkt_out(ifppp_bundle_t *b, mblk_t *mp, uint8_t proto) { ip_pkt_count(b, mp, proto, 2, 7); }

@@ -842,26 +842,31 @@ struct WireFrame {
     uint8_t     code;
 };
 
+// IFPPP_SET_NCP_CONF and IFPPP_NCP_EVENT for CCP.
+Bytes ccp_conf(uint32_t unit, const StacConf &c)
+{
+    Bytes b = head(IFPPP_SET_NCP_CONF, 1, unit, IFPPP_NCP_CONF_SIZE);
+    ppp_put16(b.data() + 12, PPP_PROTO_CCP);
+    ppp_put32(b.data() + 16 + 4, 100);
+    ppp_put32(b.data() + 16 + 176, c.mode);
+    ppp_put32(b.data() + 16 + 180, c.form);
+    ppp_put16(b.data() + 16 + 184, c.hist);
+    b[16 + 186] = c.check;
+    b[16 + 187] = 3;
+    return b;
+}
+
+Bytes ccp_event_block(uint32_t unit, uint32_t code)
+{
+    Bytes b = head(IFPPP_NCP_EVENT, 1, unit, IFPPP_NCP_EVENT_SIZE);
+    ppp_put32(b.data() + 16, PPP_PROTO_CCP);
+    ppp_put32(b.data() + 20, code);
+    return b;
+}
+
 class Ccp : public BackToBack {
 protected:
-    static Bytes ccp_conf(uint32_t unit, const StacConf &c)
-    {
-        Bytes b = head(IFPPP_SET_NCP_CONF, 1, unit, IFPPP_NCP_CONF_SIZE);
-        ppp_put16(b.data() + 12, PPP_PROTO_CCP);
-        ppp_put32(b.data() + 16 + 4, 100);
-        ppp_put32(b.data() + 16 + 176, c.mode);
-        ppp_put32(b.data() + 16 + 180, c.form);
-        ppp_put16(b.data() + 16 + 184, c.hist);
-        b[16 + 186] = c.check;
-        b[16 + 187] = 3;
-        return b;
-    }
-    static Bytes ccp_event(uint32_t unit, uint32_t code)
-    {
-        Bytes b = ncp_event(unit, code);
-        ppp_put32(b.data() + 16, PPP_PROTO_CCP);
-        return b;
-    }
+    static Bytes ccp_event(uint32_t unit, uint32_t code) { return ccp_event_block(unit, code); }
     // As the daemon does it: CCP configured and started, then IPCP.
     void start(const StacConf &c0, const StacConf &c1, bool ccp_on_1 = true)
     {
@@ -1154,4 +1159,181 @@ TEST_F(Ccp, LostDatagramResetsAndTrafficResumes)
     }
 }
 
+
+// CCP against a peer that the test plays with crafted packets on the
+// stream linked under ifppp0 (no lcp between): the answers byte for byte.
+class CcpPeer : public Linked {
+protected:
+    void SetUp() override
+    {
+        Linked::SetUp();
+        Bytes sb = head(IFPPP_SET_BUNDLE, 1, 0, IFPPP_BUNDLE_SIZE);
+        ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
+        ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
+        ASSERT_EQ(cmd(ctl, sb).error, 0);
+        ASSERT_EQ(cmd(ctl, ccp_conf(0, {1, 0, 1, 2})).error, 0);   // 5-byte form, CRC
+        ASSERT_EQ(cmd(ctl, ccp_event_block(0, PPP_EVENT_OPEN_CODE)).error, 0);
+        ASSERT_EQ(cmd(ctl, ccp_event_block(0, PPP_EVENT_UP_CODE)).error, 0);
+        std::vector<std::string> f = frames();
+        ASSERT_EQ(f.size(), 1u);
+        // our request: Stac, history 1, CRC
+        ASSERT_EQ(f[0].size(), 13u);
+        EXPECT_EQ(f[0].substr(0, 6), std::string("\xff\x03\x80\xfd\x01", 5) + f[0][5]);
+        EXPECT_EQ(f[0].substr(6), std::string("\x00\x09\x11\x05\x00\x01\x02", 7));
+        req_id = static_cast<uint8_t>(f[0][5]);
+        EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_START});
+    }
+    // Frames pppctl sent down, and messages to lcp ("M_PROTO:" in front).
+    std::vector<std::string> frames()
+    {
+        std::vector<std::string> v;
+        for (const Msg &m : msgs(peer))
+            v.push_back(m.type == M_PROTO ? "M_PROTO:" + m.first + m.rest : m.first + m.rest);
+        return v;
+    }
+    // A CCP packet from the peer: code, id, options or data; the answer.
+    std::vector<std::string> packet(uint8_t code, uint8_t id, const std::string &body)
+    {
+        std::string p = {static_cast<char>(code), static_cast<char>(id), 0, static_cast<char>(4 + body.size())};
+        put(peer.h, std::string("\x80\xfd", 2) + p + body);
+        sh::engine_run();
+        return frames();
+    }
+    static std::string ccp(uint8_t code, uint8_t id, const std::string &body)
+    {
+        return std::string("\xff\x03\x80\xfd", 4) + static_cast<char>(code) + static_cast<char>(id) + '\0' +
+               static_cast<char>(4 + body.size()) + body;
+    }
+    std::vector<uint32_t> ccp_reports()
+    {
+        std::vector<uint32_t> v;
+        for (const Msg &m : msgs(ctl))
+            if (be(m.first, 0) == IFPPP_EVENT_IND && be(m.rest, 4) == PPP_PROTO_CCP)
+                v.push_back(be(m.rest, 0));
+        return v;
+    }
+    // Both requests acknowledged: CCP Opened.
+    void open_ccp()
+    {
+        EXPECT_EQ(packet(1, 0x40, std::string("\x11\x05\x00\x01\x02", 5)),
+                  std::vector<std::string>{ccp(2, 0x40, std::string("\x11\x05\x00\x01\x02", 5))});
+        EXPECT_TRUE(packet(2, req_id, std::string("\x11\x05\x00\x01\x02", 5)).empty());
+        EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_UP});
+    }
+    uint8_t req_id = 0;
+};
+
+TEST_F(CcpPeer, PeerRequestsAnswered)
+{
+    struct Row {
+        const char *name;
+        std::string opts;
+        uint8_t     code;    // of the answer
+        std::string answer;  // its options
+    } rows[] = {
+        {"history count 3 is Nak'ed with 1", std::string("\x11\x05\x00\x03\x02", 5), 3,
+         std::string("\x11\x05\x00\x01\x02", 5)},
+        {"check mode 5 is rejected", std::string("\x11\x05\x00\x01\x05", 5), 4, std::string("\x11\x05\x00\x01\x05", 5)},
+        {"6-byte option with extra byte 2 is rejected", std::string("\x11\x06\x00\x01\x02\x02", 6), 4,
+         std::string("\x11\x06\x00\x01\x02\x02", 6)},
+        {"Stac of length 4 is rejected", std::string("\x11\x04\x00\x01", 4), 4, std::string("\x11\x04\x00\x01", 4)},
+        {"Deflate and BSD are rejected", std::string("\x1a\x04\x78\x00\x15\x03\x2f", 7), 4,
+         std::string("\x1a\x04\x78\x00\x15\x03\x2f", 7)},
+        {"6-byte option with extra byte 3 is taken", std::string("\x11\x06\x00\x01\x02\x03", 6), 2,
+         std::string("\x11\x06\x00\x01\x02\x03", 6)},
+        {"ours is taken", std::string("\x11\x05\x00\x01\x02", 5), 2, std::string("\x11\x05\x00\x01\x02", 5)},
+    };
+    uint8_t id = 1;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(packet(1, id, r.opts), std::vector<std::string>{ccp(r.code, id, r.answer)});
+        id++;
+    }
+}
+
+// Another check mode is Nak'ed with ours five times over and once more;
+// then the peer's own is taken.
+TEST_F(CcpPeer, NakAllowanceOfTheCheckMode)
+{
+    const std::string lcb("\x11\x05\x00\x01\x01", 5), crc("\x11\x05\x00\x01\x02", 5);
+    for (uint8_t id = 1; id <= 6; id++)
+        EXPECT_EQ(packet(1, id, lcb), std::vector<std::string>{ccp(3, id, crc)}) << int{id};
+    EXPECT_EQ(packet(1, 7, lcb), std::vector<std::string>{ccp(2, 7, lcb)});
+}
+
+TEST_F(CcpPeer, AcknowledgementsOfOurRequest)
+{
+    // one byte off: dropped, no answer, still waiting
+    EXPECT_TRUE(packet(2, req_id, std::string("\x11\x05\x00\x01\x01", 5)).empty());
+    EXPECT_TRUE(packet(2, static_cast<uint8_t>(req_id + 1), std::string("\x11\x05\x00\x01\x02", 5)).empty());
+    EXPECT_TRUE(ccp_reports().empty());
+    // a Nak with history 1 and check mode 1 is taken into our next request
+    std::vector<std::string> f = packet(3, req_id, std::string("\x11\x05\x00\x01\x01", 5));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].substr(8), std::string("\x11\x05\x00\x01\x01", 5));
+    req_id = static_cast<uint8_t>(f[0][5]);
+    // a Nak we cannot take (history 2) removes the option: an empty request
+    f = packet(3, req_id, std::string("\x11\x05\x00\x02\x01", 5));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].size(), 8u);
+}
+
+TEST_F(CcpPeer, ResetExchangeAndOtherCodes)
+{
+    open_ccp();
+    // a Reset-Request goes back as the Reset-Ack, data and all
+    EXPECT_EQ(packet(14, 0x33, std::string("\x00\x01", 2)),
+              std::vector<std::string>{ccp(15, 0x33, std::string("\x00\x01", 2))});
+    // a Reset-Ack that answers nothing, Echo and Protocol-Reject change nothing
+    EXPECT_TRUE(packet(15, 0x77, "").empty());
+    EXPECT_TRUE(packet(9, 1, "abcd").empty());
+    EXPECT_TRUE(packet(8, 2, std::string("\x80\xfd", 2)).empty());
+    // a malformed packet: a length beyond the frame
+    put(peer.h, std::string("\x80\xfd\x01\x09\x00\x40\x11", 7));
+    sh::engine_run();
+    EXPECT_TRUE(frames().empty());
+    EXPECT_TRUE(ccp_reports().empty()) << "still opened";
+    // an unknown code is Code-Rejected with the packet, and CCP starts over
+    std::vector<std::string> f = packet(16, 5, "zz");
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].substr(0, 5), std::string("\xff\x03\x80\xfd\x07", 5));
+    EXPECT_EQ(f[0].substr(8), std::string("\x10\x05\x00\x06zz", 6));
+    EXPECT_EQ(static_cast<uint8_t>(f[1][4]), 1) << "Configure-Request";
+    EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_DOWN});
+}
+
+// The peer gives up on compression: an empty request or a reject of our
+// option closes CCP; frames after that go back to lcp to be rejected.
+TEST_F(CcpPeer, EmptyRequestOrRejectCloses)
+{
+    for (bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty request" : "reject");
+        TearDown();
+        SetUp();
+        std::vector<std::string> f = empty ? packet(1, 9, "") : packet(4, req_id, std::string("\x11\x05\x00\x01\x02", 5));
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(static_cast<uint8_t>(f[0][4]), 5) << "Terminate-Request";
+        uint8_t tid = static_cast<uint8_t>(f[0][5]);
+        EXPECT_TRUE(packet(6, tid, "").empty());   // Terminate-Ack: Closed
+        f = packet(1, 10, std::string("\x11\x05\x00\x01\x02", 5));
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0], "M_PROTO:" + std::string("\x00\x00\x00\x03\x80\xfd\x80\xfd\x01\x0a\x00\x09\x11\x05\x00\x01\x02", 17));
+    }
+}
+
+// lcp tells of the peer's Protocol-Reject of CCP: CCP stops.
+TEST_F(CcpPeer, ProtocolRejectStopsCcp)
+{
+    open_ccp();
+    std::string lm(PPP_LM_MSG_BASE, '\0');
+    lm[3] = 15;   // PPP_PROTO_REJECT
+    lm[6] = '\x80';
+    lm[7] = '\xfd';
+    put(peer.h, lm, M_PROTO);
+    sh::engine_run();
+    std::vector<std::string> f = frames();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(static_cast<uint8_t>(f[0][4]), 5) << "Terminate-Request";
+    EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_DOWN});
+}
 }  // namespace

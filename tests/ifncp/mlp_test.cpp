@@ -126,4 +126,19 @@ TEST_F(Mlp, HeaderOnEverySentFrame)
     }
 }
 
+TEST_F(Mlp, PacketStatistics)
+{
+    mblk_t *a = enginetest::msg("abcd"), *c = enginetest::msg("xy");
+    ip_pkt_in(b, a, 0x21);
+    ip_pkt_in(b, c, 0x2D);
+    ip_pkt_out(b, c, 0x2F);
+    ip_pkt_out(b, a, 0x57);   // counted, of no type
+    ip_pkt_in(nullptr, a, 0x21);
+    freemsg(a);
+    freemsg(c);
+    const uint32_t want[10] = {2, 6, 2, 6, 1, 0, 1, 0, 1, 0};
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(b->ip_stats[i], want[i]) << i;
+}
+
 }  // namespace
