@@ -58,7 +58,7 @@ CF
 in_site() {
   local mods="--module $build/lib/kernel/lcp.so --module $build/lib/kernel/pppctl.so --module $build/lib/kernel/ifppp.so"
   "$bin/labsite" --dir "$site" --streamhost-args "$mods --ifppp ifppp0,ifppp1" \
-    --timeout 60 --grace 1 -- bash -c "
+    --timeout 90 --grace 1 -- bash -c "
     L=/var/opt/KRVLisdn/log
     wait_for() { for _ in \$(seq 1 \${2:-100}); do grep -q -- \"\$1\" \$L 2>/dev/null && return 0; sleep 0.1; done; return 1; }
     count() { grep -c -- \"\$1\" \$L 2>/dev/null; }
@@ -106,6 +106,34 @@ up)
   grep -q 'process_ppp_msg: LCP up state 5$' "$log" || fail "no LCP up"
   grep -q 'add_to_bundle:first link' "$log" || fail "no bundle"
   grep -q 'S3cr3t' "$log" && fail "a secret reached the log"
+  ;;
+idle)
+  # No traffic for the idle time: the call is cleared, the default route
+  # goes; the next packet dials again.
+  config AtoB-S3cr3t 'default_route
+inactivity_timeout 8' 'inactivity_timeout 8'
+  out=$(in_site "
+    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    p=\$(daemon_pid)
+    ipcp_up() { for _ in \$(seq 1 100); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge \$1 ] && return 0; sleep 0.1; done; return 1; }
+    send 9
+    ipcp_up 2 || echo 'no first IPCP'
+    ip route show | grep -q '^default' && echo 'default route up'
+    wait_for 'disconnect: disconnected connection(s) from  ifppp0' 150 || echo 'no idle clear'
+    for _ in \$(seq 1 50); do [ \$(count 'terminate_path: TERMINATED') -ge 2 ] && break; sleep 0.1; done
+    ip route show | grep -q '^default' && echo 'default route left'
+    send 9
+    ipcp_up 4 || echo 'no second IPCP'
+    echo calls=\$(count 'pair module: call to')
+    kill -0 \$p && echo running
+    kill -TERM \$p; gone \$p")
+  echo "$out" | grep -q '^no ' && fail "$out"
+  echo "$out" | grep -qx 'default route up' || fail "no default route: $out"
+  echo "$out" | grep -qx 'default route left' && fail "the idle clear left the default route: $out"
+  echo "$out" | grep -qx 'calls=2' || fail "no second call: $out"
+  echo "$out" | grep -qx running || fail "the daemon ended: $out"
+  grep -q 'process_ifppp_msg: interface ifppp0 has TIMED OUT$' "$log" || fail "no time-out line"
+  grep -q 'terminate_path: last link$' "$log" || fail "no last-link tear-down"
   ;;
 rip)
   # With ip_spoofing (the default) a RIP packet does not dial.
