@@ -1,0 +1,349 @@
+// The messages bcpppd reads from pppctl's control stream and from lcp on
+// its link streams, from bytes: the libFuzzer target and the seed and
+// mutation replay of the unit tests.  The daemon's sources are built with
+// msg_fuzz_sys.h first, so their stream, socket and device calls reach the
+// fakes below and a fatal error ends the input instead of the process.
+//
+// Input: one byte of refused-command bits (bit i: the i-th I_STR of the
+// run is refused), then records {op, clen, dlen, control bytes, data
+// bytes}, the lengths 16-bit big-endian; 0xffff means the part is absent.  op & 3 picks the
+// stream: 0 the control stream, 1 the link of the call placed at the
+// start, 2 the link of the unidentified incoming call, 3 the table entry
+// (op >> 2) % nfds; op & 0x80 reports a hang-up instead of input.
+// BCPPP_MSGFUZZ_LOG set: the daemon's lines go to standard error.
+#include "msg_fuzz_sys.h"
+
+#include <csetjmp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bcp_calls.h"
+#include "bcp_config.h"
+#include "bcp_if.h"
+#include "bcp_log.h"
+#include "bcp_loop.h"
+#include "bcp_pathlist.h"
+#include "bcp_ppp.h"
+#include "bcp_teardown.h"
+
+namespace {
+
+struct Msg {
+    std::vector<uint8_t> ctl, dat;
+    bool has_ctl, has_dat;
+};
+
+struct Iface {
+    uint32_t addr, dst;
+    int mtu;
+    short flags;
+};
+
+jmp_buf env;
+bool armed = false;
+std::map<int, std::vector<Msg>> queued;   // per descriptor
+std::map<std::string, Iface> ifaces;
+int next_fd = 100;
+int next_mux = 0;
+int istr_count = 0;
+uint8_t refuse_bits = 0;
+int32_t next_handle = 500;
+
+const char kConfig[] =
+    "version 1\n"
+    "ifconfig ifppp0\nifconfig ifppp1\nifconfig ifmpoint0\n"
+    "isdn_path\nname siteB\ninterface ifppp0\ncalled_number 2000 1 any A data64\n"
+    "called_number 2001 1 any A data64\nbandwidth 2\ndefault_route\nlcp_encapsulation MP\n"
+    "ccp ccp\ncompression stac\nchap_name siteA\nchap_secret s1\nchap_peer_name siteB\n"
+    "chap_peer_secret s2\nrequire_authentication both\npap_peer_id pb\npap_peer_password pw\n"
+    "isdn_path\nname siteC\ninterface ifppp*\ncalled_number 3000 1 any A data64\n"
+    "chap_peer_name siteC\nnegotiate_address on\ncallback on\n"
+    "isdn_path\nname siteD\ninterface ifmpoint0\npeer_ip_address 10.3.0.9\n"
+    "called_number 4000 1 any A data64\n";
+
+int fake_call_req(int32_t *slot, const void *)
+{
+    *slot = next_handle++;
+    return 1;
+}
+int fake_disc_req(int32_t *) { return 0; }
+
+void serve(int fd, short ev)
+{
+    for (int i = 0; i < nfds; i++)
+        fds[i].revents = 0;
+    for (int i = 0; i < nfds; i++)
+        if (fds[i].fd == fd) {
+            fds[i].revents = ev;
+            bcp_serve_fds(1);
+            return;
+        }
+}
+
+bcp_path_t *named(const char *n)
+{
+    for (bcp_path_t *p = bcp_path_first(); p != nullptr; p = bcp_path_next(p))
+        if (strcmp(p->conn_name.pppConnName, n) == 0)
+            return p;
+    return nullptr;
+}
+
+void reset()
+{
+    for (bcp_path_t *p = bcp_path_first(); p != nullptr;) {
+        bcp_path_t *n = bcp_path_next(p);
+        free_path(p);
+        p = n;
+    }
+    paths = 0;
+    while (iflist != nullptr) {
+        bcp_ifname *n = iflist->next;
+        free(iflist);
+        iflist = n;
+    }
+    bcp_loop_reset();
+    queued.clear();
+    ifaces.clear();
+    ifaces["ifppp0"] = {0x0a010001, 0x0a010002, 1500, 0};
+    ifaces["ifppp1"] = {0x0a020001, 0x0a020002, 1500, 0};
+    ifaces["ifmpoint0"] = {0x0a030001, 0, 1500, 0};
+    next_fd = 100;
+    next_mux = 0;
+    istr_count = 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+void fz_fail(const char *fmt, ...)
+{
+    char buf[512];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    if (armed)
+        longjmp(env, 1);
+    abort();
+}
+
+int fz_open(const char *, int, ...) { return next_fd++; }
+int fz_close(int fd)
+{
+    queued.erase(fd);
+    return 0;
+}
+int fz_socket(int, int, int) { return 90; }
+int fz_fcntl(int, int, ...) { return 0; }
+int fz_putmsg(int, const strbuf *, const strbuf *, int) { return 0; }
+
+int fz_getmsg(int fd, strbuf *c, strbuf *d, int *)
+{
+    auto q = queued.find(fd);
+    if (q == queued.end() || q->second.empty()) {
+        // A bundle stream's acknowledgement.
+        if (c != nullptr && c->maxlen >= 4) {
+            uint32_t ok = DL_OK_ACK;
+            memcpy(c->buf, &ok, 4);
+            c->len = 4;
+        }
+        if (d != nullptr)
+            d->len = -1;
+        return 0;
+    }
+    Msg m = q->second.front();
+    q->second.erase(q->second.begin());
+    auto put = [](strbuf *b, const std::vector<uint8_t> &v, bool has) {
+        if (b == nullptr)
+            return;
+        if (!has) {
+            b->len = -1;
+            return;
+        }
+        size_t n = v.size() < size_t(b->maxlen) ? v.size() : size_t(b->maxlen);
+        if (n > 0)
+            memcpy(b->buf, v.data(), n);
+        b->len = int(n);
+    };
+    put(c, m.ctl, m.has_ctl);
+    put(d, m.dat, m.has_dat);
+    return 0;
+}
+
+int fz_ioctl(int, unsigned long req, ...)
+{
+    va_list ap;
+    va_start(ap, req);
+    void *arg = va_arg(ap, void *);
+    va_end(ap);
+    auto *ifr = static_cast<struct ifreq *>(arg);
+    auto addr_of = [](const sockaddr &sa) {
+        sockaddr_in sin;
+        memcpy(&sin, &sa, sizeof sin);
+        return ntohl(sin.sin_addr.s_addr);
+    };
+    auto set_addr = [](sockaddr &sa, uint32_t a) {
+        sockaddr_in sin{};
+        sin.sin_family = AF_INET;
+        sin.sin_addr.s_addr = htonl(a);
+        memcpy(&sa, &sin, sizeof sin);
+    };
+    switch (req) {
+    case I_STR: {
+        auto *io = static_cast<strioctl *>(arg);
+        int n = istr_count++;
+        if (n < 8 && (refuse_bits >> n) & 1) {
+            errno = EINVAL;
+            return -1;
+        }
+        if (io->ic_cmd == 0x11B && io->ic_len >= 260)   // the MIB index asked for
+            io->ic_dp[259] = char(n + 1);
+        return 0;
+    }
+    case I_LINK: return ++next_mux;
+    case SIOCGIFADDR:
+    case SIOCGIFDSTADDR:
+    case SIOCGIFMTU:
+    case SIOCGIFFLAGS:
+    case SIOCSIFADDR:
+    case SIOCSIFDSTADDR:
+    case SIOCSIFMTU:
+    case SIOCSIFFLAGS: {
+        auto it = ifaces.find(ifr->ifr_name);
+        if (it == ifaces.end()) {
+            errno = ENODEV;
+            return -1;
+        }
+        Iface &f = it->second;
+        if (req == SIOCGIFADDR)
+            set_addr(ifr->ifr_addr, f.addr);
+        else if (req == SIOCGIFDSTADDR)
+            set_addr(ifr->ifr_dstaddr, f.dst);
+        else if (req == SIOCGIFMTU)
+            ifr->ifr_mtu = f.mtu;
+        else if (req == SIOCGIFFLAGS)
+            ifr->ifr_flags = f.flags;
+        else if (req == SIOCSIFADDR)
+            f.addr = addr_of(ifr->ifr_addr);
+        else if (req == SIOCSIFDSTADDR)
+            f.dst = addr_of(ifr->ifr_dstaddr);
+        else if (req == SIOCSIFMTU)
+            f.mtu = ifr->ifr_mtu;
+        else
+            f.flags = ifr->ifr_flags;
+        return 0;
+    }
+    default: return 0;   // pushes, flushes, unlinks, routes
+    }
+}
+
+}  // extern "C"
+
+// One input; answers the number of records served.
+int bcp_msg_fuzz_one(const uint8_t *data, size_t size)
+{
+    static char path[64];
+    static FILE *sink;
+    if (path[0] == '\0') {
+        snprintf(path, sizeof path, "/tmp/bcppp_msgfuzz.%d", int(getpid()));
+        sink = getenv("BCPPP_MSGFUZZ_LOG") ? stderr : fopen("/dev/null", "w");
+        FILE *f = fopen(path, "w");
+        if (f == nullptr)
+            return 0;
+        fputs(kConfig, f);
+        fclose(f);
+    }
+    FILE *saved = log_file;
+    int saved_debug = debug;
+    log_file = sink;
+    debug = 42;
+    module = 0;
+    reset();
+    refuse_bits = size > 0 ? data[0] : 0;
+    size_t at = size > 0 ? 1 : 0;
+    int served = 0;
+    armed = true;
+    if (setjmp(env) == 0) {
+        const char *msg = nullptr;
+        int err = 0;
+        if (!parse_bcppp_config_file(path, &msg, &err)) {
+            fprintf(stderr, "msg fuzz: the configuration was refused: %s", msg ? msg : "(errors)\n");
+            abort();
+        }
+        bcl_scheme.bcl_call_req = fake_call_req;
+        bcl_scheme.bcl_disc_req = fake_disc_req;
+        pppctl = 3;
+        register_interfaces();
+        add_to_fds(pppctl, POLLIN, process_ifppp_msg, 0);
+        check_ip_address();
+        // A call placed on siteB and one from an unidentified caller, both
+        // connected and their PPP started.
+        bcp_path_t *b = named("siteB");
+        uint8_t rec[80] = {};
+        outgoing_call(b, 0, 0);
+        int out_fd = next_fd++;
+        bcl_call_cfm(b->cns_id[0], 0, out_fd, rec);
+        serve(out_fd, POLLOUT);
+        int in_fd = next_fd++;
+        int32_t *slot = bcl_call_ind(rec);
+        if (slot != nullptr) {
+            *slot = next_handle++;
+            bcl_call_cfm(*slot, 1, in_fd, rec);
+            serve(in_fd, POLLOUT);
+        }
+        while (at + 5 <= size) {
+            uint8_t op = data[at];
+            unsigned clen = unsigned(data[at + 1]) << 8 | data[at + 2];
+            unsigned dlen = unsigned(data[at + 3]) << 8 | data[at + 4];
+            at += 5;
+            Msg m;
+            m.has_ctl = clen != 0xffff;
+            m.has_dat = dlen != 0xffff;
+            size_t cn = m.has_ctl ? clen : 0, dn = m.has_dat ? dlen : 0;
+            if (at + cn + dn > size)
+                break;
+            m.ctl.assign(data + at, data + at + cn);
+            m.dat.assign(data + at + cn, data + at + cn + dn);
+            at += cn + dn;
+            int fd = -1;
+            switch (op & 3) {
+            case 0: fd = pppctl; break;
+            case 1: fd = out_fd; break;
+            case 2: fd = in_fd; break;
+            case 3: fd = nfds > 0 ? fds[(op >> 2) % nfds].fd : -1; break;
+            }
+            if (fd < 0)
+                continue;
+            queued[fd].push_back(m);
+            serve(fd, (op & 0x80) ? POLLHUP : POLLIN);
+            queued.erase(fd);
+            served++;
+            // A call placed meanwhile connects on a fresh channel.
+            for (bcp_path_t *p = bcp_path_first(); p != nullptr; p = bcp_path_next(p))
+                for (int i = 0; i < p->nlinks && i < BCP_MAXLINKS; i++)
+                    if ((p->link_state[i] == LS_DIALING || p->link_state[i] == LS_HUNTING) && p->cns_id[i] >= 0 &&
+                        p->s[i] < 0) {
+                        int nfd = next_fd++;
+                        bcl_call_cfm(p->cns_id[i], 0, nfd, rec);
+                        serve(nfd, POLLOUT);
+                        if (p == b && i == 0)
+                            out_fd = nfd;
+                    }
+        }
+    }
+    armed = false;
+    reset();
+    log_file = saved;
+    debug = saved_debug;
+    return served;
+}
+
+#ifdef KRVL_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    bcp_msg_fuzz_one(data, size);
+    return 0;
+}
+#endif
