@@ -83,14 +83,15 @@ up)
   # removes the default route.
   config AtoB-S3cr3t default_route
   out=$(in_site "
+    lcpcap $site/ppp.pcap & cap=\$!
     $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     send 9
     wait_for 'interface ifppp0, link 0, timeout set' 100 || echo 'no bundle A'
     wait_for 'interface ifppp1, link 0, timeout set' 100 || echo 'no bundle B'
-    [ \$(count 'process_ppp_msg: IP_NCP up') -ge 2 ] || wait_for 'IP_NCP up.*' 50
     for _ in \$(seq 1 50); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge 2 ] && break; sleep 0.1; done
     echo ipcp=\$(count 'process_ppp_msg: IP_NCP up')
+    kill -TERM \$cap; wait \$cap
     ip route show > /tmp/routes.up
     cat /tmp/routes.up | sed 's/^/route: /'
     kill -TERM \$p; gone \$p && echo ended
@@ -101,6 +102,12 @@ up)
   echo "$out" | grep -q '^after: default' && fail "default route left after SIGTERM: $out"
   echo "$out" | grep -qx ended || fail "no exit: $out"
   grep -q 'start_ppp: PPP starting p [0-9a-f]* linkid 0' "$log" || fail "no PPP start"
+  # lcp's trace as tshark reads it: LCP, CHAP both ways, IPCP, none malformed
+  decoded=$(tshark -r "$site/ppp.pcap" 2>&1)
+  for proto in 'LCP' 'CHAP.*Challenge' 'CHAP.*Success' 'IPCP.*Configuration Ack'; do
+    echo "$decoded" | grep -q -- "$proto" || fail "no $proto in the trace: $decoded"
+  done
+  echo "$decoded" | grep -qi malformed && fail "a malformed frame in the trace: $decoded"
   grep -q 'set_authentication local 1 remote 1$' "$log" || fail "no CHAP set-up"
   grep -q 'configure_chap: name   siteA$' "$log" || fail "no CHAP name"
   grep -q 'process_ppp_msg: LCP up state 5$' "$log" || fail "no LCP up"

@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# IP between the two sites over PPP on ISDN: in each site streamhost with
+# lcp, pppctl and the TUN interface ifppp0, sigstackd on one ETSI
+# interface, and bcpppd with the access module l4appip.so; one isdnsim.
+# A (10.1.0.1, number 1000) has a path to B (10.1.0.2, number 2000) and
+# dials it on demand.  Usage: ppp_sites_test.sh BUILD_DIR WORKDIR CASE
+#
+#   ping          ping from A dials B; CHAP both ways, IPCP; the routes; the
+#                 replies; the D-channel captures and lcp's trace; the idle
+#                 time-out clears the call and resets the routes; a new
+#                 ping dials again; SIGTERM removes every route added
+#   wrong_secret  A's CHAP secret is wrong: the call is cleared, nothing
+#                 routed, both daemons stay up, the logs say why, no secret
+#   rip           a RIP packet for B does not dial
+#
+# Other scripts source it for the set-up (PPP_SITES_LIB=1): ppp_sites_start,
+# site_config, and the site scripts' helpers in PPP_SITE_PROLOGUE.
+set -u
+BUILD=$1
+. "$(dirname "${BASH_SOURCE[0]}")/sites.sh"
+
+K=/opt/KRVLisdn/lib/kernel
+SITES_SH_ARGS="--module $K/lcp.so --module $K/pppctl.so --module $K/ifppp.so ${SITES_SH_ARGS:-}"
+
+# site_config A|B [A's secret] [more lines for A's path]: bcppp.cf of a site.
+site_config() {
+  local s=$1 a_secret=${2:-A-to-B-s3cret} extra=${3:-}
+  local cf=$WORK/site-$s/etc/bcppp.cf
+  if [ "$s" = A ]; then
+    cat > "$cf" <<CF
+version 1
+ifconfig ifppp0
+isdn_path
+name siteB
+interface ifppp0
+called_number 2000 1 any A data64
+will_do_authentication chap
+require_authentication chap
+chap_name siteA
+chap_secret $a_secret
+chap_peer_name siteB
+chap_peer_secret B-to-A-s3cret
+default_route
+$extra
+CF
+  else
+    cat > "$cf" <<CF
+version 1
+ifconfig ifppp0
+isdn_path
+name siteA
+interface ifppp0
+called_number 1000 1 any A data64
+will_do_authentication chap
+require_authentication chap
+chap_name siteB
+chap_secret B-to-A-s3cret
+chap_peer_name siteA
+chap_peer_secret A-to-B-s3cret
+inactivity_timeout 60
+CF
+  fi
+}
+
+# In a site, before the case's commands: its address on ifppp0, bcpppd.
+read -r -d '' PPP_SITE_PROLOGUE <<'SH'
+count() { grep -c -- "$1" "$LOG" 2>/dev/null; }
+daemon_pid() { sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' "$LOG" | tail -1; }
+gone() { local n=100; while kill -0 "$1" 2>/dev/null; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
+if_wait() { local n=100; until grep -q "ip: $1 is up over" "$LABSITE_DIR/console.log" 2>/dev/null; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
+ppp_up() {  # LOCAL PEER: ifppp0 configured and up, bcpppd started
+    if_wait ifppp0 || { echo "site $SITE: no ifppp0" >&2; return 1; }
+    ip addr add "$1" peer "$2" dev ifppp0 && ip link set ifppp0 up || return 1
+    bcpppd -d 9 > /dev/null 2>&1 || { echo "site $SITE: bcpppd did not start" >&2; return 1; }
+    log_wait 'bcl_init: listening on' 10 || { echo "site $SITE: no l4appip listener" >&2; return 1; }
+    BCPPPD=$(daemon_pid)
+}
+ppp_down() { kill -TERM "$BCPPPD" 2>/dev/null; gone "$BCPPPD"; }
+SH
+
+ppp_sites_start() {
+  sites_start "$1" || return 1
+  site_config A "${2:-}" "${3:-}"
+  site_config B
+}
+
+# site B: answers until A says it is done
+run_site_b() {
+  site_run B "$PPP_SITE_PROLOGUE
+ppp_up 10.1.0.2 10.1.0.1 || exit 1
+touch \$W/b.ready
+site_wait \$W/a.done 100
+echo b_running=\$(kill -0 \$BCPPPD 2>/dev/null && echo 1 || echo 0) > \$W/b.state
+ppp_down
+log_wait 'free_context:' 5
+exit 0" > "$WORK/b.out" 2>&1 &
+  ISDN_PIDS+=($!)
+  B_JOB=$!
+}
+
+# site A: the case's commands, then a.done for B
+run_site_a() {
+  site_run A "$PPP_SITE_PROLOGUE
+site_wait \$W/b.ready 30 || { echo 'site B not ready' >&2; touch \$W/a.done; exit 1; }
+lcpcap \$W/ppp-A.pcap & CAP=\$!
+ppp_up 10.1.0.1 10.1.0.2 || { touch \$W/a.done; exit 1; }
+$1
+kill -TERM \$CAP; wait \$CAP
+touch \$W/a.done
+exit 0" > "$WORK/a.out" 2>&1
+}
+
+[ -n "${PPP_SITES_LIB:-}" ] && return 0
+
+WORKDIR=$2
+CASE=$3
+LOGA=
+LOGB=
+
+show_logs() {
+  echo "--- site A"; cat "$WORK/a.out"; echo "--- site B"; cat "$WORK/b.out"
+  echo "--- log A"; cat "$(site_log A)"; echo "--- log B"; cat "$(site_log B)"
+}
+
+case $CASE in
+ping)
+  ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 6' || { finish; exit 1; }
+  run_site_b
+  run_site_a '
+ping -n -c 3 -w 30 10.1.0.2 > $W/ping1.out 2>&1
+ip route show > $W/routes.up
+log_wait "disconnect: disconnected connection(s) from  ifppp0" 30
+log_wait "terminate_path: TERMINATED" 10
+sleep 0.5
+ip route show > $W/routes.idle
+ip addr show ifppp0 > $W/addr.idle
+ping -n -c 2 -w 30 10.1.0.2 > $W/ping2.out 2>&1
+ip route show > $W/routes.again
+ppp_down
+ip route show > $W/routes.term'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  LOGA=$(site_log A); LOGB=$(site_log B)
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  grep -q 'icmp_seq=1 ' "$W/ping1.out" || fail "the first packet (the one that dialled) was not answered: $(cat "$W/ping1.out")"
+  grep -q ' 0% packet loss' "$W/ping1.out" || fail "pings lost: $(cat "$W/ping1.out")"
+  grep -q '^default via 10.1.0.2 dev ifppp0' "$W/routes.up" || fail "no default route while up: $(cat "$W/routes.up")"
+  grep -q '^default' "$W/routes.idle" && fail "default route after the idle clear: $(cat "$W/routes.idle")"
+  grep -q 'inet 10.1.0.1 peer 10.1.0.2' "$W/addr.idle" || fail "addresses not restored: $(cat "$W/addr.idle")"
+  grep -q ' 0% packet loss' "$W/ping2.out" || fail "no second call: $(cat "$W/ping2.out")"
+  grep -q '^default via 10.1.0.2' "$W/routes.again" || fail "no default route on the second call"
+  grep -q '^default' "$W/routes.term" && fail "SIGTERM left the default route: $(cat "$W/routes.term")"
+  [ "$(grep -c 'outgoing_call:  p' "$LOGA")" = 2 ] || fail "A did not place exactly two calls"
+  grep -q 'process_ifppp_msg: CONNECTION REQUEST, ifppp0 needs connection' "$LOGA" || fail "no connection request"
+  grep -q 'set_authentication local 1 remote 1' "$LOGA" || fail "A did not set CHAP both ways"
+  grep -q 'set_authentication local 1 remote 1' "$LOGB" || fail "B did not set CHAP both ways"
+  grep -q 'process_ppp_msg: IP_NCP up' "$LOGA" || fail "no IPCP on A"
+  grep -q 'process_ppp_msg: IP_NCP up' "$LOGB" || fail "no IPCP on B"
+  grep -q 'call_cfm: FROM 1000 connected' "$LOGB" || fail "B did not answer the call from 1000"
+  grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
+  grep -q 's3cret' "$LOGA" "$LOGB" && fail "a secret reached a log"
+  check_capture "$SIMDIR/dchannel-A0.pcap" SETUP CONNECT DISCONNECT
+  check_capture "$SIMDIR/dchannel-B0.pcap" SETUP CONNECT
+  t=$(tshark -r "$W/ppp-A.pcap" 2>&1)
+  for m in 'LCP' 'CHAP.*Challenge' 'CHAP.*Response' 'CHAP.*Success' 'IPCP'; do
+    grep -q -- "$m" <<<"$t" || fail "no $m in lcp's trace"
+  done
+  grep -qi malformed <<<"$t" && fail "a malformed frame in lcp's trace"
+  ;;
+wrong_secret)
+  ppp_sites_start "$WORKDIR" Not-the-s3cret || { finish; exit 1; }
+  run_site_b
+  run_site_a '
+ping -n -c 1 -w 12 10.1.0.2 > $W/ping.out 2>&1
+log_wait "terminate_path: TERMINATED" 20
+sleep 1
+echo a_running=$(kill -0 $BCPPPD 2>/dev/null && echo 1 || echo 0) > $W/a.state
+ip route show > $W/routes
+ppp_down'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  LOGA=$(site_log A); LOGB=$(site_log B)
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  grep -q ' 0 received' "$W/ping.out" || fail "a ping was answered: $(cat "$W/ping.out")"
+  grep -q '^default' "$W/routes" && fail "routed after a failed authentication"
+  grep -q 'add_to_bundle' "$LOGA" && fail "A's link joined its bundle"
+  grep -q 'process_ppp_msg: PPP_AUTH_FAILED, protocol 0xc223' "$LOGB" || fail "B's log does not say why"
+  grep -q 'a_running=1' "$W/a.state" || fail "A's daemon ended"
+  grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
+  grep -q 's3cret' "$LOGA" "$LOGB" && fail "a secret reached a log"
+  ;;
+rip)
+  ppp_sites_start "$WORKDIR" || { finish; exit 1; }
+  run_site_b
+  run_site_a '
+printf "\002\001\000\000" > /dev/udp/10.1.0.2/520
+log_wait "process_ifppp_msg:RIP/router packets" 10
+sleep 1
+ppp_down'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  LOGA=$(site_log A)
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  grep -q 'GOT RIP PACKET' "$LOGA" || fail "the classifier did not see RIP"
+  grep -q 'outgoing_call' "$LOGA" && fail "a RIP packet dialled"
+  ;;
+*)
+  fail "unknown case $CASE"
+  ;;
+esac
+[ "${FAILS:-0}" = 0 ] || show_logs
+finish
