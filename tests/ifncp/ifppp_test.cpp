@@ -1164,6 +1164,14 @@ TEST_F(Ccp, LostDatagramResetsAndTrafficResumes)
 // stream linked under ifppp0 (no lcp between): the answers byte for byte.
 class CcpPeer : public Linked {
 protected:
+    virtual StacConf conf() const { return {1, 0, 1, 2}; }   // 5-byte form, CRC
+    // Our option as it goes out.
+    std::string stac() const
+    {
+        StacConf c = conf();
+        std::string o = {0x11, static_cast<char>(c.form == 1 ? 6 : 5), 0, 1, static_cast<char>(c.check)};
+        return c.form == 1 ? o + '\x03' : o;
+    }
     void SetUp() override
     {
         Linked::SetUp();
@@ -1171,15 +1179,15 @@ protected:
         ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
         ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
         ASSERT_EQ(cmd(ctl, sb).error, 0);
-        ASSERT_EQ(cmd(ctl, ccp_conf(0, {1, 0, 1, 2})).error, 0);   // 5-byte form, CRC
+        ASSERT_EQ(cmd(ctl, ccp_conf(0, conf())).error, 0);
         ASSERT_EQ(cmd(ctl, ccp_event_block(0, PPP_EVENT_OPEN_CODE)).error, 0);
         ASSERT_EQ(cmd(ctl, ccp_event_block(0, PPP_EVENT_UP_CODE)).error, 0);
         std::vector<std::string> f = frames();
         ASSERT_EQ(f.size(), 1u);
-        // our request: Stac, history 1, CRC
-        ASSERT_EQ(f[0].size(), 13u);
+        // our request: Stac, history 1, our check mode
+        ASSERT_EQ(f[0].size(), 8 + stac().size());
         EXPECT_EQ(f[0].substr(0, 6), std::string("\xff\x03\x80\xfd\x01", 5) + f[0][5]);
-        EXPECT_EQ(f[0].substr(6), std::string("\x00\x09\x11\x05\x00\x01\x02", 7));
+        EXPECT_EQ(f[0].substr(6), std::string("\x00", 1) + static_cast<char>(4 + stac().size()) + stac());
         req_id = static_cast<uint8_t>(f[0][5]);
         EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_START});
     }
@@ -1215,11 +1223,46 @@ protected:
     // Both requests acknowledged: CCP Opened.
     void open_ccp()
     {
-        EXPECT_EQ(packet(1, 0x40, std::string("\x11\x05\x00\x01\x02", 5)),
-                  std::vector<std::string>{ccp(2, 0x40, std::string("\x11\x05\x00\x01\x02", 5))});
-        EXPECT_TRUE(packet(2, req_id, std::string("\x11\x05\x00\x01\x02", 5)).empty());
+        EXPECT_EQ(packet(1, 0x40, stac()), std::vector<std::string>{ccp(2, 0x40, stac())});
+        EXPECT_TRUE(packet(2, req_id, stac()).empty());
         EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_UP});
     }
+    // IPCP opened the same way, with 10.1.0.1 here and 10.1.0.2 there.
+    void open_ipcp()
+    {
+        Bytes b = head(IFPPP_SET_NCP_CONF, 1, 0, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(b.data() + 12, PPP_PROTO_IPCP);
+        ppp_put32(b.data() + 16 + 28, 1);
+        ppp_put32(b.data() + 16 + 56, 0x0a010001);
+        ppp_put32(b.data() + 16 + 60, 0x0a010002);
+        ASSERT_EQ(cmd(ctl, b).error, 0);
+        for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
+            Bytes e = head(IFPPP_NCP_EVENT, 1, 0, IFPPP_NCP_EVENT_SIZE);
+            ppp_put32(e.data() + 16, PPP_PROTO_IPCP);
+            ppp_put32(e.data() + 20, code);
+            ASSERT_EQ(cmd(ctl, e).error, 0);
+        }
+        std::vector<std::string> f = frames();
+        ASSERT_EQ(f.size(), 1u);
+        put(peer.h, std::string("\x80\x21\x02", 3) + f[0].substr(5));   // our request acknowledged
+        put(peer.h, std::string("\x80\x21\x01\x01\x00\x0a\x03\x06\x0a\x01\x00\x02", 12));
+        sh::engine_run();
+        f = frames();
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(static_cast<uint8_t>(f[0][4]), CP_CONF_ACK_CODE);
+        msgs(ctl);
+    }
+    // The frame an IP packet goes out in.
+    std::string sent(const std::string &pkt)
+    {
+        mblk_t *mp = enginetest::msg(unitdata_req(0), M_PROTO);
+        linkb(mp, enginetest::msg(pkt));
+        EXPECT_EQ(sh::head_put(ip.h, mp), 0);
+        sh::engine_run();
+        std::vector<std::string> f = frames();
+        return f.size() == 1 ? f[0] : "";
+    }
+    static constexpr uint8_t CP_CONF_ACK_CODE = 2;
     uint8_t req_id = 0;
 };
 
@@ -1242,6 +1285,7 @@ TEST_F(CcpPeer, PeerRequestsAnswered)
         {"6-byte option with extra byte 3 is taken", std::string("\x11\x06\x00\x01\x02\x03", 6), 2,
          std::string("\x11\x06\x00\x01\x02\x03", 6)},
         {"ours is taken", std::string("\x11\x05\x00\x01\x02", 5), 2, std::string("\x11\x05\x00\x01\x02", 5)},
+        {"an empty Stac option is rejected", std::string("\x11\x02", 2), 4, std::string("\x11\x02", 2)},
     };
     uint8_t id = 1;
     for (const Row &r : rows) {
@@ -1336,4 +1380,49 @@ TEST_F(CcpPeer, ProtocolRejectStopsCcp)
     EXPECT_EQ(static_cast<uint8_t>(f[0][4]), 5) << "Terminate-Request";
     EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_DOWN});
 }
+// Our datagrams on the wire: the CRC in front, and the peer's Reset-Request
+// starting our history afresh (the same packet compresses longer again).
+TEST_F(CcpPeer, DatagramsAndTheirReset)
+{
+    open_ccp();
+    open_ipcp();
+    std::string pkt = ip_packet(1) + std::string(200, 'a');
+    pkt[3] = static_cast<char>(pkt.size());
+    std::string first = sent(pkt), second = sent(pkt);
+    ASSERT_GT(first.size(), 6u);
+    EXPECT_EQ(first.substr(0, 4), std::string("\xff\x03\x00\xfd", 4));
+    EXPECT_LT(second.size(), first.size()) << "the second refers to the first";
+    EXPECT_EQ(packet(14, 1, std::string("\x00\x01", 2)), std::vector<std::string>{ccp(15, 1, std::string("\x00\x01", 2))});
+    EXPECT_EQ(sent(pkt).size(), first.size()) << "history started afresh";
+}
+
+// The 6-byte form: protocol, length and coherency count in front; a
+// Reset-Request is never answered, and starts our history afresh only
+// with a count above the last one honoured.
+class CcpPeerExt : public CcpPeer {
+protected:
+    StacConf conf() const override { return {1, 1, 1, 1}; }   // 6-byte form, LCB
+};
+
+TEST_F(CcpPeerExt, CoherencyCountOfResets)
+{
+    open_ccp();
+    open_ipcp();
+    std::string pkt = ip_packet(1) + std::string(200, 'b');
+    pkt[3] = static_cast<char>(pkt.size());
+    std::string first = sent(pkt), second = sent(pkt);
+    ASSERT_GT(first.size(), 9u);
+    EXPECT_EQ(first.substr(0, 9), std::string("\xff\x03\x00\xfd\x00\x21\x00", 7) + static_cast<char>(pkt.size()) + '\0');
+    EXPECT_EQ(first.back(), '\0') << "LCB, then a zero byte";
+    EXPECT_LT(second.size(), first.size());
+    EXPECT_TRUE(packet(14, 1, std::string("\x00", 1)).empty()) << "count 0: not above, nothing";
+    EXPECT_EQ(sent(pkt), second);
+    EXPECT_TRUE(packet(14, 2, std::string("\x01", 1)).empty()) << "count 1: honoured, not answered";
+    std::string after = sent(pkt);
+    EXPECT_EQ(after.size(), first.size());
+    EXPECT_EQ(static_cast<uint8_t>(after[8]), 1) << "our count is the one honoured";
+    EXPECT_TRUE(packet(14, 3, std::string("\x01", 1)).empty());
+    EXPECT_LT(sent(pkt).size(), first.size()) << "the same count again changes nothing";
+}
+
 }  // namespace
