@@ -232,6 +232,9 @@ std::vector<uint8_t> primitive(uint32_t p)
     return v;
 }
 
+int g_te_line = -1;                    // the TE interface's connection, once found
+int g_hello_side[2] = {-1, -1};  // side byte of the HELLO of T0, T1
+
 class IsdnDriver : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -247,10 +250,18 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        // The driver ends with the engine, so the suite can run again in
+        // this process (--gtest_repeat): a fresh engine, a fresh network.
+        sh::engine_shutdown();
+        EXPECT_EQ(sh::engine_mblks_alive(), 0);
         for (int fd : g_net.conns)
             close(fd);
+        g_net.conns.clear();
         if (g_net.lfd >= 0)
             close(g_net.lfd);
+        g_net.lfd = -1;
+        g_te_line = -1;
+        g_hello_side[0] = g_hello_side[1] = -1;
         unlink(g_net.path.c_str());
         unlink((dir_ + "/console.log").c_str());
         rmdir(dir_.c_str());
@@ -259,12 +270,10 @@ protected:
 };
 std::string IsdnDriver::dir_;
 
-int g_hello_side[2] = {-1, -1};  // side byte of the HELLO of T0, T1
-
 // The connection of the TE interface (port T0), after HELLO and WELCOME.
 int te_line()
 {
-    static int fd = -1;
+    int &fd = g_te_line;
     if (fd >= 0)
         return fd;
     for (int c : g_net.conns) {

@@ -59,6 +59,13 @@ typedef void (*sh_fd_cb_t)(int fd, int revents, void *arg);
 int  sh_watch_fd(int fd, int events, sh_fd_cb_t cb, void *arg);
 void sh_unwatch_fd(int fd);
 
+/* The end of an engine lifetime, for a driver built into streamhost: fn
+ * runs once every stream is closed, before timeouts, watches and the
+ * registry are dropped, so that the driver frees what it holds and the
+ * next lifetime can attach it afresh.  Hooks run last registered first
+ * and are then forgotten.  0 or ENOSPC (at most 16). */
+int sh_at_shutdown(void (*fn)(void));
+
 /* The engine's clock (monotonic, nanoseconds; controllable in tests) and
  * the time of day.  Timeouts, lbolt and ioctl timers all follow sh_now_ns. */
 int64_t sh_now_ns(void);

@@ -358,6 +358,7 @@ void engine_shutdown()
         head_destroy(h);
     }
     g_open.clear();
+    registry_shutdown_hooks();
     registry_clear();
     sched_clear();
     console_close();

@@ -188,6 +188,7 @@ Driver *driver_find(const std::string &name);
 Driver *driver_by_major(major_t m);
 Module *module_find(const std::string &name);
 void    registry_builtin();
+void    registry_shutdown_hooks();  // sh_at_shutdown's, once the streams are closed
 void    registry_clear();
 extern std::vector<Link *> g_links;
 

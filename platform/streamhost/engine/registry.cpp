@@ -49,6 +49,8 @@ std::vector<Node>                    g_node_view;
 uint64_t                             g_node_gen = 1;
 std::vector<std::unique_ptr<Loaded>> g_loaded;
 Loaded                              *g_loading = nullptr;   // module whose _init is running
+void                               (*g_at_shutdown[16])(void);
+size_t                               g_n_at_shutdown = 0;
 
 void rebuild_view()
 {
@@ -116,6 +118,12 @@ bool node_of_driver(const std::string &driver, std::string *path)
     if (best)
         *path = best->path;
     return best != nullptr;
+}
+
+void registry_shutdown_hooks()
+{
+    while (g_n_at_shutdown > 0)
+        g_at_shutdown[--g_n_at_shutdown]();
 }
 
 void registry_clear()
@@ -195,6 +203,16 @@ int sh_register_driver(const char *name, struct streamtab *st, int flags)
 }
 
 int sh_register_devops(const char *name, struct dev_ops *ops) { return attach_devops(name, ops, g_loading); }
+
+int sh_at_shutdown(void (*fn)(void))
+{
+    if (!fn)
+        return EINVAL;
+    if (g_n_at_shutdown == sizeof g_at_shutdown / sizeof g_at_shutdown[0])
+        return ENOSPC;
+    g_at_shutdown[g_n_at_shutdown++] = fn;
+    return 0;
+}
 
 int sh_register_module(const char *name, struct streamtab *st, int flags)
 {

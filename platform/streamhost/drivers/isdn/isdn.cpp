@@ -791,6 +791,24 @@ __attribute__((constructor)) void isdn_register_options()
         sh_register_option(&o);
 }
 
+// The engine's lifetime ends (every stream is closed): lines closed,
+// interface records freed, so that the next lifetime attaches afresh.
+void isdn_detach()
+{
+    for (Intf *ifp : g_if) {
+        if (ifp->retry)
+            untimeout(ifp->retry);
+        if (ifp->fd >= 0) {
+            sh_unwatch_fd(ifp->fd);
+            close(ifp->fd);
+        }
+        delete ifp;
+    }
+    g_if.clear();
+    g_major = -1;
+    g_attached = false;
+}
+
 }  // namespace
 
 extern "C" int isdn_configure(const char *spec, const char *sock, const char *site)
@@ -829,6 +847,7 @@ extern "C" int isdn_attach(void)
     if (g_major < 0)
         return EEXIST;
     g_attached = true;
+    sh_at_shutdown(isdn_detach);
     for (size_t n = 0; n < g_cfg_nt.size(); ++n) {
         auto *ifp = new Intf;
         ifp->n = static_cast<int>(n);

@@ -16,12 +16,15 @@ extern "C" {
 
 // Sets the configuration directly (tests; the options call it too).
 // spec as for --isdn; sock and site may be null (defaults).  0, or EINVAL
-// for a bad spec.  Only before isdn_attach.
+// for a bad spec.  Only while the driver is not attached (EBUSY).
 int isdn_configure(const char *spec, const char *sock, const char *site);
 
 // Registers the driver "isdn" and the nodes of the configured interfaces,
-// and starts connecting them to isdnsim.  Called once on the scheduler
-// thread after engine_init (streamhost calls it when linked in).  0 or errno.
+// and starts connecting them to isdnsim.  Called on the scheduler thread
+// after engine_init (streamhost calls it when linked in), once per engine
+// lifetime: engine_shutdown detaches the driver (lines closed, interface
+// records freed) and the next lifetime may attach it again.  0, EBUSY
+// when already attached, or errno.
 int isdn_attach(void);
 
 // Number of configured interfaces.
