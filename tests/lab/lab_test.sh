@@ -131,13 +131,24 @@ case_exit_status() {
 # A hanging command with helpers that ignore SIGTERM, one of them in its own
 # session: the timeout must end all of them and the site's namespaces.
 case_timeout() {
-  local rc=0 t0 ns
-  lab_fake --dir "$WORK/site" --timeout 2 --grace 0.5 -- bash -c '
-    readlink /proc/self/ns/mnt >"$LABSITE_DIR/mntns"
-    (trap "" TERM; exec -a '"$MARK"'-a sleep 1000) &
-    setsid bash -c "trap \"\" TERM HUP; exec -a '"$MARK"'-b sleep 1000" &
-    trap "" TERM
-    sleep 1000' 2>"$WORK/err" || rc=$?
+  local rc t ns
+  # The time-out counts from labsite's start: on a loaded machine the site
+  # may not have started its helpers by then, so try again with more time
+  # until a run had them all running when the time-out came.
+  for t in 2 4 8; do
+    rm -rf "$WORK/site"; rc=0
+    lab_fake --dir "$WORK/site" --timeout $t --grace 0.5 -- bash -c '
+      readlink /proc/self/ns/mnt >"$LABSITE_DIR/mntns"
+      (trap "" TERM; exec -a '"$MARK"'-a sleep 1000) &
+      setsid bash -c "trap \"\" TERM HUP; exec -a '"$MARK"'-b sleep 1000" &
+      trap "" TERM
+      until pgrep -f "^'"$MARK"'-a" >/dev/null && pgrep -f "^'"$MARK"'-b" >/dev/null; do sleep 0.05; done
+      : >"$LABSITE_DIR/ready"
+      sleep 1000' 2>"$WORK/err" || rc=$?
+    [ -e "$WORK/site/ready" ] && break
+    no_marker || fail "processes outlived the site after ${t} s: $(pgrep -af "^$MARK")"
+  done
+  [ -e "$WORK/site/ready" ] || fail "the site never got its helpers running"
   expect_eq "$rc" 124 "status after timeout"
   grep -q "timeout" "$WORK/err" || fail "no timeout message: $(cat "$WORK/err")"
   no_marker || fail "processes outlived the site: $(pgrep -af "^$MARK")"

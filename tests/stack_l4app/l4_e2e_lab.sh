@@ -34,6 +34,9 @@ waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; do
 sigstackd -f -d 9 & p=$!
 waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous"; exit 1; }
 fds() { ls /proc/$p/fd | wc -l; }
+# The module makes the rendezvous FIFO before the stack opens its devices:
+# the daemon's own descriptors are all there once both D channels are open.
+waitfor "grep -q 'ph: device /dev/isdn/1/te/d opened' $log" || echo "no_d_channel=1"
 echo "fds_before=$(fds)"
 # recv NAME: l4recv in the background into $D/NAME.*, ready once it says it
 # waits: only then is the listener path its own (a FIFO there may still be
@@ -167,6 +170,7 @@ ten_calls)
   expect fds_after "$(val fds_before)" "no descriptor left open in the daemon"
   ;;
 esac
+[ -z "$(val no_d_channel)" ] && pass "$CASE: both D channels open" || fail "$CASE: a D channel never opened"
 grep -q '\.ready=0$' "$OUT" && fail "$CASE: a listener never got ready" || pass "$CASE: every listener ready"
 [ -z "$(val listener_left)" ] && pass "$CASE: no listener path left" || fail "$CASE: listener path left"
 expect alive 1 "daemon alive"
