@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Calls of bcpppd through the access module, in the lab with the real lcp
+# and pppctl: calls offered and answered, dialling on demand, calls that
+# fail, hunting and the path closed between attempts.  The module is the
+# stand-in lib/testmod/l4appip.so, told what the network does through
+# /tmp/testmod.ctl.  Usage: bcpppd_calls.sh BUILD_DIR CASE
+set -u
+build=$1
+case_name=$2
+bin=$build/bin
+site=$(mktemp -d /tmp/bcpppd_calls.XXXXXX)
+trap 'rm -rf "$site"' EXIT
+mkdir -p "$site/etc" "$site/var"
+log=$site/var/log
+cf=$site/etc/bcppp.cf
+
+fail() {
+  echo "FAIL [$case_name]: $*"
+  [ -f "$log" ] && { echo "--- log"; cat "$log"; }
+  exit 1
+}
+
+# Path siteB on ifppp0: calls answered from its numbers, placed to them.
+config() {
+  cat > "$cf" <<CF
+version 1
+ifconfig ifppp0
+isdn_path
+name siteB
+interface ifppp0
+called_number 5552001 1 any A data64
+chap_name siteA
+chap_secret TopS3cretValue
+chap_peer_name siteB
+chap_peer_secret PeerS3cretValue
+$(printf '%s\n' "$@")
+CF
+}
+
+in_site() {
+  local mods="--module $build/lib/kernel/lcp.so --module $build/lib/kernel/pppctl.so --module $build/lib/kernel/ifppp.so"
+  "$bin/labsite" --dir "$site" --streamhost-args "$mods --ifppp ifppp0" \
+    --timeout 60 --grace 1 -- bash -c "
+    L=/var/opt/KRVLisdn/log
+    wait_for() { for _ in \$(seq 1 \${2:-100}); do grep -q -- \"\$1\" \$L 2>/dev/null && return 0; sleep 0.1; done; return 1; }
+    count() { grep -c -- \"\$1\" \$L 2>/dev/null; }
+    wait_count() { for _ in \$(seq 1 \${3:-100}); do [ \$(count \"\$1\") -ge \$2 ] && return 0; sleep 0.1; done; return 1; }
+    daemon_pid() { sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' \$L | tail -1; }
+    gone() { for _ in \$(seq 1 100); do kill -0 \$1 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+    ctl() { timeout 5 sh -c \"echo '\$1' > /tmp/testmod.ctl\" || echo 'no module'; }
+    for _ in \$(seq 1 100); do grep -q 'ip: ifppp0 is up over' $site/console.log && break; sleep 0.1; done
+    ip addr add 10.9.0.1 peer 10.9.0.2 dev ifppp0 && ip link set ifppp0 up
+    ip route add 10.77.0.0/24 dev ifppp0
+    send() { echo probe > /dev/udp/10.77.0.5/9; }
+    bcpppd -P /opt/KRVLisdn/lib/testmod -d 2 >/dev/null 2>&1
+    wait_for 'test module: bcl_init' || { echo 'no daemon'; exit 3; }
+    p=\$(daemon_pid)
+    $1
+    kill -0 \$p && echo running
+    kill -TERM \$p; gone \$p && echo ended"
+}
+
+check_common() {
+  echo "$out" | grep -q '^no ' && fail "$out"
+  echo "$out" | grep -qx running || fail "the daemon ended: $out"
+  echo "$out" | grep -qx ended || fail "no exit: $out"
+  grep -q 'S3cretValue' "$log" && fail "a secret reached the log"
+  return 0
+}
+
+case $case_name in
+answer)
+  # Calls offered by the module: one from a configured number (matched
+  # from the right), one from a stranger, one without a number; the far
+  # side clears the first, and the path takes the next call.
+  config
+  out=$(in_site "
+    ctl 'offer 0305552001'; wait_for 'call_cfm: FROM 0305552001 connected' || echo 'no connect'
+    ctl 'offer 777'; wait_for 'test module: call from 777 refused' || echo 'no refusal'
+    ctl 'offer -'; wait_for 'incoming call has no calling address' || echo 'no temporary path'
+    ctl 'clear 0305552001'; wait_for 'terminate_path: TERMINATED' || echo 'no tear-down'
+    ctl 'offer 5552001'; wait_for 'call_cfm: FROM 5552001 connected' || echo 'no second connect'")
+  check_common
+  grep -q 'call_cfm: FROM 0305552001 connected, b_fd [0-9]* B 1 rate 64$' "$log" || fail "no connect line"
+  grep -q "call_ind: can't find free path with peer_system_name 777$" "$log" || fail "stranger not refused"
+  grep -q 'get_incoming_path: incoming call has no calling address, using PAP?CHAP to find path, temp [0-9a-f]* p->type 1$' \
+    "$log" || fail "no temporary path line"
+  # The far side cleared it: no clear request, the handle closed all the same.
+  grep -q 'test module: bcl_disc_req' "$log" && fail "a clear request after the far side cleared"
+  ;;
+dial)
+  # A packet for the interface dials link 0 with its number and call
+  # parameters; the call connects; the daemon clears it on SIGTERM's way
+  # out only by exiting (the module sees the hang-up of its handle).
+  config 'overlap_sending on'
+  out=$(in_site "
+    ctl 'mode connect'
+    send; wait_for 'call_cfm: TO   5552001 connected' || echo 'no call'
+    send; wait_for 'still connecting' 30 || true")
+  check_common
+  grep -q 'process_ifppp_msg: CONNECTION REQUEST, ifppp0 needs connection$' "$log" || fail "no connection request"
+  grep -q 'outgoing_call:  p [0-9a-f]* linkid 0 mode 0$' "$log" || fail "no outgoing call line"
+  grep -q 'test module: bcl_call_req 5552001 service D nai -1 profile 1 grouping 1 overlap 1$' "$log" ||
+    fail "connect request not as configured"
+  grep -q 'call_cfm: TO   5552001 connected, b_fd [0-9]* B 2 rate 64$' "$log" || fail "no connect line"
+  ;;
+refused)
+  # A call the module refuses is torn down; the path dials again on the
+  # next packet.
+  config
+  out=$(in_site "
+    send; wait_for 'outgoing_call: call to 5552001 failed, linkid 0' || echo 'no failure'
+    send; wait_count 'outgoing_call: call to 5552001 failed' 2 || echo 'no second attempt'")
+  check_common
+  grep -q 'terminate_path: TERMINATED p [0-9a-f]* state 0 linkid 0$' "$log" || fail "link not torn down"
+  ;;
+hunt)
+  # Hunt mode: each number is tried a second after the one before fails;
+  # the hunt ends with the last; a new packet starts it again.
+  config 'hunt_mode on' 'called_number 5552002 1 any A data64' 'called_number 5552003 1 any B data56'
+  out=$(in_site "
+    ctl 'mode busy'
+    send; wait_for 'test module: bcl_call_req 5552003' 60 || echo 'no third number'
+    wait_count 'terminate_path: TERMINATED' 3 || echo 'hunt not over'
+    sleep 1.5
+    echo calls=\$(count 'test module: bcl_call_req')
+    send; wait_count 'test module: bcl_call_req 5552001' 2 || echo 'no new hunt'")
+  check_common
+  echo "$out" | grep -qx 'calls=3' || fail "the hunt did not end with the last number: $out"
+  grep -q 'outgoing_call:  p [0-9a-f]* linkid 1 mode 2$' "$log" || fail "link 1 not hunted"
+  grep -q 'test module: bcl_call_req 5552003 service K nai -1 profile 2 grouping 1 overlap 0$' "$log" ||
+    fail "third number's parameters"
+  # Busy numbers are cleared by the network: no clear requests.
+  grep -q 'test module: bcl_disc_req' "$log" && fail "a clear request for a busy number"
+  # A second apart, in order.
+  nums=$(sed -n 's/.*test module: bcl_call_req \(555200[0-9]\).*/\1/p' "$log" | head -3 | tr '\n' ' ')
+  [ "$nums" = "5552001 5552002 5552003 " ] || fail "hunt order: $nums"
+  ;;
+reenable)
+  # reenable_timeout: after an attempt the path refuses calls for that
+  # long, then dials again.
+  config 'reenable_timeout 3'
+  out=$(in_site "
+    ctl 'mode busy'
+    send; wait_for 'test module: 5552001 is busy' || echo 'no call'
+    send; wait_for 'is momentarirly DISABLED , try later' || echo 'not disabled'
+    wait_for 'reenabling path' 60 || echo 'not reenabled'
+    send; wait_count 'test module: bcl_call_req 5552001' 2 || echo 'no call after reenabling'")
+  check_common
+  grep -q 'disabling path [0-9a-f]*$' "$log" || fail "no disabling line"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+[ -n "${KEEP_LOG:-}" ] && cat "$log"
+echo "PASS [$case_name]"
