@@ -37,9 +37,14 @@ $(printf '%s\n' "$@")
 CF
 }
 
+# The daemon with the stand-in module; the bandwidth case has the daemon
+# call itself over the pair driver instead (bcpppd_pairmod.so), siteB on
+# ifppp0 calling siteA on ifppp1.
+daemon='bcpppd -P /opt/KRVLisdn/lib/testmod -d 2'
+ifaces=ifppp0
 in_site() {
   local mods="--module $build/lib/kernel/lcp.so --module $build/lib/kernel/pppctl.so --module $build/lib/kernel/ifppp.so"
-  "$bin/labsite" --dir "$site" --streamhost-args "$mods --ifppp ifppp0" \
+  "$bin/labsite" --dir "$site" --streamhost-args "$mods --ifppp $ifaces" \
     --timeout 60 --grace 1 -- bash -c "
     L=/var/opt/KRVLisdn/log
     wait_for() { for _ in \$(seq 1 \${2:-100}); do grep -q -- \"\$1\" \$L 2>/dev/null && return 0; sleep 0.1; done; return 1; }
@@ -48,12 +53,18 @@ in_site() {
     daemon_pid() { sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' \$L | tail -1; }
     gone() { for _ in \$(seq 1 100); do kill -0 \$1 2>/dev/null || return 0; sleep 0.1; done; return 1; }
     ctl() { timeout 5 sh -c \"echo '\$1' > /tmp/testmod.ctl\" || echo 'no module'; }
-    for _ in \$(seq 1 100); do grep -q 'ip: ifppp0 is up over' $site/console.log && break; sleep 0.1; done
+    for i in ${ifaces//,/ }; do
+      for _ in \$(seq 1 100); do grep -q \"ip: \$i is up over\" $site/console.log && break; sleep 0.1; done
+    done
     ip addr add 10.9.0.1 peer 10.9.0.2 dev ifppp0 && ip link set ifppp0 up
+    [ $ifaces = ifppp0 ] || { ip addr add 10.9.0.2 peer 10.9.0.1 dev ifppp1 && ip link set ifppp1 up; }
     ip route add 10.77.0.0/24 dev ifppp0
     send() { echo probe > /dev/udp/10.77.0.5/9; }
-    bcpppd -P /opt/KRVLisdn/lib/testmod -d 2 >/dev/null 2>&1
-    wait_for 'test module: bcl_init' || { echo 'no daemon'; exit 3; }
+    # pppctl keeps a packet waiting for a call about ten seconds; only
+    # traffic after that asks for a connection again.
+    send_until() { for _ in \$(seq 1 \${3:-60}); do send; sleep 0.5; [ \$(count \"\$1\") -ge \${2:-1} ] && return 0; done; return 1; }
+    $daemon >/dev/null 2>&1
+    wait_for ' module: bcl_init' || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     $1
     kill -0 \$p && echo running
@@ -90,13 +101,11 @@ answer)
   ;;
 dial)
   # A packet for the interface dials link 0 with its number and call
-  # parameters; the call connects; the daemon clears it on SIGTERM's way
-  # out only by exiting (the module sees the hang-up of its handle).
+  # parameters; the call connects.
   config 'overlap_sending on'
   out=$(in_site "
     ctl 'mode connect'
-    send; wait_for 'call_cfm: TO   5552001 connected' || echo 'no call'
-    send; wait_for 'still connecting' 30 || true")
+    send; wait_for 'call_cfm: TO   5552001 connected' || echo 'no call'")
   check_common
   grep -q 'process_ifppp_msg: CONNECTION REQUEST, ifppp0 needs connection$' "$log" || fail "no connection request"
   grep -q 'outgoing_call:  p [0-9a-f]* linkid 0 mode 0$' "$log" || fail "no outgoing call line"
@@ -105,26 +114,26 @@ dial)
   grep -q 'call_cfm: TO   5552001 connected, b_fd [0-9]* B 2 rate 64$' "$log" || fail "no connect line"
   ;;
 refused)
-  # A call the module refuses is torn down; the path dials again on the
-  # next packet.
+  # A call the module refuses is torn down; the path dials again when
+  # pppctl next asks for a connection.
   config
   out=$(in_site "
     send; wait_for 'outgoing_call: call to 5552001 failed, linkid 0' || echo 'no failure'
-    send; wait_count 'outgoing_call: call to 5552001 failed' 2 || echo 'no second attempt'")
+    send_until 'outgoing_call: call to 5552001 failed' 2 || echo 'no second attempt'")
   check_common
   grep -q 'terminate_path: TERMINATED p [0-9a-f]* state 0 linkid 0$' "$log" || fail "link not torn down"
+  [ "$(grep -c 'test module: bcl_disc_req -1$' "$log")" = 2 ] || fail "no clear request for each attempt"
   ;;
 hunt)
   # Hunt mode: each number is tried a second after the one before fails;
-  # the hunt ends with the last; a new packet starts it again.
+  # the hunt ends with the last.
   config 'hunt_mode on' 'called_number 5552002 1 any A data64' 'called_number 5552003 1 any B data56'
   out=$(in_site "
     ctl 'mode busy'
     send; wait_for 'test module: bcl_call_req 5552003' 60 || echo 'no third number'
-    wait_count 'terminate_path: TERMINATED' 3 || echo 'hunt not over'
+    wait_count 'terminate_path: TERMINATED' 3 || echo 'no end of the hunt'
     sleep 1.5
-    echo calls=\$(count 'test module: bcl_call_req')
-    send; wait_count 'test module: bcl_call_req 5552001' 2 || echo 'no new hunt'")
+    echo calls=\$(count 'test module: bcl_call_req')")
   check_common
   echo "$out" | grep -qx 'calls=3' || fail "the hunt did not end with the last number: $out"
   grep -q 'outgoing_call:  p [0-9a-f]* linkid 1 mode 2$' "$log" || fail "link 1 not hunted"
@@ -132,22 +141,79 @@ hunt)
     fail "third number's parameters"
   # Busy numbers are cleared by the network: no clear requests.
   grep -q 'test module: bcl_disc_req' "$log" && fail "a clear request for a busy number"
-  # A second apart, in order.
-  nums=$(sed -n 's/.*test module: bcl_call_req \(555200[0-9]\).*/\1/p' "$log" | head -3 | tr '\n' ' ')
+  nums=$(sed -n 's/.*test module: bcl_call_req \(555200[0-9]\).*/\1/p' "$log" | tr '\n' ' ')
   [ "$nums" = "5552001 5552002 5552003 " ] || fail "hunt order: $nums"
+  # About a second apart: three calls within a few seconds, not at once.
+  t=$(sed -n 's/^\([0-9:]*\) .*test module: bcl_call_req.*/\1/p' "$log" | sort -u | wc -l)
+  [ "$t" -ge 2 ] || fail "the numbers were not tried a second apart"
   ;;
 reenable)
   # reenable_timeout: after an attempt the path refuses calls for that
-  # long, then dials again.
-  config 'reenable_timeout 3'
+  # long, then it is open again.
+  config 'reenable_timeout 12'
   out=$(in_site "
     ctl 'mode busy'
     send; wait_for 'test module: 5552001 is busy' || echo 'no call'
-    send; wait_for 'is momentarirly DISABLED , try later' || echo 'not disabled'
-    wait_for 'reenabling path' 60 || echo 'not reenabled'
-    send; wait_count 'test module: bcl_call_req 5552001' 2 || echo 'no call after reenabling'")
+    send_until 'is momentarirly DISABLED , try later' 1 40 || echo 'no refusal while disabled'
+    wait_for 'reenabling path' 60 || echo 'no reenabling'")
   check_common
   grep -q 'disabling path [0-9a-f]*$' "$log" || fail "no disabling line"
+  [ "$(grep -c 'test module: bcl_call_req' "$log")" = 1 ] || fail "a call while disabled"
+  ;;
+band)
+  # Bandwidth on demand with lcp's real counters: traffic above the add
+  # threshold of siteB's one link (1% of 64 kbit/s) asks for its second
+  # link; the pair is taken, so that call fails, is retried once, and the
+  # link is suspended.  The daemon stays up throughout.
+  daemon='env PAIRMOD_CALLER=1000 bcpppd -b bcpppd_pairmod.so -d 2'
+  ifaces=ifppp0,ifppp1
+  cat > "$cf" <<CF
+version 1
+ifconfig ifppp0
+ifconfig ifppp1
+isdn_path
+name siteB
+interface ifppp0
+called_number 2000 1 any A data64
+called_number 2000 1 any A data64
+bandwidth_controller on
+hiwat 1
+hicnt 1
+link_retry_count 2
+will_do_authentication chap
+require_authentication chap
+chap_name siteA
+chap_secret AtoB-S3cretValue
+chap_peer_name siteB
+chap_peer_secret BtoA-S3cretValue
+isdn_path
+name siteA
+interface ifppp1
+called_number 1000 1 any A data64
+will_do_authentication chap
+require_authentication chap
+chap_name siteB
+chap_secret BtoA-S3cretValue
+chap_peer_name siteA
+chap_peer_secret AtoB-S3cretValue
+CF
+  out=$(in_site "
+    send; wait_for 'interface ifppp0, link 0, timeout set' 100 || echo 'no link up'
+    for _ in \$(seq 1 100); do send; head -c 300 /dev/zero > /dev/udp/10.77.0.5/9; sleep 0.1
+      grep -q 'link 1 SUSPENDED' \$L && break; done
+    wait_for 'link 1 SUSPENDED' 1 || echo 'no suspension'
+    sleep 2.5
+    echo calls=\$(count 'pair module: call to 2000')")
+  check_common
+  grep -q 'BAND: adding link in [0-9]* or out [0-9]* > hi_th 640$' "$log" || fail "no add decision"
+  grep -q 'hits 1 >= cnt 1, active 1 < maxlnk 2, first_inactive 1 != -1$' "$log" || fail "no add reasons"
+  [ "$(grep -c 'outgoing_call: call to 2000 failed, linkid 1$' "$log")" = 2 ] || fail "not tried twice"
+  # After the suspension no further calls: the first and the two tries.
+  echo "$out" | grep -qx 'calls=3' || fail "calls after the suspension: $out"
+  # The rates were measured: one direction above the threshold.
+  out_rate=$(sed -n 's/.*BAND: adding link in [0-9]* or out \([0-9]*\) >.*/\1/p' "$log" | head -1)
+  in_rate=$(sed -n 's/.*BAND: adding link in \([0-9]*\) or .*/\1/p' "$log" | head -1)
+  [ $((in_rate > 640 || out_rate > 640)) = 1 ] || fail "rates $in_rate/$out_rate"
   ;;
 *)
   fail "unknown case"

@@ -29,7 +29,7 @@ namespace {
 int trigger[2] = {-1, -1};
 int out_fd = -1, in_fd = -1;
 int32_t next_handle = 7000;
-int32_t out_handle = -1;
+int32_t out_handle = -1, in_handle = -1;   // -1: that half is not held
 
 void put32(uint8_t *o, uint32_t v)
 {
@@ -51,12 +51,16 @@ int connected(int, uint32_t)
     trigger[0] = trigger[1] = -1;
     uint8_t rec[80] = {};
     put32(rec, 1026);
+    put32(rec + 60, 1);    // B channel
+    put32(rec + 64, 64);   // kbit/s
     log(0, "pair module: call connected on fd %d\n", out_fd);
     bcl_call_cfm(out_handle, 0, out_fd, rec);
     if (getenv("PAIRMOD_REFUSE_IN") != nullptr)
         return 0;
     uint8_t in[80] = {};
     put32(in, 1024);
+    put32(in + 60, 2);
+    put32(in + 64, 64);
     const char *caller = getenv("PAIRMOD_CALLER");
     snprintf(reinterpret_cast<char *>(in + 4), 54, "%s", caller ? caller : "1000");
     int32_t *slot = bcl_call_ind(in);
@@ -66,7 +70,7 @@ int connected(int, uint32_t)
         in_fd = -1;
         return 0;
     }
-    *slot = next_handle++;
+    in_handle = *slot = next_handle++;
     log(0, "pair module: incoming call on fd %d\n", in_fd);
     bcl_call_cfm(*slot, 1, in_fd, in);
     return 0;
@@ -86,6 +90,12 @@ extern "C" int bcl_call_req(int32_t *slot, const void *rq)
     log(0, "pair module: call to %s\n", number);
     if (getenv("PAIRMOD_FAIL") != nullptr)
         return 0;
+    // One pair: a second call (bandwidth on demand) would share its
+    // streams; it is refused while either half is held.
+    if (out_handle != -1 || in_handle != -1) {
+        log(0, "pair module: pair in use\n");
+        return 0;
+    }
     out_fd = open("/dev/pair/0", O_RDWR);
     in_fd = open("/dev/pair/1", O_RDWR);
     if (out_fd < 0 || in_fd < 0 || pipe(trigger) < 0) {
@@ -107,6 +117,10 @@ extern "C" int bcl_call_req(int32_t *slot, const void *rq)
 extern "C" int bcl_disc_req(int32_t *slot)
 {
     log(0, "pair module: clear %d\n", *slot);
+    if (*slot == out_handle)
+        out_handle = -1;
+    if (*slot == in_handle)
+        in_handle = -1;
     *slot = -1;
     return 0;
 }
