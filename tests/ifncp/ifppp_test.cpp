@@ -1160,6 +1160,32 @@ TEST_F(Ccp, LostDatagramResetsAndTrafficResumes)
 }
 
 
+// Over multilink the lost datagram is a gap in the fragment sequence: what
+// came behind it waits in the ring and ages out with it; the first
+// datagram after that is out of turn and brings the reset exchange.
+TEST_F(Ccp, LostFragmentAgesOutThenResets)
+{
+    lose_nth = 3;
+    link_both(true);
+    start(Stac(3), Stac(3));
+    take(PPP_PROTO_CCP);
+    wire();
+    std::vector<std::string> p = chained(6, 3);
+    for (const std::string &x : p)
+        send(0, x);
+    EXPECT_EQ(diff(received(1), {p[0], p[1]}), "same");
+    tick(15);
+    EXPECT_TRUE(received(1).empty());
+    std::vector<std::string> q = chained(4, 11);
+    for (const std::string &x : q)
+        send(0, x);
+    EXPECT_EQ(diff(received(1), {q[1], q[2], q[3]}), "same");
+    std::vector<WireFrame> w = wire();
+    EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), 1);
+    EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), 1);
+    EXPECT_GE(kstat(1, "ierrors"), 1u);
+}
+
 // CCP against a peer that the test plays with crafted packets on the
 // stream linked under ifppp0 (no lcp between): the answers byte for byte.
 class CcpPeer : public Linked {
