@@ -90,8 +90,12 @@ answer)
     ctl 'offer 777'; wait_for 'test module: call from 777 refused' || echo 'no refusal'
     ctl 'offer -'; wait_for 'incoming call has no calling address' || echo 'no temporary path'
     ctl 'clear 0305552001'; wait_for 'terminate_path: TERMINATED' || echo 'no tear-down'
-    ctl 'offer 5552001'; wait_for 'call_cfm: FROM 5552001 connected' || echo 'no second connect'")
+    ctl 'offer 5552001'; wait_for 'call_cfm: FROM 5552001 connected' || echo 'no second connect'
+    ctl 'stale'; wait_for 'test module: stale reports given' || echo 'no stale reports'")
   check_common
+  # Reports for a call no link holds are logged; the daemon goes on.
+  grep -q "call_cfm: can't find path, call_handle 424242$" "$log" || fail "stale confirmation not logged"
+  grep -q "disc_ind: can't find path, call_handle 424242$" "$log" || fail "stale clearing not logged"
   grep -q 'call_cfm: FROM 0305552001 connected, b_fd [0-9]* B 1 rate 64$' "$log" || fail "no connect line"
   grep -q "call_ind: can't find free path with peer_system_name 777$" "$log" || fail "stranger not refused"
   grep -q 'get_incoming_path: incoming call has no calling address, using PAP?CHAP to find path, temp [0-9a-f]* p->type 1$' \
@@ -159,6 +163,48 @@ reenable)
   check_common
   grep -q 'disabling path [0-9a-f]*$' "$log" || fail "no disabling line"
   [ "$(grep -c 'test module: bcl_call_req' "$log")" = 1 ] || fail "a call while disabled"
+  ;;
+nak)
+  # A RIP packet is refused with IFPPP_CONN_NAK, so pppctl drops what
+  # waited: the next ordinary packet dials at once, not once the wait
+  # has run out.
+  config
+  out=$(in_site "
+    echo rip > /dev/udp/10.77.0.5/520; wait_for 'process_ifppp_msg:RIP/router packets' || echo 'no refusal'
+    sleep 0.3
+    send; wait_for 'test module: bcl_call_req 5552001' 30 || echo 'no call after the refusal'")
+  check_common
+  [ "$(grep -c 'test module: bcl_call_req' "$log")" = 1 ] || fail "the RIP packet dialled"
+  ;;
+async)
+  # A connection request for a path that is not an ISDN path: the call
+  # cannot be placed, and that is all.
+  cat > "$cf" <<CF
+version 1
+ifconfig ifppp0
+path
+name serial
+interface ifppp0
+CF
+  out=$(in_site "
+    send; wait_for 'outgoing_call: invalid media type' || echo 'no refusal'
+    sleep 0.3")
+  check_common
+  grep -q 'test module: bcl_call_req' "$log" && fail "a call for a path that is not an ISDN path"
+  grep -q 'terminate_path: TERMINATED p [0-9a-f]* state 0 linkid 0$' "$log" || fail "link not back to inactive"
+  ;;
+reload)
+  # SIGHUP with a call up: the link is taken down (its handle closed, the
+  # module sees the clear request), the file is read again, and the new
+  # path takes the next call.
+  config
+  out=$(in_site "
+    ctl 'offer 5552001'; wait_for 'call_cfm: FROM 5552001 connected' || echo 'no connect'
+    kill -HUP \$p; wait_for 'test module: call 5552001 cleared by the daemon' || echo 'no clearing'
+    wait_count 'SUCCESSFUL configuration' 2 || echo 'no second reading'
+    ctl 'offer 5552001'; wait_count 'call_cfm: FROM 5552001 connected' 2 || echo 'no call after the reload'")
+  check_common
+  grep -q 'catch_sighup: HUP caught$' "$log" || fail "no HUP line"
   ;;
 band)
   # Bandwidth on demand with lcp's real counters: traffic above the add

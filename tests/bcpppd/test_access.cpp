@@ -8,6 +8,7 @@
 //                                     nothing comes; connect: it connects)
 //   offer NUMBER|-                    a call comes in from NUMBER (- none)
 //   clear NUMBER                      the far side clears that call
+//   stale                             reports for a call nobody holds
 // Each call's handle is one end of a socket pair, as the FIFO module's is
 // its pipe: the daemon closing it is the clear request, which the module
 // sees as the hang-up of its own end.  A connected call's B channel is one
@@ -176,6 +177,12 @@ void command(char *line)
                                               : REFUSE;
     } else if (strcmp(word, "offer") == 0) {
         offer(strcmp(arg, "-") == 0 ? "" : arg);
+    } else if (strcmp(word, "stale") == 0) {
+        uint8_t rec[80];
+        record(rec, 1026, "0", 1);
+        bcl_call_cfm(424242, 0, b_channel(), rec);
+        bcl_disc_ind(-1, 424242);
+        log(0, "test module: stale reports given\n");
     } else if (strcmp(word, "clear") == 0) {
         if (Call *c = by_number(arg)) {
             int h = c->handle;
