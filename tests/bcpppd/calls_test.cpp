@@ -233,6 +233,42 @@ TEST_F(CallsTest, IncomingCallStopsAHuntOrIsBarredByACallBack)
     EXPECT_EQ(bcl_call_ind(in), nullptr);
 }
 
+TEST_F(CallsTest, CallerIdOffUsesATemporaryPath)
+{
+    CapturedLog cap(0);
+    use_caller_id = 0;
+    uint8_t in[76] = {};
+    memcpy(in + 4, "5551001", 8);
+    int32_t *slot = bcl_call_ind(in);
+    use_caller_id = 1;
+    bcp_path_t *t = bcp_path_first();
+    ASSERT_NE(t, p);
+    EXPECT_EQ(t->type, 1);
+    EXPECT_EQ(slot, &t->cns_id[0]);
+    EXPECT_EQ(p->link_state[0], LS_INACTIVE);
+    EXPECT_NE(cap.text().find("get_incoming_path: use_caller_id is set to off ignoring calling address, using "
+                              "PAP?CHAP to find path,  temp " + hex(bcp_path_ref(t)) + " p->type 1\n"),
+              std::string::npos)
+        << cap.text();
+}
+
+// The idle slot value is no call: reports with it match no idle link.
+TEST_F(CallsTest, IdleHandleIsNoCall)
+{
+    CapturedLog cap(0);
+    int b[2];
+    ASSERT_EQ(pipe(b), 0);
+    uint8_t co[80] = {};
+    bcl_call_cfm(-1, 0, b[0], co);
+    bcl_disc_ind(-1, 0xffffffffu);
+    EXPECT_EQ(p->link_state[0], LS_INACTIVE);
+    EXPECT_EQ(p->s[0], -1);
+    EXPECT_FALSE(is_open(b[0]));
+    EXPECT_NE(cap.text().find("call_cfm: can't find path, call_handle -1\n"), std::string::npos);
+    EXPECT_NE(cap.text().find("disc_ind: can't find path, call_handle -1\n"), std::string::npos);
+    close(b[1]);
+}
+
 TEST_F(CallsTest, WildcardInterfaceForAnIncomingCall)
 {
     p->if_wildcard = 1;
