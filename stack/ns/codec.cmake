@@ -15,6 +15,11 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_spdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ssdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/at5_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/at5_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/at5_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/at5_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usa/at5_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/dms_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/dms_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/usa/dms_proc.cpp

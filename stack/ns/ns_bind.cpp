@@ -2,6 +2,7 @@
 // binders, and the row lookups on the current variant's tables.
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/ns_cond.h"
+#include "stack/ns/usa/at5_tables.h"
 #include "stack/ns/usa/dms_tables.h"
 #include "stack/ns/usa/ni2_tables.h"
 #include "stack/ns/ns_err.h"
@@ -58,11 +59,22 @@ static const ns_variant_tabs DMS_VARIANT = {
     DMS_TABLE_ERROR, dms_ie_type_eval,
 };
 
+static const ns_variant_tabs AT5_VARIANT = {
+    "at5", AT5_OPERATOR_CODE,
+    AT5_TAB_SPDU, AT5_MX_SIZE_SPDU, AT5_SPDU_PARAM, AT5_NET_PROC_PARAM,
+    AT5_TAB_SSDU, AT5_MX_SIZE_SSDU,
+    AT5_TAB_IE, AT5_SIZE_TAB_IE,
+    AT5_TAB_TABL, AT5_SIZE_TAB_TABL,
+    AT5_TAB_TABX, AT5_SIZE_TAB_TABX,
+    AT5_TABLE_ERROR, at5_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     switch (operator_code) {
     case ETS_OPERATOR_CODE: return &ETS_VARIANT;
     case NI2_OPERATOR_CODE: return &NI2_VARIANT;
     case DMS_OPERATOR_CODE: return &DMS_VARIANT;
+    case AT5_OPERATOR_CODE: return &AT5_VARIANT;
     default: return nullptr;
     }
 }

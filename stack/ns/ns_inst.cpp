@@ -49,6 +49,18 @@ ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
 ns_i_calling_nb      i_conn_nb[NS_NB_CONN_NB];
 ns_i_o_called_nb     i_o_called_nb[NS_NB_O_CALLED_NB];
 ns_i_prot_ver_ctrl   i_prot_ver_ctrl[NS_NB_PROT_VER_CTRL];
+ns_i_te_cap          i_te_cap[NS_NB_TE_CAP];
+ns_i_switchhook      i_switchhook[NS_NB_SWITCHHOOK];
+ns_i_service_id      i_service_id[NS_NB_SERVICE_ID];
+ns_i_call_appear     i_sel_call_appear[NS_NB_SEL_CALL_APPEAR];
+ns_i_call_appear     i_ori_call_appear[NS_NB_ORI_CALL_APPEAR];
+ns_i_call_appear     i_dest_call_appear[NS_NB_DEST_CALL_APPEAR];
+ns_i_other_call_ref  i_other_call_ref[NS_NB_OTHER_CALL_REF];
+ns_i_adjunct_con     i_adjunct_con[NS_NB_ADJUNCT_CON];
+ns_i_display_fld     i_display_fld[NS_NB_DISPLAY_FLD];
+ns_i_display_con     i_display_con[NS_NB_DISPLAY_CON];
+ns_i_keypad_con      i_keypad_con[NS_NB_KEYPAD_CON];
+ns_i_managmnt        i_managmnt[NS_NB_MANAGMNT];
 
 ns_ie_i_entry tab_ie_i[NS_REGISTRY_SIZE] = {{0xFF, 0, 0}};
 uint8_t       x_ie_i = 0;

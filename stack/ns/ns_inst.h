@@ -28,6 +28,7 @@ struct ns_i_bc {
     uint8_t stop_bits, data_bits, parity, duplex_mode, modem_type;
     uint8_t layer_2_identifier, layer_2_protocol, layer_3_identifier, layer_3_protocol;
     uint8_t rate_multiplier;                      // multirate (North America)
+    uint8_t layer_octets_marker;                  // AT&T 5ESS: 0 none, 1 one layer octet, 2 two
 };
 
 struct ns_i_cause {
@@ -137,6 +138,7 @@ struct ns_i_llc {
     uint8_t layer_2_optional_information, layer_2_option_2;
     uint8_t layer_3_identifier, layer_3_protocol, layer_3_optional_information;
     uint8_t rate_multiplier;
+    uint8_t second_layer_marker;                  // AT&T 5ESS: 2 when a second layer octet is present
 };
 
 struct ns_i_hlc {
@@ -160,8 +162,28 @@ struct ns_i_assoc_type { uint8_t associated_type; uint8_t reserved[3]; };
 
 // North American elements.
 struct ns_i_endpoint_id { uint8_t user_service_identifier, interpreter, terminal_identifier; uint8_t reserved[5]; };
-struct ns_i_feature_act { uint8_t feature_identifier, extension; uint8_t reserved[6]; };
-struct ns_i_feature_ind { uint8_t feature_identifier, extension, status; uint8_t reserved[5]; };
+struct ns_i_feature_act {
+    uint8_t feature_identifier, extension;
+    uint8_t button_type, module_number, reserved_bits, button_number;   // AT&T 5ESS
+    uint8_t reserved[2];
+};
+static_assert(sizeof(ns_i_feature_act) == 8);
+
+// AT&T 5ESS feature indication: up to 84 (status types 0, 1) or 252
+// (status type 2) items; item_index is the last item's index once decoded.
+constexpr uint8_t NS_FEATURE_IND_AB = 84;
+constexpr uint8_t NS_FEATURE_IND_C  = 252;
+struct ns_i_feature_ind {
+    uint8_t feature_identifier, extension, status;
+    uint8_t button_type, module_number, status_type;
+    uint8_t leading_value_1, leading_value_2, feature_meaning;
+    uint8_t item_index, first_item, ssdu_item_index;
+    uint8_t reserved[4];
+    uint8_t list_a[NS_FEATURE_IND_AB];
+    uint8_t list_b[NS_FEATURE_IND_AB];
+    uint8_t list_c[NS_FEATURE_IND_C];
+};
+static_assert(sizeof(ns_i_feature_ind) == 436);
 struct ns_i_information_rq { uint8_t information_type, information_indicator, information_specifier; uint8_t reserved[5]; };
 struct ns_i_spid { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
 struct ns_i_os_accss { uint8_t o3_7_3, type_of_access; uint8_t reserved[6]; };
@@ -184,6 +206,35 @@ struct ns_i_o_called_nb {
     uint8_t* digits;
 };
 struct ns_i_prot_ver_ctrl { uint8_t o3_4_1, version, o5_7_1; uint8_t reserved[5]; };
+
+// AT&T 5ESS elements (codeset 6 but terminal capabilities, switchhook and
+// the service identifier).
+struct ns_i_te_cap { uint8_t o3_8_7, o3_6_1; uint8_t reserved[6]; };
+struct ns_i_switchhook { uint8_t hook_value; uint8_t reserved[7]; };
+struct ns_i_service_id { uint8_t service_identifier; uint8_t reserved[7]; };
+struct ns_i_other_call_ref { uint8_t flag_bit, call_reference_value, conn_id; uint8_t reserved[5]; };
+struct ns_i_adjunct_con { uint8_t adjunct_control_value; uint8_t reserved[7]; };
+struct ns_i_display_fld {
+    uint8_t  display_mode, display_submode, display_field_type, length;
+    uint8_t  reserved[4];
+    uint8_t* text;
+};
+struct ns_i_display_con { uint8_t display_control_mode; uint8_t reserved[7]; };
+struct ns_i_keypad_con { uint8_t call_reference_type; uint8_t reserved[7]; };
+
+// Management information: the fixed octets and up to two parameters; the
+// text of parameter 1 (the SPID) is held in the record.
+constexpr uint8_t NS_MAN_PARAMS   = 2;
+constexpr uint8_t NS_MAN_TEXT_MAX = 20;
+struct ns_i_man_param { uint8_t identifier, length, value_octet, value, value_flag; };
+struct ns_i_managmnt {
+    uint8_t        protocol_octet, reference, operation_class, operation_type, operation_value;
+    uint8_t        parameter_count;
+    uint8_t        parameter_text[NS_MAN_TEXT_MAX + 1];
+    ns_i_man_param param[NS_MAN_PARAMS];
+    uint8_t        reserved[7];
+};
+static_assert(sizeof(ns_i_managmnt) == 44);
 
 // Instances per area: the largest capacity any variant's catalogue gives.
 constexpr uint8_t NS_NB_CONGEST_LEVEL = 1;
@@ -224,6 +275,18 @@ constexpr uint8_t NS_NB_REDIRECTION_NB = 1;
 constexpr uint8_t NS_NB_CONN_NB       = 1;
 constexpr uint8_t NS_NB_O_CALLED_NB   = 1;
 constexpr uint8_t NS_NB_PROT_VER_CTRL = 1;
+constexpr uint8_t NS_NB_TE_CAP        = 1;
+constexpr uint8_t NS_NB_SWITCHHOOK    = 1;
+constexpr uint8_t NS_NB_SERVICE_ID    = 1;
+constexpr uint8_t NS_NB_SEL_CALL_APPEAR = 1;
+constexpr uint8_t NS_NB_ORI_CALL_APPEAR = 1;
+constexpr uint8_t NS_NB_DEST_CALL_APPEAR = 1;
+constexpr uint8_t NS_NB_OTHER_CALL_REF = 1;
+constexpr uint8_t NS_NB_ADJUNCT_CON   = 1;
+constexpr uint8_t NS_NB_DISPLAY_FLD   = 9;
+constexpr uint8_t NS_NB_DISPLAY_CON   = 1;
+constexpr uint8_t NS_NB_KEYPAD_CON    = 1;
+constexpr uint8_t NS_NB_MANAGMNT      = 9;
 
 extern ns_i_congest_level   i_congest_level[NS_NB_CONGEST_LEVEL];
 extern ns_i_bc              i_bc[NS_NB_BC];
@@ -265,6 +328,18 @@ extern ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
 extern ns_i_calling_nb      i_conn_nb[NS_NB_CONN_NB];
 extern ns_i_o_called_nb     i_o_called_nb[NS_NB_O_CALLED_NB];
 extern ns_i_prot_ver_ctrl   i_prot_ver_ctrl[NS_NB_PROT_VER_CTRL];
+extern ns_i_te_cap          i_te_cap[NS_NB_TE_CAP];
+extern ns_i_switchhook      i_switchhook[NS_NB_SWITCHHOOK];
+extern ns_i_service_id      i_service_id[NS_NB_SERVICE_ID];
+extern ns_i_call_appear     i_sel_call_appear[NS_NB_SEL_CALL_APPEAR];
+extern ns_i_call_appear     i_ori_call_appear[NS_NB_ORI_CALL_APPEAR];
+extern ns_i_call_appear     i_dest_call_appear[NS_NB_DEST_CALL_APPEAR];
+extern ns_i_other_call_ref  i_other_call_ref[NS_NB_OTHER_CALL_REF];
+extern ns_i_adjunct_con     i_adjunct_con[NS_NB_ADJUNCT_CON];
+extern ns_i_display_fld     i_display_fld[NS_NB_DISPLAY_FLD];
+extern ns_i_display_con     i_display_con[NS_NB_DISPLAY_CON];
+extern ns_i_keypad_con      i_keypad_con[NS_NB_KEYPAD_CON];
+extern ns_i_managmnt        i_managmnt[NS_NB_MANAGMNT];
 
 // ---------------------------------------------------------------------------
 // Registry and string store

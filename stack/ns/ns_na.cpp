@@ -155,6 +155,9 @@ uint8_t* ns_call_work_b(void)
 }
 
 uint8_t ns_call_ref_lgth(void) { return p_call ? uint8_t(p_call->call_ref_lgth) : 0; }
+uint8_t ns_call_conn_id(void) { return p_call ? p_call->conn_id : NONE_255; }
+void* ns_call_handle(void) { return p_call; }
+void ns_call_set_handle(void* call) { p_call = static_cast<ns_call*>(call); }
 uint32_t ns_call_ref(void) { return p_call ? p_call->call_ref : 0; }
 
 } // extern "C"

@@ -30,7 +30,8 @@
 // needs from core (declared here, defined by the core; the codec's unit
 // tests supply a stand-in):
 //   - the current-event views below (ns_na_*, ns_dl_*, ns_call_*),
-//   - ns_access_call_ref, i_call_ref_load, spdu_call_ref_load,
+//   - ns_access_call_ref, ns_access_conn_id, ns_call_conn_id,
+//     ns_call_handle, ns_call_set_handle, i_call_ref_load, spdu_call_ref_load,
 //   - ns_snd_mns (sends p_snd_msg_ns to 'M' with a code) and p_snd_msg_ns,
 //   - i_entity_origination,
 //   - ns_operator_index (operator code -> operator index, 0 when none),
@@ -317,6 +318,12 @@ uint8_t  ns_call_ref_lgth(void);       // the call's call-reference length
 uint32_t ns_call_ref(void);            // internal call reference
 
 uint8_t ns_access_call_ref(uint32_t call_ref);   // 2 found (p_call set), 3
+uint8_t ns_access_conn_id(uint8_t kind, uint8_t conn_id);   // 'A' every kind; 2 found, 3
+uint8_t ns_call_conn_id(void);                   // the current call's connection identifier
+// Another call made current for a moment: the current call (null = none)
+// and back to it.
+void*   ns_call_handle(void);
+void    ns_call_set_handle(void* call);
 uint8_t i_call_ref_load(uint8_t lgth);           // at p_ie (on the length octet)
 void    spdu_call_ref_load(uint8_t lgth);        // at p_ie, advancing
 

@@ -21,6 +21,8 @@ const ns_uchar_fct_2u ets_2u[1] = {ets_ie_type_eval};
 const ns_uchar_fct_2u ni2_2u[1] = {ni2_ie_type_eval};
 ns_spf_param dms_param = {0, 10, 30, 27, 4, 31, 72, 6, 10, 5};
 const ns_uchar_fct_2u dms_2u[1] = {dms_ie_type_eval};
+ns_spf_param at5_param = {0, 10, 18, 34, 4, 29, 38, 9, 7, 2};
+const ns_uchar_fct_2u at5_2u[1] = {at5_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -62,6 +64,7 @@ void use_variant(uint8_t op, ns_spf_param* param, const ns_uchar_fct_2u* eval) {
 
 void use_ni2() { use_variant(NI2_OPERATOR_CODE, &ni2_param, ni2_2u); }
 void use_dms() { use_variant(DMS_OPERATOR_CODE, &dms_param, dms_2u); }
+void use_at5() { use_variant(AT5_OPERATOR_CODE, &at5_param, at5_2u); }
 
 void new_event(uint8_t origination) {
     ns_codec_reset_event();
@@ -137,7 +140,7 @@ uint8_t                i_entity_origination = 'd';
 
 uint8_t ns_operator_index(uint8_t operator_code) {
     return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2
-         : operator_code == DMS_OPERATOR_CODE ? 3 : 0;
+         : operator_code == DMS_OPERATOR_CODE ? 3 : operator_code == AT5_OPERATOR_CODE ? 4 : 0;
 }
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }
@@ -170,6 +173,18 @@ uint8_t ns_access_call_ref(uint32_t ref) {
     core.current = -1;
     return RES_FAILED;
 }
+
+uint8_t ns_access_conn_id(uint8_t kind, uint8_t conn_id) {
+    (void)kind;
+    for (size_t i = 0; i < core.calls.size(); ++i)
+        if (core.calls[i].conn_id == conn_id) { core.current = int(i); return RES_DONE; }
+    core.current = -1;
+    return RES_FAILED;
+}
+uint8_t ns_call_conn_id(void) { return core.current >= 0 ? core.calls[core.current].conn_id : 255; }
+// The handle is the index + 1 (0 = no call).
+void* ns_call_handle(void) { return reinterpret_cast<void*>(intptr_t(core.current + 1)); }
+void ns_call_set_handle(void* call) { core.current = int(reinterpret_cast<intptr_t>(call)) - 1; }
 
 // Call reference octets <-> internal value: bit 0 is the flag this side
 // sends (the opposite of the flag received), then the value bits.

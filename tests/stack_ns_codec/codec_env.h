@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stack/ns/europe/ets_tables.h"
+#include "stack/ns/usa/at5_tables.h"
 #include "stack/ns/usa/dms_tables.h"
 #include "stack/ns/usa/ni2_tables.h"
 #include "stack/ns/ns_codec.h"
@@ -28,6 +29,7 @@ struct fake_call {
     uint32_t ref = 0;
     uint8_t  state = 0;
     uint8_t  ref_lgth = 1;
+    uint8_t  conn_id = 255;
     uint8_t  wa[12] = {0, 'C', 0, 0, 0, 1, 0, 1, 255, 0, 0, 0};
     uint8_t  wb[24] = {};
 };
@@ -49,6 +51,7 @@ void use_ets();
 // The same for the National ISDN-2 and DMS-100 tables.
 void use_ni2();
 void use_dms();
+void use_at5();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.

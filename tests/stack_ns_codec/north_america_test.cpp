@@ -4,6 +4,7 @@
 // their error letters, and the NI-2 primitive bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -70,20 +71,28 @@ uint32_t send_ref(uint8_t type) { return is_restart(type) ? 0 : internal_ref(CR,
 
 } // namespace
 
-TEST_F(Ni2, SizesParametersAndListIdentifiers) {
-    const ns_variant_tabs* v = ns_codec_variant(NI2_OPERATOR_CODE);
+namespace {
+// The table figures against the core's parameter record, the message
+// parameters, and list identifiers equal to positions.
+void sizes_and_lists(uint8_t op, const std::vector<uint8_t>& param) {
+    const ns_variant_tabs* v = ns_codec_variant(op);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->mx_size_spdu, p_net_param->mx_size_spdu);
+    EXPECT_EQ(v->mx_size_ssdu, p_net_param->mx_size_ssdu);
     EXPECT_EQ(v->size_tab_ie, p_net_param->size_tab_ie);
     EXPECT_EQ(v->size_tab_tabl, p_net_param->size_tab_tabl);
     EXPECT_EQ(v->size_tab_tabx, p_net_param->size_tab_tabx);
-    const uint8_t param[16] = {8, 1, 0, 1, 2, 0, 2, 1, 1, 0, 1, 2, 0, 0, 1, 0};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(NI2_SPDU_PARAM[i], param[i]) << i;
-    EXPECT_EQ(NI2_NET_PROC_PARAM[1], 0);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(v->spdu_param[i], param[i]) << i;
+    EXPECT_EQ(v->net_proc_param[1], 0);   // no comprehension-required rule
     EXPECT_NO_THROW(ns_build_check_tab());
-    for (int i = 1; i < NI2_SIZE_TAB_TABL; ++i) EXPECT_TRUE(NI2_TAB_TABL[i].values && NI2_TAB_TABL[i].nb) << i;
-    for (int i = 1; i < NI2_SIZE_TAB_TABX; ++i)
-        for (int s = 0; s < NI2_TAB_TABX[i].nb; ++s) EXPECT_GE(NI2_TAB_TABX[i].subs[s].lgth, 2);
+    for (int i = 1; i < v->size_tab_tabl; ++i) EXPECT_TRUE(v->tab_tabl[i].values && v->tab_tabl[i].nb) << i;
+    for (int i = 1; i < v->size_tab_tabx; ++i)
+        for (int s = 0; s < v->tab_tabx[i].nb; ++s) EXPECT_GE(v->tab_tabx[i].subs[s].lgth, 2);
+}
+} // namespace
+
+TEST_F(Ni2, SizesParametersAndListIdentifiers) {
+    sizes_and_lists(NI2_OPERATOR_CODE, {8, 1, 0, 1, 2, 0, 2, 1, 1, 0, 1, 2, 0, 0, 1, 0});
     EXPECT_EQ(find_tabl(253, 43), RES_DONE);     // signal values reach 253
     EXPECT_EQ(find_tabx(3, 6, 9), RES_DONE);     // private plan: type 3
     EXPECT_EQ(find_tabx(3, 6, 1), RES_FAILED);
@@ -158,7 +167,12 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
         const ns_tab_ie_row& r = T->tab_ie[i];
         SCOPED_TRACE(r.key);
         EXPECT_TRUE(keys.insert(r.key).second);
-        ASSERT_NE(r.prog, nullptr);
+        // Without a program: single-octet elements, and the AT&T 5ESS
+        // service identifier, which only primitives carry.
+        if (!r.prog) {
+            EXPECT_TRUE(r.key >> 8 == NS_CODESET_SO || (V.op == AT5_OPERATOR_CODE && r.key == 0x7F));
+            continue;
+        }
         ASSERT_NE(r.area, nullptr);
         EXPECT_TRUE(r.df_spdu && r.df_ssdu);
         EXPECT_LE(uint32_t(r.capacity) * r.inst_size, r.area_size);
@@ -178,11 +192,14 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
         EXPECT_EQ(p.ie == nullptr, p.nb == 0);
         for (uint8_t k = 0; k < p.nb; ++k) {
             EXPECT_EQ(check_ie(p.ie[k].codeset, p.ie[k].id), RES_DONE) << int(p.ie[k].id);
-            EXPECT_NE(p.ie[k].prog, nullptr);
+            EXPECT_EQ(p.ie[k].prog == nullptr, p.ie[k].codeset == NS_CODESET_SO);
         }
     }
     EXPECT_EQ(codes.size(), size_t(T->mx_size_ssdu));
     std::set<uint8_t> types;
+    for (uint8_t i = 0; i < T->mx_size_spdu; ++i)
+        for (const ns_ie_so_row* r = T->tab_spdu[i].ie_so; r && r->id != NS_IE_END; ++r)
+            EXPECT_EQ(check_ie(NS_CODESET_SO, r->id), RES_DONE) << int(r->id);
     for (uint8_t i = 0; i < T->mx_size_spdu; ++i) {
         const ns_tab_spdu_row& m = T->tab_spdu[i];
         SCOPED_TRACE(int(m.type));
@@ -190,11 +207,15 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
         EXPECT_TRUE(m.itf >= 1 && m.itf <= 3);
         int prev = -1;
         for (const ns_ie_row* r = m.ie; r->id != NS_IE_END; ++r) {
+            // With the restart procedures off the restart indicator has no
+            // catalogue row: RESTART is refused before its elements.
+            if (r->id == 0x79 && T->spdu_param[14] == 0) continue;
             EXPECT_EQ(check_ie(r->codeset, r->id), RES_DONE) << int(r->id);
             int key = r->codeset * 256 + r->id;
             EXPECT_GE(key, prev);
             prev = key;
             EXPECT_LE(r->min, r->max);
+            EXPECT_GE(r->occ, 1);
             if (r->presence != 'C') continue;
             for (uint8_t dir : {NS_DIR_SPDU_DEC, NS_DIR_SPDU_ENC}) {
                 direction = dir;
@@ -210,7 +231,9 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
 INSTANTIATE_TEST_SUITE_P(NorthAmerica, NaTables, ::testing::Values(
     na_variant{"ni2", NI2_OPERATOR_CODE, use_ni2, ni2_prog::NI2_MSG_PROGS, ni2_prog::NI2_MSG_PROGS_NB,
                ni2_prog::NI2_SSDU_PROGS, ni2_prog::NI2_SSDU_PROGS_NB},
-    na_variant{"dms", DMS_OPERATOR_CODE, use_dms, dms_prog::DMS_MSG_PROGS, dms_prog::DMS_MSG_PROGS_NB, nullptr, 0}),
+    na_variant{"dms", DMS_OPERATOR_CODE, use_dms, dms_prog::DMS_MSG_PROGS, dms_prog::DMS_MSG_PROGS_NB, nullptr, 0},
+    na_variant{"at5", AT5_OPERATOR_CODE, use_at5, at5_prog::AT5_MSG_PROGS, at5_prog::AT5_MSG_PROGS_NB,
+               at5_prog::AT5_SSDU_PROGS, at5_prog::AT5_SSDU_PROGS_NB}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // Received from wire octets, then encoded again: the same octets.
@@ -296,6 +319,20 @@ struct bad_case {
     std::string errors;
 };
 
+// Each message received on a fresh event: its letters and result.
+template <size_t N> void received_as_listed(const bad_case (&cases)[N]) {
+    for (const bad_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core.itf = c.itf;
+        new_event('d');
+        uint8_t type = c.msg[c.msg[1] + 2] == 0 ? c.msg[c.msg[1] + 3] : c.msg[c.msg[1] + 2];
+        receiving(type);
+        decoded d = decode(c.msg);
+        EXPECT_EQ(d.errors, c.errors);
+        EXPECT_EQ(d.result, c.result);
+    }
+}
+
 TEST_F(Ni2, MalformedMessagesRecordTheirLetters) {
     const bytes setup = {0x08, 0x01, CR, 0x05};
     const bad_case cases[] = {
@@ -312,16 +349,7 @@ TEST_F(Ni2, MalformedMessagesRecordTheirLetters) {
         {"transfer rate 24 on a basic-rate access", NS_BRI,
          cat({setup, {0x04, 0x04, 0x88, 0x18, 0x82, 0xA1}, CHAN}), RES_FAILED, "W"},
     };
-    for (const bad_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        core.itf = c.itf;
-        new_event('d');
-        uint8_t type = c.msg[c.msg[1] + 2] == 0 ? c.msg[c.msg[1] + 3] : c.msg[c.msg[1] + 2];
-        receiving(type);
-        decoded d = decode(c.msg);
-        EXPECT_EQ(d.errors, c.errors);
-        EXPECT_EQ(d.result, c.result);
-    }
+    received_as_listed(cases);
 }
 
 // ---------------------------------------------------------------------------
@@ -483,16 +511,7 @@ TEST_F(Dms, MalformedMessagesRecordTheirLetters) {
         {"cause 16 with a diagnostic", NS_BRI, cat({disc, {0x08, 0x03, 0x80, 0x90, 0x01}}), RES_FAILED, "W"},
         {"escaped K_HOLD", NS_BRI, {0x08, 0x01, CR, 0x00, 0xFB}, RES_DONE, ""},
     };
-    for (const bad_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        core.itf = c.itf;
-        new_event('d');
-        uint8_t type = c.msg[c.msg[1] + 2] == 0 ? c.msg[c.msg[1] + 3] : c.msg[c.msg[1] + 2];
-        receiving(type);
-        decoded d = decode(c.msg);
-        EXPECT_EQ(d.errors, c.errors);
-        EXPECT_EQ(d.result, c.result);
-    }
+    received_as_listed(cases);
 }
 
 TEST_F(Dms, OptionalNumberOctetsAndFeatureRanges) {
@@ -571,4 +590,375 @@ TEST_F(Dms, PrimitivesWrittenAndReadBack) {
     bytes b = put_ssdu('B');
     core.itf = NS_BRI;
     EXPECT_EQ(get_ssdu('B', b).result, RES_FAILED);
+}
+
+// ---------------------------------------------------------------------------
+// AT&T 5ESS
+
+namespace {
+
+class At5 : public ::testing::Test {
+protected:
+    void SetUp() override { use_at5(); }
+};
+
+const bytes A_UUI = {0x7E, 0x03, 0x08, 'h', 'i'};             // protocol discriminator 8
+const bytes A_CALLING = {0x6C, 0x04, 0xC1, '5', '5', '5'};    // subscriber, plan 1
+const bytes A_LLC = {0x7C, 0x03, 0x88, 0x90, 0xA2};
+const bytes A_DATA_BC = {0x04, 0x03, 0x88, 0x90, 0xA2};        // unrestricted, one layer octet
+const bytes A_SIGNAL = {0x34, 0x01, 0x00};
+const bytes SHIFT6 = {0x96};                                   // locking shift to codeset 6
+const bytes A_DISPLAY = {0x28, 0x03, 'a', 'b', 'c'};
+const bytes A_DISPLAY_FLD = {0x3C, 0x04, 0x11, 0x02, 'd', 'f'};
+const bytes A_FEATURE_IND = {0x39, 0x07, 0x00, 0x01, 0x02, 0x05, 0x07, 0x10, 0x00};   // status 0, 3 items
+const bytes A_SEL_CA = {0x22, 0x01, 0x00};
+const bytes A_ADJUNCT = {0x3A, 0x01, 0x01};
+const bytes A_KEYPAD_CON = {0x32, 0x01, 0x01};
+const bytes A_DISPLAY_CON = {0x3B, 0x01, 0x10};
+const bytes A_ENDPOINT = {0x26, 0x02, 0x01, 0x81};
+const bytes A_DEST_CA = {0x25, 0x01, 0x02};
+const bytes A_OTHER_CR = {0x37, 0x01, 0x83};
+
+// Management information as the SPID registration sends it: protocol 3,
+// reference 0, class 0, type 1, value 1, parameter 1 with the SPID.
+bytes man_info(const char* spid) {
+    const std::string text(spid);
+    bytes e = {0x7A, uint8_t(6 + text.size()), 0x03, 0x80, 0x81, 0x81, 0x81, uint8_t(text.size())};
+    for (char c : text) e.push_back(uint8_t(c));
+    return e;
+}
+
+} // namespace
+
+TEST_F(At5, SizesParametersAndListIdentifiers) {
+    sizes_and_lists(AT5_OPERATOR_CODE, {8, 1, 0, 1, 2, 2, 2, 1, 1, 0, 1, 2, 0, 1, 0, 0});
+    EXPECT_EQ(find_tabl(127, 29), RES_DONE);     // signal values reach 127
+    EXPECT_EQ(find_tabx(15, 2, 7), RES_DONE);    // interworking: cause 127
+    EXPECT_EQ(find_tabx(2, 2, 0), RES_DONE);     // class 0: cause 2
+    ns_build_ie_table_2(0);
+    ns_build_ssdu_table_1(0);
+    EXPECT_EQ(tab_ie[4], AT5_TAB_IE);
+    EXPECT_EQ(tab_ssdu[4], AT5_TAB_SSDU);
+}
+
+TEST_F(At5, SendableMessagesRoundTrip) {
+    const wire_case cases[] = {
+        {0x01, NS_BRI, A_UUI},
+        {0x02, NS_BRI, CHAN},
+        {0x05, NS_BRI, cat({BC, CHAN, A_CALLING, CALLED, A_LLC, A_UUI})},
+        {0x05, NS_BRI, cat({A_DATA_BC, CHAN})},
+        {0x07, NS_BRI, A_UUI},
+        {0x0F, NS_BRI, {}},
+        {0x45, NS_BRI, cat({CAUSE, A_UUI})},
+        {0x4D, NS_BRI, CAUSE},
+        {0x5A, NS_BRI, cat({CAUSE, A_UUI})},
+        {0x7B, NS_BRI, CALLED},
+        {0x7D, NS_BRI, cat({CAUSE, STATE})},
+        {0xF7, NS_BRI, cat({SHIFT6, man_info("0123456789")})},
+        {0xF7, NS_BRI, cat({SHIFT6, man_info("01"), man_info("2345")})},
+    };
+    round_trips(cases);
+}
+
+// Messages and elements only this side sends, against octets written from
+// the tables.
+TEST_F(At5, SentOnlyMessagesAndElements) {
+    static uint8_t keypad[] = "*67";
+    struct scase {
+        const char* name;
+        uint8_t     type;
+        std::function<void()> fill;
+        bytes       body;
+    };
+    auto other_cr = [] {
+        set_ie_i(6, 0x37);
+        i_other_call_ref[0].flag_bit = 1;
+        i_other_call_ref[0].call_reference_value = 3;
+    };
+    auto chan = [] {
+        set_ie_i(0, 0x18);
+        ie_implicit_val_x(0, 0x18, 0);
+        i_chan_id[0].preferred_exclusive = 1;
+        i_chan_id[0].channel_selection = 1;
+    };
+    const scase cases[] = {
+        {"CONF", 0x90, other_cr, cat({SHIFT6, A_OTHER_CR})},
+        {"TRANS", 0x93, other_cr, cat({SHIFT6, A_OTHER_CR})},
+        {"DROP", 0x98, [] {}, {}},
+        {"HOLD", 0x9B, [] {}, {}},
+        {"ASSOC_ACK", 0x97, [] {}, {}},
+        {"RECONN", 0x9E, [&] { chan(); set_ie_i(0, 0x36); i_switchhook[0].hook_value = 1; },
+         {0x18, 0x01, 0x89, 0x36, 0x01, 0x01}},
+        // Answering a call (state 6): the channel and the capabilities go.
+        {"ALERTING with channel and terminal capabilities", 0x01, [&] {
+             core.calls[0].state = 6;
+             chan();
+             set_ie_i(0, 0x24);
+             ie_implicit_val_x(0, 0x24, 0);
+         },
+         {0x18, 0x01, 0x89, 0x24, 0x01, 0x02}},
+        {"INFORMATION with feature button and sending complete", 0x7B, [&] {
+             set_ie_i(0, 0x36);
+             i_switchhook[0].hook_value = 0;
+             set_ie_i(6, 0x38);
+             i_feature_act[0].button_type = 1;
+             i_feature_act[0].module_number = 2;
+             i_feature_act[0].button_number = 9;
+             set_ie_i(NS_CODESET_SO, 0x21);
+         }, {0x36, 0x01, 0x00, 0x96, 0x38, 0x02, 0x50, 0x09, 0xA1}},
+        {"INFORMATION with keypad: no feature activation", 0x7B, [&] {
+             set_ie_i(0, 0x2C);
+             i_keypad[0].length = 3;
+             i_keypad[0].text = keypad;
+             set_ie_i(6, 0x38);
+             i_feature_act[0].button_type = 1;
+             i_feature_act[0].module_number = 2;
+             i_feature_act[0].button_number = 9;
+         }, {0x2C, 0x03, '*', '6', '7'}},
+    };
+    for (const scase& c : cases) {
+        SCOPED_TRACE(c.name);
+        new_event('C');
+        sending(c.type);
+        c.fill();
+        encoded e = encode(c.type, send_ref(c.type));
+        ASSERT_EQ(e.result, RES_DONE) << error_letters();
+        EXPECT_EQ(hex(e.bytes), hex(cat({header(c.type), c.body})));
+    }
+
+    // SETUP with a keypad: the called number is left out and the call
+    // remembers the keypad for the evaluator.
+    new_event('C');
+    core.calls.clear();
+    add_call(internal_ref(CR, false), 0);
+    core.current = 0;
+    set_ie_i(0, 0x04);
+    ie_implicit_val_x(0, 0x04, 0);
+    set_ie_i(0, 0x2C);
+    i_keypad[0].length = 3;
+    i_keypad[0].text = keypad;
+    encoded e = encode(0x05, internal_ref(CR, false));
+    ASSERT_EQ(e.result, RES_DONE) << error_letters();
+    EXPECT_EQ(hex(e.bytes), hex(cat({header(0x05), BC, {0x2C, 0x03, '*', '6', '7'}})));
+    EXPECT_EQ(core.calls[0].wb[0], 1);
+    // A keypad in INFORMATION leaves the flag as it was.
+    core.calls[0].wb[0] = 0;
+    core.calls[0].state = 10;
+    new_event('C');
+    core.current = 0;
+    set_ie_i(0, 0x2C);
+    i_keypad[0].length = 3;
+    i_keypad[0].text = keypad;
+    ASSERT_EQ(encode(0x7B, internal_ref(CR, false)).result, RES_DONE) << error_letters();
+    EXPECT_EQ(core.calls[0].wb[0], 0);
+}
+
+// Received-only messages and elements, from octets written from the tables.
+TEST_F(At5, ReceivedOnlyMessagesDecode) {
+    struct rcase { uint8_t type; bytes body; };
+    const bytes disp = cat({A_DISPLAY, A_DISPLAY, A_DISPLAY_FLD});
+    const rcase cases[] = {
+        {0x01, cat({PROGRESS, A_SIGNAL, SHIFT6, disp})},
+        {0x03, cat({CAUSE, PROGRESS, A_SIGNAL, SHIFT6, disp})},
+        {0x0D, cat({CHAN, A_SIGNAL, SHIFT6, disp})},
+        {0x0F, cat({CHAN, A_SIGNAL, SHIFT6, A_DISPLAY, A_FEATURE_IND, A_DISPLAY_FLD})},
+        {0x45, cat({CAUSE, A_SIGNAL, SHIFT6, A_DISPLAY, A_ADJUNCT, A_DISPLAY_FLD})},
+        {0x4D, cat({CAUSE, A_SIGNAL, SHIFT6, A_SEL_CA, A_KEYPAD_CON, A_FEATURE_IND, A_ADJUNCT})},
+        {0x75, {}},
+        {0x7B, cat({CHAN, SHIFT6, A_SEL_CA, A_DEST_CA, A_KEYPAD_CON, A_FEATURE_IND, A_ADJUNCT, A_DISPLAY_CON})},
+        {0x91, cat({SHIFT6, A_DISPLAY, A_OTHER_CR})},
+        {0x92, cat({{0x08, 0x02, 0x80, 0x91}, SHIFT6, A_FEATURE_IND})},
+        {0x99, {}},
+        {0x9A, cat({SHIFT6, A_FEATURE_IND, A_DISPLAY_FLD})},
+        {0x9C, cat({SHIFT6, A_SEL_CA, A_FEATURE_IND, A_ADJUNCT})},
+        {0x9D, cat({CAUSE, SHIFT6, A_DISPLAY})},
+        {0x9F, cat({CHAN, A_SIGNAL})},
+        {0xB0, cat({CAUSE, SHIFT6, A_DISPLAY})},
+        {0x94, {}},
+        {0x95, cat({CAUSE, SHIFT6, A_FEATURE_IND})},
+        {0xB1, cat({A_SIGNAL, SHIFT6, A_DISPLAY})},
+        {0x96, cat({A_SIGNAL, SHIFT6, {0x21, 0x01, 0x05}, A_DEST_CA, A_ENDPOINT})},
+    };
+    for (const rcase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << int(c.type));
+        new_event('d');
+        receiving(c.type);
+        // CONF_ACK names the other call by its reference.
+        add_call(internal_ref(3, false), 10).conn_id = 7;
+        decoded d = decode(cat({header(c.type), c.body}));
+        EXPECT_EQ(d.errors, "");
+        EXPECT_EQ(d.result, RES_DONE);
+        if (c.type == 0x91) { EXPECT_EQ(i_other_call_ref[0].conn_id, 7); }
+    }
+    // The two displays and the feature items as decoded.
+    new_event('d');
+    receiving(0x01);
+    ASSERT_EQ(decode(cat({header(0x01), SHIFT6, A_DISPLAY, A_DISPLAY})).errors, "");
+    EXPECT_EQ(nb_ie_i(6, 0x28), 2);
+    new_event('d');
+    receiving(0x0F);
+    ASSERT_EQ(decode(cat({header(0x0F), SHIFT6, A_FEATURE_IND})).errors, "");
+    const ns_i_feature_ind& f = i_feature_ind[0];
+    EXPECT_EQ(f.item_index, 2);
+    EXPECT_EQ(hex({f.list_a[0], f.list_c[0], f.list_a[1], f.list_c[1], f.list_a[2], f.list_c[2]}),
+              hex({0x01, 0x02, 0x05, 0x07, 0x10, 0x00}));
+}
+
+TEST_F(At5, MalformedMessagesRecordTheirLetters) {
+    const bytes setup = {0x08, 0x01, CR, 0x05};
+    const bytes conn_ack = {0x08, 0x01, CR, 0x0F, 0x96};
+    auto feature = [](uint8_t status, std::initializer_list<uint8_t> items) {
+        bytes e = {0x39, 0, status};
+        e.insert(e.end(), items);
+        e[1] = uint8_t(e.size() - 2);
+        return e;
+    };
+    bytes items84, items85;
+    for (int i = 0; i < 84; ++i) { items84.push_back(uint8_t(i + 1)); items84.push_back(0x27); }
+    items85 = items84;
+    items85.push_back(100);
+    items85.push_back(0x01);
+    auto fi = [](const bytes& items) { return cat({{0x39, uint8_t(items.size() + 1), 0x01}, items}); };
+    auto man = [](std::initializer_list<uint8_t> params) {
+        bytes e = {0x7A, 0, 0x03, 0x80, 0x81, 0x81};
+        e.insert(e.end(), params);
+        e[1] = uint8_t(e.size() - 2);
+        return cat({{0x08, 0x01, CR, 0x00, 0xF7, 0x96}, e});
+    };
+    const bad_case cases[] = {
+        {"CONF_ACK without other call reference", NS_BRI, {0x08, 0x01, CR, 0x00, 0x91}, RES_FAILED, "Q"},
+        {"RESTART with a row but no restart procedures", NS_BRI, cat({{0x08, 0x01, 0x00, 0x46}, RESTART_ALL}),
+         RES_FAILED, "M"},
+        {"SETUP with a keypad, a sent-only element", NS_BRI, cat({setup, BC, CHAN, {0x2C, 0x01, '1'}}), RES_FAILED, "P"},
+        {"management information: empty parameter list", NS_BRI, man({}), RES_DONE, ""},
+        {"management information: identifier 5 with a value only", NS_BRI, man({0x85, 0x01, 0x00}), RES_FAILED, "W"},
+        {"management information: identifiers 2 then 1", NS_BRI,
+         man({0x82, 0x02, 0x01, 0x81, 0x81, 0x01, '1'}), RES_FAILED, "W"},
+        {"management information: ten digits, then parameter 2", NS_BRI,
+         man({0x81, 0x0A, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 0x82, 0x02, 0x01, 0x81}), RES_DONE, ""},
+        {"management information: a SPID of 21 characters", NS_BRI,
+         man({0x81, 21, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', '6', '7',
+              '8', '9', '0'}), RES_FAILED, "W"},
+        {"feature indication, status 1, 84 items", NS_BRI, cat({conn_ack, fi(items84)}), RES_DONE, ""},
+        {"feature indication, status 1, 85 items", NS_BRI, cat({conn_ack, fi(items85)}), RES_FAILED, "X"},
+        {"feature indication, status 0, item 0xFD", NS_BRI, cat({conn_ack, feature(0, {0xFD, 0x01})}), RES_FAILED, "X"},
+        {"feature indication, status 2, leading values and items", NS_BRI,
+         cat({conn_ack, feature(2, {0x01, 0xFE, 0x00, 0xFF})}), RES_DONE, ""},
+        {"feature indication, status 2, leading value 0", NS_BRI, cat({conn_ack, feature(2, {0x00, 0x01, 0x05})}),
+         RES_FAILED, "X"},
+        {"feature indication, status 7", NS_BRI, cat({conn_ack, feature(7, {0x01})}), RES_DONE, ""},
+        {"feature indication, status 3", NS_BRI, cat({conn_ack, feature(3, {0x01})}), RES_FAILED, "X"},
+        {"selected call appearance 255", NS_BRI, {0x08, 0x01, CR, 0x4D, 0x08, 0x02, 0x80, 0x90, 0x96, 0x22, 0x01, 0xFF},
+         RES_FAILED, "X"},
+        {"escaped CONNECT", NS_BRI, {0x08, 0x01, CR, 0x00, 0x07}, RES_FAILED, "M"},
+        {"MANAGEMENT INFORMATION without its element", NS_BRI, {0x08, 0x01, CR, 0xF7}, RES_FAILED, "Q"},
+    };
+    received_as_listed(cases);
+}
+
+// Value checks and the other call reference, straight on the procedures.
+TEST_F(At5, CallAppearancesAndOtherCallReference) {
+    uint8_t octets[4] = {0, 0, 0, 0};
+    uint8_t field = 0;
+    direction = NS_DIR_SPDU_DEC;
+    p_ie = octets;
+    p_ie_end = octets + 1;
+    EXPECT_EQ(at5_check_sca_spdu(&field), RES_DONE);       // 0 from the network
+    EXPECT_EQ(p_ie, octets + 1);
+    p_ie = octets;
+    EXPECT_EQ(at5_check_1_254_spdu(&field), RES_FAILED);
+    direction = NS_DIR_SPDU_ENC;
+    p_spdu_end = octets + 4;
+    p_ie = octets;
+    field = 0;
+    EXPECT_EQ(at5_check_sca_spdu(&field), RES_FAILED);     // never 0 from us
+    EXPECT_EQ(at5_check_1_254_spdu(&field), RES_FAILED);
+    field = 254;
+    EXPECT_EQ(at5_check_sca_spdu(&field), RES_DONE);
+    EXPECT_EQ(octets[0], 254);
+
+    // INFORMATION's other call reference is sent only; CONF_ACK's names a
+    // call that does not exist: refused, and the current call is unchanged.
+    new_event('d');
+    receiving(0x91);
+    decoded d = decode(cat({header(0x91), SHIFT6, {0x37, 0x01, 0x89}}));
+    EXPECT_EQ(d.result, RES_FAILED);
+    EXPECT_EQ(d.errors, "W");
+    EXPECT_EQ(core.current, 0);
+    EXPECT_EQ(i_call_ref, internal_ref(CR, true));
+}
+
+TEST_F(At5, PrimitivesWrittenAndReadBack) {
+    // CONN_IN for speech: the capability, then seven absent octets.
+    core.ces = 0;
+    core.subscription = 2;              // key system: call appearances
+    ASSERT_EQ(decode(cat({header(0x05), BC, CHAN, CALLED, SHIFT6, A_SEL_CA, A_DISPLAY, A_DISPLAY})).errors, "");
+    bytes b = put_ssdu('a');
+    ASSERT_FALSE(b.empty()) << error_letters();
+    EXPECT_EQ(hex(bytes(b.begin() + b[0] + 1, b.begin() + b[0] + 9)), hex({0, 255, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(b[b[8] + 1], 0);           // selected call appearance 0 reaches call control
+    // Both displays, chained; the second ends the chain.
+    ASSERT_NE(b[13], 0);
+    ASSERT_NE(b[b[13]], 0);
+    EXPECT_EQ(hex(bytes(b.begin() + b[b[13]] + 1, b.begin() + b[b[13]] + 6)), hex({4, 'a', 'b', 'c', 0}));
+    EXPECT_EQ(b[b[b[13]]], 0);
+    // Capability 8 with one layer octet.
+    new_event('d');
+    receiving(0x05);
+    ASSERT_EQ(decode(cat({header(0x05), A_DATA_BC, CHAN})).errors, "");
+    b = put_ssdu('a');
+    EXPECT_EQ(hex(bytes(b.begin() + b[0] + 1, b.begin() + b[0] + 9)), hex({8, 0, 16, 1, 1, 2, 255, 255}));
+    // Feature indication, status 0, three items: the last index, then the items.
+    new_event('d');
+    receiving(0x7B);
+    ASSERT_EQ(decode(cat({header(0x7B), SHIFT6, A_FEATURE_IND})).errors, "");
+    b = put_ssdu('e');
+    ASSERT_FALSE(b.empty()) << error_letters();
+    EXPECT_EQ(hex(bytes(b.begin() + b[4] + 1, b.begin() + b[4] + 11)),
+              hex({0, 0, 0, 2, 0x01, 0x02, 0x05, 0x07, 0x10, 0x00}));
+
+    // CONN_RQ read back from the body written for it, then the same body.
+    struct pcase { uint8_t type; bytes body; uint8_t req; };
+    const pcase cases[] = {
+        {0x05, cat({A_DATA_BC, CHAN, A_CALLING, CALLED, A_LLC, A_UUI}), 'A'},
+        {0x07, A_UUI, 'B'},
+        {0x45, cat({CAUSE, A_UUI}), 'C'},
+        {0x5A, cat({CAUSE, A_UUI}), 'D'},
+        {0x7B, CALLED, 'E'},
+    };
+    for (const pcase& c : cases) {
+        SCOPED_TRACE(char(c.req));
+        new_event('d');
+        receiving(c.type);
+        ASSERT_EQ(decode(cat({header(c.type), c.body})).errors, "");
+        uint8_t r = 0;
+        bytes req = put_ssdu(c.req, &r);
+        ASSERT_EQ(r, RES_DONE) << error_letters();
+        decoded g = get_ssdu(c.req, req);
+        EXPECT_EQ(g.errors, "");
+        EXPECT_EQ(hex(put_ssdu(c.req)), hex(req));
+        if (c.req != 'C') continue;
+        // A user-user character with bit 8 set is refused from call control.
+        uint8_t* t = std::search(req.data(), req.data() + req.size(), reinterpret_cast<const uint8_t*>("hi"),
+                                 reinterpret_cast<const uint8_t*>("hi") + 2);
+        ASSERT_NE(t, req.data() + req.size());
+        *t = 0xE8;
+        decoded bad = get_ssdu('C', req);
+        EXPECT_EQ(bad.errors, "d");
+        EXPECT_EQ(bad.result, RES_FAILED);
+    }
+
+    // INFO_RQ naming another call by its connection identifier.
+    bytes info = {0, 0, 0, 8, 0, 0, 0, 0, 0, 7, 0, 0};
+    core.calls.clear();
+    add_call(internal_ref(CR, false), 10);
+    decoded g = get_ssdu('E', info);
+    EXPECT_EQ(g.result, RES_FAILED);
+    EXPECT_EQ(g.errors, "b");
+    add_call(internal_ref(3, false), 10).conn_id = 7;
+    g = get_ssdu('E', info);
+    ASSERT_EQ(g.result, RES_DONE) << g.errors;
+    EXPECT_EQ(core.current, -1);        // no call was current, none is
+    EXPECT_EQ(i_other_call_ref[0].flag_bit, 0);
+    EXPECT_EQ(i_other_call_ref[0].call_reference_value, 3);
 }

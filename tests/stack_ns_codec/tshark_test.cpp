@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -139,13 +140,24 @@ TEST(Tshark, NorthAmericanMessagesAreWellFormed) {
     const bytes setup_in = {0x08, 0x01, 0x05, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA2, 0x18, 0x01, 0x89,
                             0x34, 0x01, 0x00, 0x70, 0x04, 0x80, '1', '2', '3'};   // dial tone, received only
     const bytes disc_in = {0x08, 0x01, 0x05, 0x45, 0x08, 0x02, 0x80, 0x90};
-    for (auto use : {use_ni2, use_dms}) {
+    for (auto use : {use_ni2, use_dms, use_at5}) {
         use();
         core.ces = 0;
         new_event('d');
         ASSERT_EQ(decode(setup_in).errors, "");
+        if (use == use_at5) {
+            // A key-system call: its origination call appearance, codeset 6.
+            core.subscription = 2;
+            set_ie_i(6, 0x23);
+            i_ori_call_appear[0].call_appearance_number = 1;
+        }
         encoded setup = encode(0x05, internal_ref(5, false));
         ASSERT_EQ(setup.result, RES_DONE) << error_letters();
+        if (use == use_at5) {
+            const bytes tail = {0x96, 0x23, 0x01, 0x01};
+            ASSERT_GE(setup.bytes.size(), tail.size());
+            EXPECT_TRUE(std::equal(tail.begin(), tail.end(), setup.bytes.end() - 4)) << hex(setup.bytes);
+        }
 
         core.ces = 1;
         new_event('C');
