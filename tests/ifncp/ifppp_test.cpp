@@ -1391,6 +1391,24 @@ TEST_F(CcpPeer, EmptyRequestOrRejectCloses)
     }
 }
 
+// A peer that offers Deflate and BSD-Compress only and does not know Stac:
+// each side rejects the other's options, CCP ends closed and what the
+// peer sends for CCP afterwards goes back to lcp for a Protocol-Reject.
+TEST_F(CcpPeer, DeflateAndBsdOnlyPeer)
+{
+    const std::string offer("\x1a\x04\x78\x00\x18\x04\x78\x00\x15\x03\x2f", 11);
+    EXPECT_EQ(packet(1, 1, offer), std::vector<std::string>{ccp(4, 1, offer)});
+    std::vector<std::string> f = packet(4, req_id, stac());
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(static_cast<uint8_t>(f[0][4]), 5) << "Terminate-Request";
+    EXPECT_TRUE(packet(1, 2, "").empty()) << "its empty request while we close";
+    EXPECT_TRUE(packet(6, static_cast<uint8_t>(f[0][5]), "").empty());
+    f = packet(1, 3, "");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].substr(0, 14), "M_PROTO:" + std::string("\x00\x00\x00\x03\x80\xfd", 6));
+    EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_FINISH}) << "never up";
+}
+
 // lcp tells of the peer's Protocol-Reject of CCP: CCP stops.
 TEST_F(CcpPeer, ProtocolRejectStopsCcp)
 {
