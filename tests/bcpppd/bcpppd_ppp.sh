@@ -92,6 +92,7 @@ up)
     for _ in \$(seq 1 50); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge 2 ] && break; sleep 0.1; done
     echo ipcp=\$(count 'process_ppp_msg: IP_NCP up')
     kill -TERM \$cap; wait \$cap
+    for _ in \$(seq 1 50); do ip route show | grep -q '^default' && break; sleep 0.1; done
     ip route show > /tmp/routes.up
     cat /tmp/routes.up | sed 's/^/route: /'
     kill -TERM \$p; gone \$p && echo ended
@@ -125,6 +126,7 @@ inactivity_timeout 8' 'inactivity_timeout 8'
     ipcp_up() { for _ in \$(seq 1 100); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge \$1 ] && return 0; sleep 0.1; done; return 1; }
     send 9
     ipcp_up 2 || echo 'no first IPCP'
+    for _ in \$(seq 1 50); do ip route show | grep -q '^default' && break; sleep 0.1; done
     ip route show | grep -q '^default' && echo 'default route up'
     wait_for 'disconnect: disconnected connection(s) from  ifppp0' 150 || echo 'no idle clear'
     for _ in \$(seq 1 50); do [ \$(count 'terminate_path: TERMINATED') -ge 2 ] && break; sleep 0.1; done

@@ -76,6 +76,8 @@ ppp_up() {  # LOCAL PEER: ifppp0 configured and up, bcpppd started
     BCPPPD=$(daemon_pid)
 }
 ppp_down() { kill -TERM "$BCPPPD" 2>/dev/null; gone "$BCPPPD"; }
+# the daemon adds the default route once IPCP is up, maybe after the first reply
+default_wait() { local n=50; until ip route show | grep -q '^default'; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
 SH
 
 ppp_sites_start() {
@@ -128,6 +130,7 @@ ping)
   run_site_b
   run_site_a '
 ping -n -c 3 -w 30 10.1.0.2 > $W/ping1.out 2>&1
+default_wait
 ip route show > $W/routes.up
 log_wait "disconnect: disconnected connection(s) from  ifppp0" 30
 log_wait "terminate_path: TERMINATED" 10
@@ -135,6 +138,7 @@ sleep 0.5
 ip route show > $W/routes.idle
 ip addr show ifppp0 > $W/addr.idle
 ping -n -c 2 -w 30 10.1.0.2 > $W/ping2.out 2>&1
+default_wait
 ip route show > $W/routes.again
 ppp_down
 ip route show > $W/routes.term'
