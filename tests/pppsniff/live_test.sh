@@ -1,0 +1,51 @@
+#!/bin/bash
+# pppsniff as a process on the trace device of a lab site's streamhost
+# (lcp and pppctl loaded) while two links back to back bring LCP up,
+# authenticate (CHAP and PAP), run IPCP and carry an IP packet; tshark,
+# reading the same frames from a capture, agrees with each line.
+# usage: live_test.sh BUILDDIR WORKDIR
+set -u
+if [ "${1:-}" != --inner ]; then
+    BUILD=$1 WORK=$2
+    rm -rf "$WORK"; mkdir -p "$WORK"
+    K=$BUILD/lib/kernel
+    exec "$BUILD/bin/labsite" --dir "$WORK/site" --timeout 100 --env "R=$WORK/site/run" \
+        --streamhost-args "--module $K/lcp.so --module $K/pppctl.so --module $K/ifppp.so" -- bash "$0" --inner
+fi
+FAILS=0
+fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
+pass() { echo "ok: $*"; }
+mkdir -p "$R"
+pppsniff a_0 warm > "$R/a.out" 2> "$R/a.err" & A=$!
+pppsniff > "$R/all.out" 2> "$R/all.err" & ALL=$!
+pppsniff_pair "$R/a.pcap" a_0 "$R/go" > "$R/pair.out" 2>&1 & P=$!
+# Both readers listen once each has shown a frame of the warm-up link.
+for _ in $(seq 100); do
+    grep -q ' warm Send: ' "$R/a.out" && grep -q ' warm Send: ' "$R/all.out" && break
+    sleep 0.1
+done
+touch "$R/go"
+wait $P; prc=$?
+sleep 0.3
+kill $A $ALL; wait $A $ALL 2>/dev/null
+[ $prc -eq 0 ] && pass "LCP, authentication, IPCP up and an IP packet across" ||
+    { fail "the links: status $prc"; cat "$R/pair.out"; }
+[ ! -s "$R/a.err" ] && [ ! -s "$R/all.err" ] && pass "nothing on pppsniff's standard error" ||
+    fail "pppsniff said: $(cat "$R/a.err" "$R/all.err")"
+if pppsniff_oracle "$R/a.out" "$R/a.pcap" a_0 > "$R/oracle.out"; then pass "tshark agrees with every line of a_0"
+else fail "tshark disagrees:"; cat "$R/oracle.out"; fi
+read -r _ n _ lcp _ pap _ chap _ ipcp _ <<< "$(tail -1 "$R/oracle.out")"
+[ "${lcp:-0}" -ge 6 ] && [ "${pap:-0}" -ge 2 ] && [ "${chap:-0}" -ge 3 ] && [ "${ipcp:-0}" -ge 4 ] &&
+    pass "compared: $(tail -1 "$R/oracle.out")" || fail "too few packets: $(tail -1 "$R/oracle.out")"
+# Without a name every link's frames are shown, each decoded.
+for l in a_0 b_0; do
+    grep -q "^[0-9:]*: $l Send: NCP Packet Internet Protocol Config Ack " "$R/all.out" &&
+        grep -q "^[0-9:]*: $l Send: Internet Protocol Packet \|^[0-9:]*: $l Recv: Internet Protocol Packet " "$R/all.out" &&
+        pass "$l in the unfiltered trace" || fail "$l missing from the unfiltered trace"
+done
+grep -E 'Unknown|Incorrect|Invalid' "$R/all.out" && fail "frames the decoders did not know"
+[ "$(grep -c '^[0-9:]*: a_0 ' "$R/all.out")" -eq "$(grep -c '^[0-9:]*: a_0 ' "$R/a.out")" ] &&
+    pass "the filter keeps every frame of a_0" || fail "the two readers saw a different number of a_0's frames"
+[ $FAILS -eq 0 ] && rm -rf "$R"
+echo "$FAILS failed"
+[ $FAILS -eq 0 ]
