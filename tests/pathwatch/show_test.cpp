@@ -1,12 +1,14 @@
 // What the monitor shows of path records: the lines of each link state,
 // direction and option, the rate column, hidden and inactive links; the
 // checks of a reply; the command line.
+#include "fuzz_entry.h"
 #include "path_table.h"
 #include "pathwatch_show.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -160,6 +162,34 @@ TEST(PathwatchShow, RepliesChecked)
     EXPECT_EQ(take(r[1], 2664, true, text), pathwatch::Reply::short_);
     EXPECT_EQ(text, "reply of 2664 or more bytes, not 2664: not shown\n");
     EXPECT_EQ(take(r[1], 2663, false, text), pathwatch::Reply::short_);
+}
+
+// Replies of random records (states, directions, rates and texts of any
+// bytes), as the fuzz entry sees them.
+TEST(PathwatchShow, RandomRepliesStayInTheirLines)
+{
+    std::mt19937 rng(2664);
+    std::vector<uint8_t> m(pathwatch::STATS_MSG_LEN);
+    for (int i = 0; i < 3000; ++i) {
+        for (auto &b : m)
+            b = static_cast<uint8_t>(rng());
+        m[0] = m[1] = 0;
+        m[2] = 0x11;
+        m[3] = 0;
+        auto word = [&](size_t off, uint32_t v) {
+            for (int k = 0; k < 4; ++k)
+                m[8 + off + size_t(k)] = uint8_t(v >> (24 - 8 * k));
+        };
+        if (rng() % 4) {
+            word(offsetof(bcp_path_t, type), 0);
+            for (size_t l = 0; l < BCP_MAXLINKS; ++l) {
+                word(offsetof(bcp_path_t, link_state) + 4 * l, rng() % 11);
+                word(offsetof(bcp_path_t, direction) + 4 * l, rng() % 4);
+            }
+        }
+        int len = rng() % 8 ? int(m.size()) : int(rng() % m.size());
+        pathwatch_fuzz_one(m.data(), size_t(len));
+    }
 }
 
 TEST(PathwatchShow, RequestAndHeads)
