@@ -1,7 +1,7 @@
 #!/bin/bash
 # pppsniff as a process on the trace device of a lab site's streamhost
 # (lcp and pppctl loaded) while two links back to back bring LCP up,
-# authenticate (CHAP and PAP), run IPCP and carry an IP packet; tshark,
+# authenticate (CHAP and PAP), run CCP and IPCP and carry an IP packet; tshark,
 # reading the same frames from a capture, agrees with each line.
 # usage: live_test.sh BUILDDIR WORKDIR
 set -u
@@ -34,8 +34,11 @@ kill $A $ALL; wait $A $ALL 2>/dev/null
     fail "pppsniff said: $(cat "$R/a.err" "$R/all.err")"
 if pppsniff_oracle "$R/a.out" "$R/a.pcap" a_0 > "$R/oracle.out"; then pass "tshark agrees with every line of a_0"
 else fail "tshark disagrees:"; cat "$R/oracle.out"; fi
-read -r _ n _ lcp _ pap _ chap _ ipcp _ <<< "$(tail -1 "$R/oracle.out")"
+read -r _ _ _ lcp _ pap _ chap _ ipcp _ ccp _ <<< "$(tail -1 "$R/oracle.out")"
+want_ccp=0
+grep -q '^ccp started$' "$R/pair.out" && want_ccp=2
 [ "${lcp:-0}" -ge 6 ] && [ "${pap:-0}" -ge 2 ] && [ "${chap:-0}" -ge 3 ] && [ "${ipcp:-0}" -ge 4 ] &&
+    [ "${ccp:-0}" -ge $want_ccp ] &&
     pass "compared: $(tail -1 "$R/oracle.out")" || fail "too few packets: $(tail -1 "$R/oracle.out")"
 # Without a name every link's frames are shown, each decoded.
 for l in a_0 b_0; do

@@ -1,7 +1,7 @@
 // Two lcp links back to back on the pair driver of a running streamhost,
 // playing the daemon: LCP up with CHAP one way and PAP the other, then
-// both linked under pppctl's interfaces 0 and 1, IPCP up and one IP packet
-// across. Every frame that the trace device shows for the link NAME goes
+// both linked under pppctl's interfaces 0 and 1, CCP (where pppctl has it)
+// and IPCP up, and one IP packet across. Every frame that the trace device shows for the link NAME goes
 // into a capture (link type 204), for the decoder's oracle.
 //
 //   pppsniff_pair PCAP NAME GO_FILE
@@ -280,6 +280,31 @@ int main(int argc, char **argv)
             ppp_put16(sb.data() + off, 1500);
         must(ctl, IFPPP_SET_BUNDLE, sb, "IFPPP_SET_BUNDLE");
     }
+    // As the daemon does it: CCP (Stac LZS, history 1, sequence check)
+    // configured and started, then IPCP. A pppctl without CCP refuses it.
+    bool ccp = true;
+    for (uint32_t u = 0; u < 2 && ccp; u++) {
+        Bytes b = ifppp_head(IFPPP_SET_NCP_CONF, u, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(b.data() + 12, PPP_PROTO_CCP);
+        ppp_put32(b.data() + 16 + 4, 100);
+        ppp_put32(b.data() + 16 + 176, 1);
+        ppp_put16(b.data() + 16 + 184, 1);
+        b[16 + 186] = 3;
+        b[16 + 187] = 3;
+        if (command(ctl, IFPPP_SET_NCP_CONF, b) < 0) {
+            if (errno != EINVAL)
+                die("IFPPP_SET_NCP_CONF CCP");
+            ccp = false;
+            break;
+        }
+        for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
+            Bytes e = ifppp_head(IFPPP_NCP_EVENT, u, IFPPP_NCP_EVENT_SIZE);
+            ppp_put32(e.data() + 16, PPP_PROTO_CCP);
+            ppp_put32(e.data() + 20, code);
+            must(ctl, IFPPP_NCP_EVENT, e, "IFPPP_NCP_EVENT CCP");
+        }
+    }
+    printf(ccp ? "ccp started\n" : "no ccp in pppctl\n");
     const uint32_t addr[2] = {0x0a010001, 0x0a010002};   // 10.1.0.1, 10.1.0.2
     for (uint32_t u = 0; u < 2; u++) {
         Bytes b = ifppp_head(IFPPP_SET_NCP_CONF, u, IFPPP_NCP_CONF_SIZE);
@@ -298,18 +323,23 @@ int main(int argc, char **argv)
             ppp_put32(b.data() + 20, code);
             must(ctl, IFPPP_NCP_EVENT, b, "IFPPP_NCP_EVENT");
         }
-    bool up[2] = {false, false};
-    for (time_t end = time(nullptr) + 10; !(up[0] && up[1]) && time(nullptr) <= end;) {
+    // TL_UP of IPCP, and of CCP when it runs, on both interfaces.
+    bool up[2][2] = {{false, false}, {!ccp, !ccp}};
+    auto all_up = [&] { return up[0][0] && up[0][1] && up[1][0] && up[1][1]; };
+    for (time_t end = time(nullptr) + 10; !all_up() && time(nullptr) <= end;) {
         std::string c, d;
-        if (next_msg(ctl, 200, c, d) && be32(c, 0) == IFPPP_EVENT_IND && be32(d, 0) == TL_UP &&
-            be32(d, 4) == PPP_PROTO_IPCP && be32(c, 8) < 2)
-            up[be32(c, 8)] = true;
+        if (!next_msg(ctl, 200, c, d) || be32(c, 0) != IFPPP_EVENT_IND || be32(d, 0) != TL_UP || be32(c, 8) > 1)
+            continue;
+        if (be32(d, 4) == PPP_PROTO_IPCP)
+            up[0][be32(c, 8)] = true;
+        else if (be32(d, 4) == PPP_PROTO_CCP)
+            up[1][be32(c, 8)] = true;
     }
-    if (!(up[0] && up[1])) {
+    if (!all_up()) {
         errno = ETIMEDOUT;
-        die("IPCP up");
+        die(up[0][0] && up[0][1] ? "CCP up" : "IPCP up");
     }
-    printf("ipcp up\n");
+    printf(ccp ? "ipcp and ccp up\n" : "ipcp up\n");
 
     // One ICMP echo request from interface 0 reaches interface 1.
     const uint8_t pkt[] = {0x45, 0, 0, 28, 0, 1, 0, 0, 64, 1, 0, 0, 10, 1, 0, 1, 10, 1, 0, 2, 8, 0, 0xf7, 0xfe, 0, 1, 0, 0};
