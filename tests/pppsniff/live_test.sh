@@ -43,10 +43,12 @@ grep -q '^ccp started$' "$R/pair.out" && want_ccp=2
 # Without a name every link's frames are shown, each decoded.
 for l in a_0 b_0; do
     grep -q "^[0-9:]*: $l Send: NCP Packet Internet Protocol Config Ack " "$R/all.out" &&
-        grep -q "^[0-9:]*: $l Send: Internet Protocol Packet \|^[0-9:]*: $l Recv: Internet Protocol Packet " "$R/all.out" &&
+        grep -Eq "^[0-9:]*: $l (Send|Recv): (Internet Protocol|Compressed) Packet " "$R/all.out" &&
         pass "$l in the unfiltered trace" || fail "$l missing from the unfiltered trace"
 done
-grep -E 'Unknown|Incorrect|Invalid' "$R/all.out" && fail "frames the decoders did not know"
+# (A packet inside a Protocol-Reject is decoded as LCP whatever its protocol.)
+awk '!/^\t/ { rej = 0 } /^\t  Rejected Packet:/ { rej = 1 } !rej' "$R/all.out" | grep -E 'Unknown|Incorrect|Invalid' &&
+    fail "frames the decoders did not know"
 [ "$(grep -c '^[0-9:]*: a_0 ' "$R/all.out")" -eq "$(grep -c '^[0-9:]*: a_0 ' "$R/a.out")" ] &&
     pass "the filter keeps every frame of a_0" || fail "the two readers saw a different number of a_0's frames"
 [ $FAILS -eq 0 ] && rm -rf "$R"

@@ -82,12 +82,12 @@ const OptText opt_texts[] = {
 // tshark's columns.
 enum Col {
     DIR, PROTO, CODE, ID, LEN, PAP_CODE, PAP_ID, PAP_LEN, CHAP_CODE, CHAP_ID, CHAP_LEN, LCP_TYPES, LCP_MRU,
-    LCP_MAGIC, LCP_AUTH, IPCP_TYPES, IPCP_ADDR, IPCP_COMP, IPCP_MAXSLOT, NCOLS
+    LCP_MAGIC, LCP_AUTH, LCP_REJ_PROTO, IPCP_TYPES, IPCP_ADDR, IPCP_COMP, IPCP_MAXSLOT, NCOLS
 };
 const char *const fields[NCOLS] = {
     "ppp.direction", "ppp.protocol", "ppp.code", "ppp.identifier", "ppp.length", "pap.code", "pap.identifier",
     "pap.length", "chap.code", "chap.identifier", "chap.length", "lcp.opt.type", "lcp.opt.mru",
-    "lcp.opt.magic_number", "lcp.opt.auth_protocol", "ipcp.opt.type", "ipcp.opt.ip_address",
+    "lcp.opt.magic_number", "lcp.opt.auth_protocol", "lcp.rej_proto", "ipcp.opt.type", "ipcp.opt.ip_address",
     "ipcp.opt.compress_proto", "ipcp.opt.max_slot_id",
 };
 
@@ -224,8 +224,11 @@ Result compare(const std::vector<std::string> &lines, const std::string &pcap)
             fail(i, std::string("tshark: ") + way + name->text);
             continue;
         }
+        // The packet inside a Protocol-Reject is decoded as LCP whatever its
+        // protocol: what that finds odd is no fault of the frame.
+        const std::string own = line.substr(0, line.find("\n\t  Rejected Packet:"));
         for (const char *bad : {"Unknown", "Incorrect", "Invalid"})
-            if (line.find(bad) != std::string::npos)
+            if (own.find(bad) != std::string::npos)
                 fail(i, std::string("\"") + bad + "\" in the line");
         int base = proto == 0xc023 ? PAP_CODE : proto == 0xc223 ? CHAP_CODE : CODE;
         switch (proto) {
@@ -262,9 +265,13 @@ Result compare(const std::vector<std::string> &lines, const std::string &pcap)
             fail(i, "identifier, tshark " + col[static_cast<size_t>(base) + 1]);
         if (std::to_string(std::stoi(m[2], nullptr, 16)) != first_of(base + 2))
             fail(i, "length, tshark " + col[static_cast<size_t>(base) + 2]);
+        std::smatch v;
+        if (proto == 0xc021 && code == 8 &&
+            !(std::regex_search(line, v, std::regex("Rejected Protocol: ([0-9a-f]{4}) ")) &&
+              "0x" + v[1].str() == col[LCP_REJ_PROTO]))
+            fail(i, "rejected protocol, tshark " + col[LCP_REJ_PROTO]);
         if (code < 1 || code > 4 || proto == 0xc023 || proto == 0xc223 || proto == 0x80fd)
             continue;   // options: configure packets of LCP and IPCP (CCP's are not decoded)
-        std::smatch v;
         if (proto == 0xc021) {
             if (join(shown_types(line, proto)) != known_types(col[LCP_TYPES], proto))
                 fail(i, "LCP options, tshark " + col[LCP_TYPES]);

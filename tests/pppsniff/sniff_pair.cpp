@@ -280,8 +280,10 @@ int main(int argc, char **argv)
             ppp_put16(sb.data() + off, 1500);
         must(ctl, IFPPP_SET_BUNDLE, sb, "IFPPP_SET_BUNDLE");
     }
-    // As the daemon does it: CCP (Stac LZS, history 1, sequence check)
-    // configured and started, then IPCP. A pppctl without CCP refuses it.
+    // CCP (Stac LZS, history 1, sequence check) configured on both
+    // interfaces before either starts it, so that neither side's first
+    // request meets an interface without CCP; then IPCP. A pppctl without
+    // CCP refuses it.
     bool ccp = true;
     for (uint32_t u = 0; u < 2 && ccp; u++) {
         Bytes b = ifppp_head(IFPPP_SET_NCP_CONF, u, IFPPP_NCP_CONF_SIZE);
@@ -295,15 +297,15 @@ int main(int argc, char **argv)
             if (errno != EINVAL)
                 die("IFPPP_SET_NCP_CONF CCP");
             ccp = false;
-            break;
         }
-        for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
+    }
+    for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE})
+        for (uint32_t u = 0; u < 2 && ccp; u++) {
             Bytes e = ifppp_head(IFPPP_NCP_EVENT, u, IFPPP_NCP_EVENT_SIZE);
             ppp_put32(e.data() + 16, PPP_PROTO_CCP);
             ppp_put32(e.data() + 20, code);
             must(ctl, IFPPP_NCP_EVENT, e, "IFPPP_NCP_EVENT CCP");
         }
-    }
     printf(ccp ? "ccp started\n" : "no ccp in pppctl\n");
     const uint32_t addr[2] = {0x0a010001, 0x0a010002};   // 10.1.0.1, 10.1.0.2
     for (uint32_t u = 0; u < 2; u++) {
