@@ -26,7 +26,14 @@ for _ in $(seq 100); do
 done
 touch "$R/go"
 wait $P; prc=$?
-sleep 0.3
+# The readers are through once they show as many frames of a_0 as the capture holds.
+n=$(sed -n 's/^frames //p' "$R/pair.out")
+for _ in $(seq 100); do
+    [ "$(grep -c '^[0-9:]*: a_0 ' "$R/a.out")" -ge "${n:-0}" ] &&
+        [ "$(grep -c '^[0-9:]*: a_0 ' "$R/all.out")" -ge "${n:-0}" ] && break
+    sleep 0.1
+done
+sleep 0.2
 kill $A $ALL; wait $A $ALL 2>/dev/null
 [ $prc -eq 0 ] && pass "LCP, authentication, IPCP up and an IP packet across" ||
     { fail "the links: status $prc"; cat "$R/pair.out"; }

@@ -72,7 +72,7 @@ bool next_msg(int fd, int ms, std::string &ctl, std::string &data)
     struct pollfd p = {fd, POLLIN, 0};
     if (poll(&p, 1, ms) <= 0)
         return false;
-    static char c[4096], d[65536];
+    thread_local static char c[4096], d[65536];   // the capture has a thread of its own
     struct strbuf cb = {sizeof c, 0, c}, db = {sizeof d, 0, d};
     int flags = 0;
     if (getmsg(fd, &cb, &db, &flags) < 0 || (cb.len <= 0 && db.len <= 0))
@@ -168,6 +168,7 @@ struct Capture {
     ppporacle::Pcap   *pcap;
     std::string        name;
     std::atomic<bool>  stop{false};
+    std::atomic<int>   seen{0};   // trace messages of any link
     int                frames = 0;
 
     void run(int fd)
@@ -176,6 +177,7 @@ struct Capture {
             std::string ctl, m;
             if (!next_msg(fd, 100, ctl, m) || m.size() < 28)
                 continue;
+            ++seen;
             auto *p = reinterpret_cast<const uint8_t *>(m.data());
             if (ppp_be32(p) != TRACE_M_DATA ||  std::string(m.c_str() + 8, strnlen(m.c_str() + 8, 20)) != name)
                 continue;
@@ -356,7 +358,20 @@ int main(int argc, char **argv)
         got = next_msg(ip[1], 200, rc, rd) && native32(rc, 0) == DL_UNITDATA_IND && rd.size() == sizeof pkt;
     printf(got ? "ip packet across\n" : "no ip packet across\n");
 
-    usleep(300000);
+    // Closing the streams ends the links (lcp says goodbye on the way):
+    // the capture goes on until the trace is quiet.
+    close(ctl);
+    for (int u = 0; u < 2; u++) {
+        close(bundle[u]);
+        close(ip[u]);
+        close(low[u]);
+    }
+    for (int n = 0, last = -1; n < 50; n++) {
+        usleep(200000);
+        if (cap.seen == last)
+            break;
+        last = cap.seen;
+    }
     cap.stop = true;
     reader.join();
     printf("frames %d\n", cap.frames);
