@@ -461,9 +461,10 @@ void lcp_up(bcp_path_t *p, int link, const uint8_t *blk)
     bool mlp = ppp_be32(blk + 200) != 0;
     int first = first_bundle_link(p, link);
     if (first) {
+        // The multilink header takes 4 bytes of each frame.
         unsigned old = get_if_mtu(p);
-        if (p->remote_mru != old) {
-            unsigned mtu = p->remote_mru - (mlp ? 4u : 0u);
+        unsigned mtu = p->remote_mru - (mlp ? 4u : 0u);
+        if (mtu != old) {
             log(2, "new IP MTU %u, old %u\n", mtu, old);
             if (!try_set_if_mtu(p, mtu))
                 log(0, "set_if_mtu: ioctl failed\n");

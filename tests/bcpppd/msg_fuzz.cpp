@@ -26,8 +26,36 @@
 #include "bcp_pathlist.h"
 #include "bcp_ppp.h"
 #include "bcp_teardown.h"
+#include "msg_fuzz.h"
+#include "uts/common/sys/ppp_lcp.h"
+
+std::vector<std::string> bcp_fz_trace;
+bool bcp_fz_tracing = false;
+int bcp_fz_fatal = 0;
 
 namespace {
+
+void trace(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void trace(const char *fmt, ...)
+{
+    if (!bcp_fz_tracing)
+        return;
+    char buf[160];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    bcp_fz_trace.push_back(buf);
+}
+
+const char *dotted(uint32_t a)
+{
+    static char b[4][16];
+    static int n = 0;
+    char *o = b[n++ % 4];
+    snprintf(o, 16, "%u.%u.%u.%u", a >> 24, (a >> 16) & 0xff, (a >> 8) & 0xff, a & 0xff);
+    return o;
+}
 
 struct Msg {
     std::vector<uint8_t> ctl, dat;
@@ -124,6 +152,8 @@ void fz_fail(const char *fmt, ...)
     va_start(ap, fmt);
     vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
+    bcp_fz_fatal++;
+    trace("fatal %s", buf);
     if (armed)
         longjmp(env, 1);
     abort();
@@ -200,9 +230,23 @@ int fz_ioctl(int, unsigned long req, ...)
         }
         if (io->ic_cmd == 0x11B && io->ic_len >= 260)   // the MIB index asked for
             io->ic_dp[259] = char(n + 1);
+        const auto *d = reinterpret_cast<const uint8_t *>(io->ic_dp);
+        if (io->ic_len >= 24 && io->ic_cmd == 0x116)   // an NCP event: type, unit, code
+            trace("istr %x %u %u %u", unsigned(io->ic_cmd), ppp_be32(d + 4), ppp_be32(d + 8), ppp_be32(d + 20));
+        else if (io->ic_len >= 12 && (io->ic_cmd == 0x10a || io->ic_cmd == 0x111))
+            trace("istr %x %u %u", unsigned(io->ic_cmd), ppp_be32(d + 4), ppp_be32(d + 8));
+        else
+            trace("istr %x", unsigned(io->ic_cmd));
         return 0;
     }
-    case I_LINK: return ++next_mux;
+    case I_LINK: trace("I_LINK"); return ++next_mux;
+    case SIOCADDRT:
+    case SIOCDELRT: {
+        auto *rt = static_cast<ip_rtentry *>(arg);
+        trace("%s %s via %s flags %d", req == SIOCADDRT ? "add" : "del", dotted(addr_of(rt->rt_dst)),
+              dotted(addr_of(rt->rt_gateway)), rt->rt_flags);
+        return 0;
+    }
     case SIOCGIFADDR:
     case SIOCGIFDSTADDR:
     case SIOCGIFMTU:
@@ -226,11 +270,11 @@ int fz_ioctl(int, unsigned long req, ...)
         else if (req == SIOCGIFFLAGS)
             ifr->ifr_flags = f.flags;
         else if (req == SIOCSIFADDR)
-            f.addr = addr_of(ifr->ifr_addr);
+            trace("%s addr %s", ifr->ifr_name, dotted(f.addr = addr_of(ifr->ifr_addr)));
         else if (req == SIOCSIFDSTADDR)
-            f.dst = addr_of(ifr->ifr_dstaddr);
+            trace("%s dst %s", ifr->ifr_name, dotted(f.dst = addr_of(ifr->ifr_dstaddr)));
         else if (req == SIOCSIFMTU)
-            f.mtu = ifr->ifr_mtu;
+            trace("%s mtu %d", ifr->ifr_name, f.mtu = ifr->ifr_mtu);
         else
             f.flags = ifr->ifr_flags;
         return 0;

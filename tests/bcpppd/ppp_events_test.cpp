@@ -1,0 +1,206 @@
+// The daemon's answers to lcp's and pppctl's messages, through the message
+// harness with its faked system calls: what it sends and sets, in order.
+// The harness's paths: siteB on ifppp0 (10.1.0.1 peer 10.1.0.2, multilink,
+// CCP, a default route), its call placed and PPP started; an unidentified
+// caller on a temporary path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "msg_fuzz.h"
+#include "uts/common/sys/ppp_lcp.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void be32(Bytes &b, size_t at, uint32_t v) { ppp_put32(b.data() + at, v); }
+
+// A record of the harness input: op, the two parts.
+void rec(Bytes &in, uint8_t op, const Bytes *ctl, const Bytes *dat)
+{
+    in.push_back(op);
+    auto len = [&](const Bytes *p) {
+        uint32_t n = p ? uint32_t(p->size()) : 0xffff;
+        in.push_back(uint8_t(n >> 8));
+        in.push_back(uint8_t(n));
+    };
+    len(ctl);
+    len(dat);
+    if (ctl)
+        in.insert(in.end(), ctl->begin(), ctl->end());
+    if (dat)
+        in.insert(in.end(), dat->begin(), dat->end());
+}
+
+Bytes lm(uint32_t type, uint32_t proto, const Bytes &data = {})
+{
+    Bytes m(532 + data.size(), 0);
+    be32(m, 0, type);
+    be32(m, 4, proto);
+    std::copy(data.begin(), data.end(), m.begin() + 8);
+    return m;
+}
+
+Bytes lcp_block(uint16_t mru, bool multilink)
+{
+    Bytes b(232, 0);
+    ppp_put16(b.data() + 24, mru);
+    ppp_put16(b.data() + 26, mru);
+    ppp_put16(b.data() + 112, 1600);
+    ppp_put16(b.data() + 114, 1600);
+    be32(b, 200, multilink ? 1 : 0);
+    return b;
+}
+
+Bytes ipcp_block(uint32_t local, uint32_t remote)
+{
+    Bytes b(232, 0);
+    be32(b, 56, local);
+    be32(b, 60, remote);
+    return b;
+}
+
+Bytes event(uint32_t code, uint32_t muxid = 0xffffffff)
+{
+    Bytes e(code == 0x114 ? 16 : 28, 0);
+    be32(e, 0, code);
+    be32(e, 4, 1);   // ifppp0
+    if (code == 0x114)
+        be32(e, 12, muxid);
+    return e;
+}
+
+void ncp_up(Bytes &in, uint32_t proto, const Bytes &block)
+{
+    Bytes ev = event(0x114), msg = lm(TL_UP, proto, block);
+    rec(in, 0, &ev, &msg);
+}
+
+std::vector<std::string> run(const Bytes &in)
+{
+    bcp_fz_trace.clear();
+    bcp_fz_fatal = 0;
+    bcp_fz_tracing = true;
+    bcp_msg_fuzz_one(in.data(), in.size());
+    bcp_fz_tracing = false;
+    return bcp_fz_trace;
+}
+
+// The lines of the trace that start with one of the prefixes, in order.
+std::vector<std::string> only(const std::vector<std::string> &t, std::initializer_list<const char *> prefixes)
+{
+    std::vector<std::string> out;
+    for (const std::string &l : t)
+        for (const char *p : prefixes)
+            if (l.rfind(p, 0) == 0) {
+                out.push_back(l);
+                break;
+            }
+    return out;
+}
+
+const uint32_t A1 = 0x0a010001, A2 = 0x0a010002, A7 = 0x0a010007, A9 = 0x0a010009;
+
+}  // namespace
+
+TEST(PppEvents, InterfacesRegisteredFromTheLastIfconfigLine)
+{
+    Bytes in{0};
+    auto t = only(run(in), {"istr 10a"});
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], "istr 10a 2 0");   // ifmpoint0
+    EXPECT_EQ(t[1], "istr 10a 1 1");   // ifppp1
+    EXPECT_EQ(t[2], "istr 10a 1 0");   // ifppp0
+}
+
+TEST(PppEvents, MtuAtLcpUpAndAtCcpUp)
+{
+    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, true));
+    rec(in, 1, &up, nullptr);
+    ncp_up(in, PPP_PROTO_CCP, Bytes(232, 0));
+    auto t = only(run(in), {"ifppp0 mtu"});
+    EXPECT_EQ(t, (std::vector<std::string>{"ifppp0 mtu 1496", "ifppp0 mtu 1295"}));
+    EXPECT_EQ(bcp_fz_fatal, 0);
+}
+
+// The first link's LCP up: bundle options, CCP and IPCP configured and
+// opened, the link linked, then Up once more for both.
+TEST(PppEvents, FirstLinkSetsUpTheBundle)
+{
+    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, true));
+    rec(in, 1, &up, nullptr);
+    auto t = only(run(in), {"istr 111", "istr 115", "istr 116", "I_LINK", "istr 105"});
+    std::vector<std::string> want = {"istr 111 1 0",        "istr 115",           "istr 116 1 0 276",
+                                     "istr 116 1 0 263",    "istr 115",           "istr 116 1 0 276",
+                                     "istr 116 1 0 263",    "I_LINK",             "istr 105",
+                                     "istr 116 1 0 263",    "istr 116 1 0 263"};
+    EXPECT_EQ(t, want);
+}
+
+// IPCP negotiated another destination: the host route to the configured
+// one goes through it, the default route moves; a renegotiation moves them
+// again; the idle time-out removes them and restores the addresses.
+TEST(PppEvents, RoutesFollowTheNegotiatedDestination)
+{
+    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, true));
+    rec(in, 1, &up, nullptr);
+    ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, A9));
+    ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, A7));
+    Bytes idle = event(0x102);
+    rec(in, 0, &idle, nullptr);
+    auto t = only(run(in), {"add ", "del ", "ifppp0 dst", "ifppp0 addr"});
+    std::vector<std::string> want = {
+        "ifppp0 dst 10.1.0.9",
+        "add 0.0.0.0 via 10.1.0.9 flags 3",
+        "add 10.1.0.2 via 10.1.0.9 flags 7",
+        "del 0.0.0.0 via 10.1.0.2 flags 0",
+        "ifppp0 dst 10.1.0.7",
+        "add 0.0.0.0 via 10.1.0.7 flags 3",
+        "del 10.1.0.2 via 10.1.0.9 flags 7",
+        "add 10.1.0.2 via 10.1.0.7 flags 7",
+        "del 0.0.0.0 via 10.1.0.2 flags 0",
+        // the idle time-out: the default route, then in the tear-down the
+        // default route again, the added host route, the addresses
+        "del 0.0.0.0 via 10.1.0.7 flags 0",
+        "del 0.0.0.0 via 10.1.0.7 flags 0",
+        "del 10.1.0.2 via 10.1.0.7 flags 7",
+        "ifppp0 addr 10.1.0.1",
+        "ifppp0 dst 10.1.0.2",
+    };
+    EXPECT_EQ(t, want);
+    EXPECT_EQ(bcp_fz_fatal, 0);
+}
+
+TEST(PppEvents, NoRouteWhenTheDestinationIsTheConfiguredOne)
+{
+    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, false));
+    rec(in, 1, &up, nullptr);
+    ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, A2));
+    auto t = only(run(in), {"add ", "del ", "ifppp0 dst"});
+    EXPECT_EQ(t, (std::vector<std::string>{"add 0.0.0.0 via 10.1.0.2 flags 3"}));
+}
+
+// An address the peer negotiated that no interface may take clears the
+// call; the daemon goes on.
+TEST(PppEvents, UnusablePeerAddressClearsTheCall)
+{
+    for (uint32_t bad : {0u, 0xe0000001u, 0xffffffffu, 0x7f000001u}) {
+        Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, false));
+        rec(in, 1, &up, nullptr);
+        ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, bad));
+        auto all = run(in);
+        auto t = only(all, {"add ", "ifppp0 dst"});
+        EXPECT_TRUE(std::find(t.begin(), t.end(), "add 0.0.0.0 via 10.1.0.2 flags 3") == t.end()) << bad;
+        char set[48];
+        snprintf(set, sizeof set, "ifppp0 dst %u.%u.%u.%u", bad >> 24, (bad >> 16) & 0xff, (bad >> 8) & 0xff,
+                 bad & 0xff);
+        EXPECT_TRUE(std::find(t.begin(), t.end(), set) == t.end()) << set;
+        // the tear-down closes LCP on the link
+        EXPECT_FALSE(only(all, {"istr 106"}).empty()) << bad;
+        EXPECT_EQ(bcp_fz_fatal, 0) << bad;
+    }
+}
