@@ -298,8 +298,6 @@ void check_ip_address()
             log(2, "check_ip_address: path has no interface defined\n");
             continue;
         }
-        if (p->if_unit < 0)
-            continue;   // a wildcard not chosen yet names no interface
         int64_t loc = get_if_addr2(p);
         if (loc == -1) {
             log(2, "check_ip_address: failed in getting IP address\n");
