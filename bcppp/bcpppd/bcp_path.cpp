@@ -162,3 +162,15 @@ void bcp_path_wire(const bcp_path_t *p, uint8_t out[BCP_PATH_SIZE])
         put16(out + off, v);
     }
 }
+
+int bcp_path_wire_ref(bcp_ref ref, uint8_t *out, bcp_ref *next)
+{
+    const bcp_path_t *p = bcp_path_at(ref);
+    if (p == nullptr)
+        return 0;
+    if (out != nullptr)
+        bcp_path_wire(p, out);
+    if (next != nullptr)
+        *next = p->next;
+    return 1;
+}

@@ -204,3 +204,8 @@ bcp_path_t *bcp_path_next(const bcp_path_t *p);
 
 // The record as it goes on the wire: words and halves big-endian.
 void bcp_path_wire(const bcp_path_t *p, uint8_t out[BCP_PATH_SIZE]);
+
+// For the access module, which walks the list from `paths`: when ref names
+// a record, its wire form into out (unless null) and its successor's
+// reference into next; 0 when ref names none.
+extern "C" int bcp_path_wire_ref(bcp_ref ref, uint8_t *out, bcp_ref *next);
