@@ -106,8 +106,10 @@ options)
   ;;
 no_module)
   good_file
-  out=$(in_site "bcpppd; echo rc=\$?; wait_for \"PPP connection manager ([0-9]*) exited\"")
-  grep -q 'open_scheme: dlopen failed, /opt/KRVLisdn/lib/l4appip.so' "$log" || fail "no dlopen line"
+  # The default module from a directory that lacks it (the lab's module
+  # directory has it).
+  out=$(in_site "bcpppd -P /opt/KRVLisdn/tools; echo rc=\$?; wait_for \"PPP connection manager ([0-9]*) exited\"")
+  grep -q 'open_scheme: dlopen failed, /opt/KRVLisdn/tools/l4appip.so' "$log" || fail "no dlopen line"
   grep -q '^\*\{20\} FATAL ERROR: PPP EXITED' "$log" || fail "no banner"
   grep -q 'PPP connection manager ([0-9]*) exited ' "$log" || fail "no exit line"
   ;;

@@ -1,0 +1,254 @@
+#!/bin/bash
+# The access module l4appip.so with the real stack: one site with
+# sigstackd on two ETSI interfaces (numbers 1000 and 2000) wired to
+# isdnsim. l4appip_host (a stand-in for bcpppd) loads the module, calls
+# 2000 through interface 0 and takes the call offered on 2000 through the
+# same module, so that both ends of the call are the module's; or the real
+# bcpppd loads it and l4send calls it.
+# usage: l4appip_lab.sh BUILDDIR WORKDIR CASE
+set -u
+BUILD=$1
+BIN=$BUILD/bin
+WORK=$2
+CASE=$3
+. "$(dirname "$0")/../isdn_platform/lib.sh"
+use_short_workdir "$WORK"
+ATTACH=$BUILD/lib/isdnattach.so
+SIMDIR=$WORK/sim
+
+start_sim "$SIMDIR" $'A0 1000\nA1 2000' || { finish; exit 1; }
+SITE=$SIMDIR/site
+D=$SITE/data
+mkdir -p "$D"
+etsi_config "$SITE" 0 1000
+etsi_config "$SITE" 1 2000
+head -c 200 /dev/urandom > "$D/f200"
+head -c 20000 /dev/urandom > "$D/f20k"
+head -c 400000 /dev/urandom > "$D/f400k"
+cat > "$SITE/etc/bcppp.cf" <<'CF'
+version 1
+use_caller_id on
+isdn_path
+name siteB
+interface ifppp0
+called_number 1000 1 any A data64
+chap_name siteA
+chap_secret TopS3cretValue
+isdn_path
+name siteC
+interface ifppp1
+called_number 3000 1 any A data64
+called_number 3001 1 any A data64
+CF
+
+# The site's script prints "key=value" lines that the checks below read.
+read -r -d '' SCRIPT <<'SH'
+log=/var/opt/KRVLisdn/log
+waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+up=1
+if [ "$CASE" != no_stack ]; then
+  sigstackd -f -d 9 & p=$!
+  waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous=1"; exit 1; }
+fi
+# host NAME ARGS...: the stand-in daemon in the foreground, events in $D/NAME.ev
+host() { local n=$1; shift; timeout 60 l4appip_host "$@" > $D/$n.ev 2> $D/$n.err; echo "$n.rc=$?"; }
+ev() { grep -c -- "$2" $D/$1.ev; }
+case $CASE in
+loopback)
+  host lb -c 2000 -i 0 -f $D/f20k -l -o $D/lb.got -h out
+  cmp -s $D/f20k $D/lb.got && echo "lb.same=1" ;;
+answerer_hangs_up)
+  host ah -c 2000 -i 0 -f $D/f400k -l -o $D/ah.got -h in ;;
+network_clears)
+  timeout 60 l4appip_host -c 2000 -i 0 -f $D/f400k -l -o $D/nc.got -h none > $D/nc.ev 2> $D/nc.err & h=$!
+  waitfor "grep -q '^cfm in' $D/nc.ev" 100 || echo "nc.connected=0"
+  ch=$(sed -n 's/^cfm out handle [0-9]* B \([12]\) .*/\1/p' $D/nc.ev)
+  isdnsimctl /run/krvl/ctl.sock clear A0 ${ch:-1} > /dev/null; echo "nc.netclear=$?"
+  wait $h; echo "nc.rc=$?" ;;
+refused)
+  host rf -c 2000 -i 0 -f $D/f20k ;;
+no_stack)
+  host ns -c 2000 -i 0 -f $D/f20k ;;
+bcpppd)
+  # The real daemon with its default module: an offered call, its
+  # hang-up, statistics from its path list.
+  ln -s /dev/echo /dev/pppctl
+  bcpppd -d 9 > $D/bd.out 2>&1; echo "bd.start=$?"
+  waitfor "grep -q 'bcl_init: listening on /tmp/.bcppp.fifo' $log" || echo "bd.listening=0"
+  bpid=$(sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' $log | tail -1)
+  timeout 60 l4send -a 2000 -i isdn_0 -s data64 -f $D/f200 -n 1 -t 2 > $D/bd.sout 2> $D/bd.serr; echo "bd.send=$?"
+  waitfor "grep -q 'terminate_path: TERMINATED' $log" || echo "bd.terminated=0"
+  timeout 20 l4appip_stats -o $D/st.raw > $D/st.out 2>&1; echo "st.rc=$?"
+  timeout 20 l4appip_stats -c 0x1234 > $D/bad.out 2>&1; echo "bad.rc=$?"
+  setpriv --reuid 65534 --regid 65534 --clear-groups timeout 20 l4appip_stats > $D/nobody.out 2>&1
+  echo "nobody.rc=$?"
+  timeout 20 l4appip_stats > $D/st2.out 2>&1; echo "st2.rc=$?"
+  kill -0 $bpid && echo "bd.alive=1"
+  kill -TERM $bpid; waitfor "! kill -0 $bpid 2>/dev/null" && echo "bd.ended=1" ;;
+stats)
+  # Three hundred paths: more replies than the pipe holds at once.
+  timeout 60 l4appip_host -P 300 -w > $D/many.ev 2> $D/many.err & h=$!
+  waitfor "grep -q '^ready' $D/many.ev" || echo "many.ready=0"
+  timeout 20 l4appip_stats -s 2 > $D/many.out 2>&1; echo "many.rc=$?"
+  timeout 20 l4appip_stats > $D/again.out 2>&1; echo "again.rc=$?"
+  kill -TERM $h; wait $h; echo "many.host=$?"
+  # No path at all: one empty reply, flagged.
+  timeout 60 l4appip_host -P 0 -w > $D/none.ev 2> $D/none.err & h=$!
+  waitfor "grep -q '^ready' $D/none.ev" || echo "none.ready=0"
+  timeout 20 l4appip_stats > $D/none.out 2>&1; echo "none.rc=$?"
+  kill -TERM $h; wait $h ;;
+listener_paths)
+  # A link at the path is neither followed nor replaced.
+  ln -s /tmp/target /tmp/.bcppp.fifo
+  host link -t 2
+  [ -L /tmp/.bcppp.fifo ] && [ ! -e /tmp/target ] && echo "link.kept=1"
+  rm -f /tmp/.bcppp.fifo
+  # Another user's file is left alone.
+  touch /tmp/.bcppp.fifo; chown 4321 /tmp/.bcppp.fifo
+  host other -t 2
+  [ -f /tmp/.bcppp.fifo ] && [ "$(stat -c %u /tmp/.bcppp.fifo)" = 4321 ] && echo "other.kept=1"
+  rm -f /tmp/.bcppp.fifo
+  # Another listener keeps its path.
+  timeout 60 l4recv -f $D/l4recv.got > $D/l4recv.out 2>&1 & r=$!
+  waitfor "grep -q 'Waiting for incoming' $D/l4recv.out" || echo "l4recv.ready=0"
+  host busy -t 2
+  kill -0 $r && [ -p /tmp/.bcppp.fifo ] && echo "busy.kept=1"
+  kill $r; wait $r
+  rm -f /tmp/.bcppp.fifo
+  # A file left by a listener that is gone is taken over, and removed at exit.
+  touch /tmp/.bcppp.fifo
+  timeout 60 l4appip_host -P 1 -w > $D/stale.ev 2> $D/stale.err & h=$!
+  waitfor "grep -q '^ready' $D/stale.ev" || echo "stale.ready=0"
+  timeout 20 l4appip_stats > $D/stale.out 2>&1; echo "stale.rc=$?"
+  kill -TERM $h; wait $h ;;
+esac
+# Every call context of the stack is freed again.
+if [ "$CASE" != no_stack ]; then
+  waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 100
+  echo "allocated=$(grep -c 'allocate_context: allocated_context' $log)"
+  echo "freed=$(grep -c 'free_context:' $log)"
+fi
+[ -e /tmp/.bcppp.fifo ] && echo "listener_left=1"
+if [ "$CASE" != no_stack ]; then
+  kill -0 $p && echo "alive=1"
+  kill -TERM $p; wait $p; echo "daemon=$?"
+fi
+SH
+
+"$BIN/labsite" --dir "$SITE" --share "$SIMDIR" --timeout 200 --grace 1 --env "CASE=$CASE" --env "D=$D" \
+    --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $ATTACH --module $BUILD/lib/kernel/lcp.so" \
+    -- bash -c "$SCRIPT" > "$SIMDIR/site.out" 2>&1
+OUT=$SIMDIR/site.out
+
+val() { sed -n "s/^$1=//p" "$OUT" | tail -1; }
+expect() {  # KEY VALUE WHAT
+    if [ "$(val "$1")" = "$2" ]; then pass "$CASE: $3"; else fail "$CASE: $3 ($1=$(val "$1"), expected $2)"; fi
+}
+has() {  # FILE REGEX WHAT
+    if grep -q -- "$2" "$1" 2>/dev/null; then pass "$CASE: $3"; else fail "$CASE: $3 (no '$2' in $(basename "$1"))"; fi
+}
+hasnt() {  # FILE REGEX WHAT
+    if grep -q -- "$2" "$1" 2>/dev/null; then fail "$CASE: $3 ('$2' in $(basename "$1"))"; else pass "$CASE: $3"; fi
+}
+LOG=$SITE/var/log
+
+case $CASE in
+loopback)
+  E=$D/lb.ev
+  expect lb.rc 0 "the stand-in ends cleanly"
+  has "$E" '^call_req ok handle [0-9]' "call placed through the rendezvous"
+  has "$E" '^call_ind from 1000$' "offered call reaches bcl_call_ind with the calling number"
+  has "$E" '^cfm in handle [0-9]* B [12] rate 64 code 1024 word76 -1$' "incoming call confirmed with its B channel"
+  has "$E" '^cfm out handle [0-9]* B [12] rate 64 code 1026 word76 0$' "outgoing call confirmed with its B channel"
+  has "$E" '^sent 250 blocks acks 250$' "every block sent, each acknowledged across the line"
+  expect lb.same 1 "the bytes crossed the B channels unchanged"
+  has "$E" '^hangup out$' "caller hangs up"
+  has "$E" '^disc_ind in handle' "the answering end sees the hang-up"
+  hasnt "$E" '^bad_event\|unknown handle\|^add_copy' "no stray event, no unknown handle"
+  ;;
+answerer_hangs_up)
+  E=$D/ah.ev
+  expect ah.rc 0 "the stand-in ends cleanly"
+  has "$E" '^hangup in$' "answering end hangs up"
+  has "$E" '^disc_ind out handle' "the calling end sees the hang-up"
+  hasnt "$E" '^bad_event\|unknown handle' "no stray event, no unknown handle"
+  ;;
+network_clears)
+  E=$D/nc.ev
+  expect nc.netclear 0 "the network clears the call"
+  expect nc.rc 0 "the stand-in ends cleanly"
+  has "$E" '^disc_ind out handle' "calling end sees the clearing"
+  has "$E" '^disc_ind in handle' "answering end sees the clearing"
+  hasnt "$E" '^bad_event\|unknown handle' "no stray event, no unknown handle"
+  ;;
+refused)
+  E=$D/rf.ev
+  expect rf.rc 0 "the stand-in ends cleanly"
+  has "$E" '^call_ind refused from 1000$' "bcl_call_ind refuses the offered call"
+  has "$E" '^disc_ind out handle' "the caller's call is cleared"
+  # The stack connects an offered call before the answerer sees it, so
+  # the caller is connected for a moment, then cleared.
+  hasnt "$E" '^cfm in' "the refused call is not taken"
+  has "$LOG" 'ACU_CLEAR' "the stack clears the refused call"
+  ;;
+no_stack)
+  E=$D/ns.ev
+  expect ns.rc 0 "the stand-in ends cleanly"
+  has "$E" '^call_req refused slot -1$' "without the stack the call is refused, the slot untouched"
+  has "$D/ns.err" 'bcl_call_req: /tmp/.rnis4.fifo does not exist or is not the stack' "refusal logged"
+  ;;
+bcpppd)
+  expect bd.start 0 "bcpppd starts with its default module"
+  [ -z "$(val bd.listening)" ] && pass "$CASE: the module listens" || fail "$CASE: no listener"
+  expect bd.send 0 "l4send's call is taken and ends"
+  has "$LOG" 'call_cfm: FROM 1000 connected, b_fd [0-9]* B [12] rate 64$' "bcpppd takes the offered call from 1000 at 64 kbit/s"
+  [ -z "$(val bd.terminated)" ] && pass "$CASE: the caller's hang-up tears the link down" || fail "$CASE: link not torn down"
+  hasnt "$LOG" 'log_bad_event' "no stray event in bcpppd's loop"
+  expect st.rc 0 "a statistics request is answered"
+  [ "$(grep -c '^reply len 2664 code 0x1100 ' $D/st.out)" = 2 ] && pass "$CASE: one 2664-byte reply per path" || fail "$CASE: replies: $(cat $D/st.out)"
+  # In the daemon's list order; only the last reply flagged.
+  has "$D/st.out" '^reply .* name siteB namelen 5 type 0 nlinks 1 state0 0 called0 1000$' "siteB's record at its offsets"
+  has "$D/st.out" '^reply .* name siteC namelen 5 type 0 nlinks 2 state0 0 called0 3000$' "siteC's record at its offsets"
+  [ "$(grep '^reply' $D/st.out | sed -n 's/.* flag \([01]\) .*/\1/p' | tr -d '\n')" = 01 ] && pass "$CASE: the last reply flagged" ||
+    fail "$CASE: flags"
+  if grep -q TopS3cretValue "$D/st.raw"; then fail "$CASE: a secret in the replies"; else pass "$CASE: no secret in the replies"; fi
+  has "$D/bad.out" '^closed after 0 replies$' "an unknown request code is hung up"
+  has "$D/nobody.out" '^closed after 0 replies$' "an untrusted asker gets nothing"
+  has "$LOG" 'l4appip: connection from uid 65534 gid 65534 refused' "the untrusted asker is logged"
+  expect st2.rc 0 "served again after the refusals"
+  expect bd.alive 1 "bcpppd alive"
+  expect bd.ended 1 "bcpppd ends on SIGTERM"
+  ;;
+stats)
+  expect many.rc 0 "three hundred replies read"
+  has "$D/many.out" '^replies 300$' "one reply per path"
+  [ "$(grep -c ' flag 1 ' $D/many.out)" = 1 ] && pass "$CASE: only one reply flagged" || fail "$CASE: flags"
+  has "$D/many.out" 'flag 1 name path299 ' "the last path flagged"
+  [ "$(sed -n 's/^reply .* name \(path[0-9]*\) .*/\1/p' $D/many.out | head -3 | tr '\n' ' ')" = "path0 path1 path2 " ] && pass "$CASE: in list order" || fail "$CASE: order"
+  has "$D/again.out" '^replies 300$' "a second cycle answered alike"
+  expect many.host 0 "no stray event while replying"
+  has "$D/none.out" '^reply len 2664 code 0x1100 flag 1 name  namelen 0 ' "no path: one empty reply, flagged"
+  has "$D/none.out" '^replies 1$' "no path: the cycle ends"
+  ;;
+listener_paths)
+  expect link.kept 1 "a link at the path is not followed"
+  has "$D/link.err" 'not attached (the path is neither a file nor a FIFO)' "the link is logged"
+  expect other.kept 1 "another user's file is left"
+  has "$D/other.err" 'not attached (the path belongs to an untrusted user)' "the untrusted file is logged"
+  expect busy.kept 1 "a running listener keeps the path"
+  has "$D/busy.err" 'not attached (another listener is attached)' "the other listener is logged"
+  expect stale.rc 0 "a stale file is taken over and served"
+  ;;
+esac
+if [ "$CASE" != no_stack ]; then
+  [ "$(val allocated)" = "$(val freed)" ] && pass "$CASE: every call context freed" || fail "$CASE: contexts $(val allocated) allocated, $(val freed) freed"
+  expect alive 1 "sigstackd alive"
+  expect daemon 0 "sigstackd stops cleanly"
+fi
+[ -z "$(val listener_left)" ] && pass "$CASE: listener path removed at exit" || fail "$CASE: listener path left"
+if [ "$FAILS" -ne 0 ]; then
+  cat "$OUT"
+  for f in "$D"/*.ev "$D"/*.err; do [ -s "$f" ] && { echo "--- $f"; tail -40 "$f"; }; done
+  grep -v 'MSG\|DATA\|header_size\|data_size\|data_offset\|END_OF' "$LOG" | tail -60
+fi
+finish
