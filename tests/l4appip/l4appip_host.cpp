@@ -8,7 +8,7 @@
 // to -1, then bcl_disc_req unless the call was reported gone.
 //
 // usage: l4appip_host [-m MODULE] [-c NUMBER] [-i IF] [-f FILE] [-l] [-o FILE]
-//                     [-h out|in|none] [-P NPATHS] [-t SECS] [-w]
+//                     [-h out|in|none] [-P NPATHS] [-t SECS] [-w] [-B]
 // Events go to standard output one a line; the module's log to standard error.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -116,6 +116,7 @@ const char *recv_file = nullptr;
 enum { HANG_OUT, HANG_IN, HANG_NONE } hang = HANG_OUT;
 int time_limit = 30;
 bool wait_forever = false;
+bool b_hangup_ends = false;
 // When the caller's channel came up; it starts sending once the far end
 // has its channel (the answering leg here, else after two seconds, as
 // l4send does).
@@ -221,7 +222,13 @@ int b_event(int, uint32_t which)
     }
     return 0;
 gone:
-    // The channel went before the pipe told: the pipe's hang-up follows.
+    // The channel went before the pipe told. bcpppd takes the link down
+    // then (-B); otherwise the pipe's hang-up is awaited.
+    event("b_hangup %s", l.name);
+    if (b_hangup_ends) {
+        hang_up(l);
+        return 0;
+    }
     delete_from_fds(l.b);
     close(l.b);
     l.b = -1;
@@ -258,7 +265,7 @@ void bcl_call_cfm(int32_t handle, int incoming, int fd, const void *rec)
     l->b = fd;
     int fl = fcntl(fd, F_GETFL);
     fcntl(fd, F_SETFL, fl | O_NONBLOCK);
-    add_to_fds(fd, POLLIN, b_event, l == &in_leg ? 1 : 0);
+    add_to_fds(fd, POLLIN | POLLHUP, b_event, l == &in_leg ? 1 : 0);
     if (l == &out_leg) {
         l->file = open(send_file ? send_file : "/dev/null", O_RDONLY);
         out_connected_at = time(nullptr);
@@ -314,7 +321,7 @@ void on_term(int) { stop = 1; }
 int main(int argc, char **argv)
 {
     int c, npaths = 0;
-    while ((c = getopt(argc, argv, "+m:c:i:f:lo:h:P:t:w")) != -1) {
+    while ((c = getopt(argc, argv, "+m:c:i:f:lo:h:P:t:wB")) != -1) {
         switch (c) {
         case 'm': module_path = optarg; break;
         case 'c': number = optarg; break;
@@ -328,6 +335,7 @@ int main(int argc, char **argv)
         case 'P': npaths = atoi(optarg); break;
         case 't': time_limit = atoi(optarg); break;
         case 'w': wait_forever = true; break;
+        case 'B': b_hangup_ends = true; break;
         default: fprintf(stderr, "usage: l4appip_host [-m module] [-c number] ...\n"); return 2;
         }
     }

@@ -46,7 +46,9 @@ read -r -d '' SCRIPT <<'SH'
 log=/var/opt/KRVLisdn/log
 waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 up=1
-if [ "$CASE" != no_stack ]; then
+stack=1
+case $CASE in no_stack|standin_*) stack=0 ;; esac
+if [ $stack = 1 ]; then
   sigstackd -f -d 9 & p=$!
   waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous=1"; exit 1; }
 fi
@@ -97,6 +99,26 @@ stats)
   waitfor "grep -q '^ready' $D/none.ev" || echo "none.ready=0"
   timeout 20 l4appip_stats > $D/none.out 2>&1; echo "none.rc=$?"
   kill -TERM $h; wait $h ;;
+standin_caller)
+  # A stack that answers a connect request with another record, then one
+  # that confirms but never passes the B channel and hangs up.
+  timeout 30 l4_standin caller $D/sc.got badcode > $D/sc1.out 2>&1 & s=$!
+  waitfor '[ -p /tmp/.rnis4.fifo ]' || echo "sc1.ready=0"
+  host sc1 -c 2000 -f $D/f200
+  wait $s
+  rm -f /tmp/.rnis4.fifo
+  timeout 30 l4_standin caller $D/sc.got refuse > $D/sc2.out 2>&1 & s=$!
+  waitfor '[ -p /tmp/.rnis4.fifo ]' || echo "sc2.ready=0"
+  host sc2 -c 2000 -f $D/f200
+  wait $s ;;
+standin_answerer)
+  # A facility confirmation through the listener, then an offered call
+  # whose B channel hangs up before its pipe does.
+  timeout 60 l4appip_host -l -B -o $D/sa.got -t 30 > $D/sa.ev 2> $D/sa.err & h=$!
+  waitfor "grep -q '^ready' $D/sa.ev" || echo "sa.ready=0"
+  timeout 30 l4_standin answerer $D/f200 badcode > $D/sa1.out 2>&1; echo "sa1.rc=$?"
+  timeout 30 l4_standin answerer $D/f20k hangup > $D/sa2.out 2>&1; echo "sa2.rc=$?"
+  wait $h; echo "sa.rc=$?" ;;
 listener_paths)
   # A link at the path is neither followed nor replaced.
   ln -s /tmp/target /tmp/.bcppp.fifo
@@ -123,13 +145,13 @@ listener_paths)
   kill -TERM $h; wait $h ;;
 esac
 # Every call context of the stack is freed again.
-if [ "$CASE" != no_stack ]; then
+if [ $stack = 1 ]; then
   waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 100
   echo "allocated=$(grep -c 'allocate_context: allocated_context' $log)"
   echo "freed=$(grep -c 'free_context:' $log)"
 fi
 [ -e /tmp/.bcppp.fifo ] && echo "listener_left=1"
-if [ "$CASE" != no_stack ]; then
+if [ $stack = 1 ]; then
   kill -0 $p && echo "alive=1"
   kill -TERM $p; wait $p; echo "daemon=$?"
 fi
@@ -213,7 +235,8 @@ bcpppd)
     fail "$CASE: flags"
   if grep -q TopS3cretValue "$D/st.raw"; then fail "$CASE: a secret in the replies"; else pass "$CASE: no secret in the replies"; fi
   has "$D/bad.out" '^closed after 0 replies$' "an unknown request code is hung up"
-  has "$D/nobody.out" '^closed after 0 replies$' "an untrusted asker gets nothing"
+  # Closed unread: before or after the request was written.
+  has "$D/nobody.out" '^closed after 0 replies$\|^putmsg failed' "an untrusted asker gets nothing"
   has "$LOG" 'l4appip: connection from uid 65534 gid 65534 refused' "the untrusted asker is logged"
   expect st2.rc 0 "served again after the refusals"
   expect bd.alive 1 "bcpppd alive"
@@ -230,6 +253,23 @@ stats)
   has "$D/none.out" '^reply len 2664 code 0x1100 flag 1 name  namelen 0 ' "no path: one empty reply, flagged"
   has "$D/none.out" '^replies 1$' "no path: the cycle ends"
   ;;
+standin_caller)
+  has "$D/sc1.ev" '^disc_ind out handle' "a wrong record instead of the confirmation clears the call"
+  hasnt "$D/sc1.ev" '^cfm' "no call connected on a wrong record"
+  has "$D/sc1.err" 'no connect confirmation (code 1027), clearing' "the wrong record is logged"
+  expect sc1.rc 0 "the stand-in daemon ends cleanly"
+  has "$D/sc2.ev" '^disc_ind out handle' "a stack that hangs up clears the call"
+  expect sc2.rc 0 "the stand-in daemon ends cleanly after the hang-up"
+  ;;
+standin_answerer)
+  has "$D/sa.err" 'l4appip: facility confirmation code' "a facility confirmation is taken and logged"
+  has "$D/sa.ev" '^cfm in handle' "the offered call is taken"
+  has "$D/sa.ev" '^b_hangup in$' "its B channel hangs up first"
+  has "$D/sa.ev" '^hangup in$' "the daemon then clears the call"
+  has "$D/sa2.out" 'standin: b channel closed' "the offered call's B channel carried a block"
+  expect sa2.rc 0 "the stack side sees the clearing"
+  expect sa.rc 0 "the stand-in daemon ends cleanly"
+  ;;
 listener_paths)
   expect link.kept 1 "a link at the path is not followed"
   has "$D/link.err" 'not attached (the path is neither a file nor a FIFO)' "the link is logged"
@@ -240,11 +280,13 @@ listener_paths)
   expect stale.rc 0 "a stale file is taken over and served"
   ;;
 esac
-if [ "$CASE" != no_stack ]; then
+case $CASE in
+no_stack|standin_*) ;;
+*)
   [ "$(val allocated)" = "$(val freed)" ] && pass "$CASE: every call context freed" || fail "$CASE: contexts $(val allocated) allocated, $(val freed) freed"
   expect alive 1 "sigstackd alive"
-  expect daemon 0 "sigstackd stops cleanly"
-fi
+  expect daemon 0 "sigstackd stops cleanly" ;;
+esac
 [ -z "$(val listener_left)" ] && pass "$CASE: listener path removed at exit" || fail "$CASE: listener path left"
 if [ "$FAILS" -ne 0 ]; then
   cat "$OUT"
