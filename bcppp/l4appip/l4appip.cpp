@@ -257,8 +257,11 @@ bool stats_flush(conn &c)
         struct strbuf data = {L4APPIP_STATS_SIZE, L4APPIP_STATS_SIZE,
                               reinterpret_cast<char *>(c.out + c.out_off)};
         if (putmsg(c.fd, nullptr, &data, 0) < 0) {
-            if (errno == EAGAIN || errno == EINTR)
+            if (errno == EAGAIN || errno == EINTR) {
+                log(8, "l4appip: statistics replies on fd %d wait for room, %u of %u written\n", c.fd,
+                    c.out_off / L4APPIP_STATS_SIZE, c.out_len / L4APPIP_STATS_SIZE);
                 return false;
+            }
             log(2, "l4appip: statistics reply on fd %d failed, errno %d\n", c.fd, errno);
             drop(c);
             return false;
@@ -590,11 +593,4 @@ extern "C" int bcl_disc_req(int32_t *slot)
     }
     reap();
     return 0;
-}
-
-void l4appip_reset_for_tests()
-{
-    for (conn &c : conns)
-        release(c);
-    listener_ours = false;
 }

@@ -20,6 +20,3 @@ constexpr int L4APPIP_STATS_RECORD = 8;
 constexpr int L4APPIP_STATS_LAST = 2656;
 static_assert(L4APPIP_STATS_RECORD + int(BCP_PATH_SIZE) == L4APPIP_STATS_LAST);
 static_assert(L4APPIP_STATS_LAST + 8 == L4APPIP_STATS_SIZE);
-
-// Forgets every connection without closing anything (tests).
-void l4appip_reset_for_tests();

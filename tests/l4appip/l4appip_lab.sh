@@ -87,6 +87,52 @@ bcpppd)
   timeout 20 l4appip_stats > $D/st2.out 2>&1; echo "st2.rc=$?"
   kill -0 $bpid && echo "bd.alive=1"
   kill -TERM $bpid; waitfor "! kill -0 $bpid 2>/dev/null" && echo "bd.ended=1" ;;
+ppp)
+  # The daemon dials on demand through the module: path siteB (ifppp0)
+  # calls 2000 through interface 0, the offered call from 1000 reaches
+  # path siteA (ifppp1) of the same daemon; CHAP both ways and IPCP over
+  # the real B channels; then the network clears the call.
+  cat > /etc/opt/KRVLisdn/bcppp.cf <<CF
+version 1
+use_caller_id on
+ifconfig ifppp0
+ifconfig ifppp1
+isdn_path
+name siteB
+interface ifppp0
+called_number 2000 1 isdn_0 A data64
+will_do_authentication chap
+require_authentication chap
+chap_name siteA
+chap_secret AtoB-S3cr3t
+chap_peer_name siteB
+chap_peer_secret BtoA-S3cr3t
+isdn_path
+name siteA
+interface ifppp1
+called_number 1000 1 isdn_1 A data64
+will_do_authentication chap
+require_authentication chap
+chap_name siteB
+chap_secret BtoA-S3cr3t
+chap_peer_name siteA
+chap_peer_secret AtoB-S3cr3t
+CF
+  for i in 0 1; do waitfor "grep -q 'ip: ifppp$i is up over' $LABSITE_DIR/console.log" || echo "pp.if$i=0"; done
+  ip addr add 10.9.0.1 peer 10.9.0.2 dev ifppp0 && ip link set ifppp0 up
+  ip addr add 10.9.0.2 peer 10.9.0.1 dev ifppp1 && ip link set ifppp1 up
+  ip route add 10.77.0.0/24 dev ifppp0
+  bcpppd -d 9 > $D/pp.out 2>&1; echo "pp.start=$?"
+  waitfor "grep -q 'bcl_init: listening on' $log" || echo "pp.listening=0"
+  bpid=$(sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' $log | tail -1)
+  echo probe > /dev/udp/10.77.0.5/9
+  waitfor "[ \$(grep -c 'process_ppp_msg: IP_NCP up' $log) -ge 2 ]" 300 || echo "pp.ipcp=0"
+  ch=$(sed -n 's/.*call_cfm: TO   2000 connected, b_fd [0-9]* B \([12]\) .*/\1/p' $log | tail -1)
+  isdnsimctl /run/krvl/ctl.sock clear A0 ${ch:-1} > /dev/null; echo "pp.netclear=$?"
+  waitfor "[ \$(grep -c 'terminate_path: TERMINATED' $log) -ge 2 ]" 200 || echo "pp.down=0"
+  sleep 1
+  kill -0 $bpid && echo "pp.alive=1"
+  kill -TERM $bpid; waitfor "! kill -0 $bpid 2>/dev/null" && echo "pp.ended=1" ;;
 stats)
   # Three hundred paths: more replies than the pipe holds at once.
   timeout 60 l4appip_host -P 300 -w > $D/many.ev 2> $D/many.err & h=$!
@@ -157,8 +203,11 @@ if [ $stack = 1 ]; then
 fi
 SH
 
+# The PPP kernel modules and their interfaces for the daemon's own calls.
+MODS="--module $BUILD/lib/kernel/lcp.so"
+[ "$CASE" = ppp ] && MODS="$MODS --module $BUILD/lib/kernel/pppctl.so --module $BUILD/lib/kernel/ifppp.so --ifppp ifppp0,ifppp1"
 "$BIN/labsite" --dir "$SITE" --share "$SIMDIR" --timeout 200 --grace 1 --env "CASE=$CASE" --env "D=$D" \
-    --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $ATTACH --module $BUILD/lib/kernel/lcp.so" \
+    --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $ATTACH $MODS" \
     -- bash -c "$SCRIPT" > "$SIMDIR/site.out" 2>&1
 OUT=$SIMDIR/site.out
 
@@ -242,12 +291,29 @@ bcpppd)
   expect bd.alive 1 "bcpppd alive"
   expect bd.ended 1 "bcpppd ends on SIGTERM"
   ;;
+ppp)
+  for k in pp.if0 pp.if1 pp.listening pp.ipcp pp.down; do
+    [ -z "$(val $k)" ] && pass "$CASE: $k" || fail "$CASE: $k not reached"
+  done
+  expect pp.start 0 "bcpppd starts with its default module"
+  has "$LOG" 'call_cfm: TO   2000 connected, b_fd [0-9]* B [12] rate 64$' "the call placed on demand is connected"
+  has "$LOG" 'call_cfm: FROM 1000 connected, b_fd [0-9]* B [12] rate 64$' "the offered call reaches the answering path"
+  has "$LOG" 'process_ppp_msg: LCP up state 5$' "LCP up over the B channels"
+  has "$LOG" 'add_to_bundle:first link' "links in their bundles"
+  expect pp.netclear 0 "the network clears the call"
+  hasnt "$LOG" 'log_bad_event' "no stray event in bcpppd's loop"
+  hasnt "$LOG" 'S3cr3t' "no secret in the log"
+  expect pp.alive 1 "bcpppd survives the clearing"
+  expect pp.ended 1 "bcpppd ends on SIGTERM"
+  check_capture "$SIMDIR/dchannel-A0.pcap" SETUP CONNECT DISCONNECT
+  ;;
 stats)
   expect many.rc 0 "three hundred replies read"
   has "$D/many.out" '^replies 300$' "one reply per path"
   [ "$(grep -c ' flag 1 ' $D/many.out)" = 1 ] && pass "$CASE: only one reply flagged" || fail "$CASE: flags"
   has "$D/many.out" 'flag 1 name path299 ' "the last path flagged"
   [ "$(sed -n 's/^reply .* name \(path[0-9]*\) .*/\1/p' $D/many.out | head -3 | tr '\n' ' ')" = "path0 path1 path2 " ] && pass "$CASE: in list order" || fail "$CASE: order"
+  has "$D/many.err" 'statistics replies on fd [0-9]* wait for room' "replies the pipe cannot take yet wait for room"
   has "$D/again.out" '^replies 300$' "a second cycle answered alike"
   expect many.host 0 "no stray event while replying"
   has "$D/none.out" '^reply len 2664 code 0x1100 flag 1 name  namelen 0 ' "no path: one empty reply, flagged"
