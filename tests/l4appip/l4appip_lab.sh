@@ -87,14 +87,16 @@ bcpppd)
   timeout 20 l4appip_stats > $D/st2.out 2>&1; echo "st2.rc=$?"
   kill -0 $bpid && echo "bd.alive=1"
   kill -TERM $bpid; waitfor "! kill -0 $bpid 2>/dev/null" && echo "bd.ended=1" ;;
-ppp)
+ppp|ppp_unidentified)
   # The daemon dials on demand through the module: path siteB (ifppp0)
   # calls 2000 through interface 0, the offered call from 1000 reaches
-  # path siteA (ifppp1) of the same daemon; CHAP both ways and IPCP over
-  # the real B channels; then the network clears the call.
+  # path siteA (ifppp1) of the same daemon (unidentified: by CHAP, from a
+  # temporary path); CHAP both ways and IPCP over the real B channels;
+  # then the network clears the call.
+  ids=on; [ "$CASE" = ppp_unidentified ] && ids=off
   cat > /etc/opt/KRVLisdn/bcppp.cf <<CF
 version 1
-use_caller_id on
+use_caller_id $ids
 ifconfig ifppp0
 ifconfig ifppp1
 isdn_path
@@ -205,7 +207,7 @@ SH
 
 # The PPP kernel modules and their interfaces for the daemon's own calls.
 MODS="--module $BUILD/lib/kernel/lcp.so"
-[ "$CASE" = ppp ] && MODS="$MODS --module $BUILD/lib/kernel/pppctl.so --module $BUILD/lib/kernel/ifppp.so --ifppp ifppp0,ifppp1"
+case $CASE in ppp*) MODS="$MODS --module $BUILD/lib/kernel/pppctl.so --module $BUILD/lib/kernel/ifppp.so --ifppp ifppp0,ifppp1" ;; esac
 "$BIN/labsite" --dir "$SITE" --share "$SIMDIR" --timeout 200 --grace 1 --env "CASE=$CASE" --env "D=$D" \
     --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $ATTACH $MODS" \
     -- bash -c "$SCRIPT" > "$SIMDIR/site.out" 2>&1
@@ -291,13 +293,18 @@ bcpppd)
   expect bd.alive 1 "bcpppd alive"
   expect bd.ended 1 "bcpppd ends on SIGTERM"
   ;;
-ppp)
+ppp|ppp_unidentified)
   for k in pp.if0 pp.if1 pp.listening pp.ipcp pp.down; do
     [ -z "$(val $k)" ] && pass "$CASE: $k" || fail "$CASE: $k not reached"
   done
   expect pp.start 0 "bcpppd starts with its default module"
   has "$LOG" 'call_cfm: TO   2000 connected, b_fd [0-9]* B [12] rate 64$' "the call placed on demand is connected"
-  has "$LOG" 'call_cfm: FROM 1000 connected, b_fd [0-9]* B [12] rate 64$' "the offered call reaches the answering path"
+  if [ "$CASE" = ppp ]; then
+    has "$LOG" 'call_cfm: FROM 1000 connected, b_fd [0-9]* B [12] rate 64$' "the offered call reaches the answering path"
+  else
+    has "$LOG" 'use_caller_id is set to off ignoring calling address' "the offered call goes to a temporary path"
+    has "$LOG" 'call_cfm: FROM [0-9]* connected, b_fd [0-9]* B [12] rate 64$' "the unidentified call is connected"
+  fi
   has "$LOG" 'process_ppp_msg: LCP up state 5$' "LCP up over the B channels"
   has "$LOG" 'add_to_bundle:first link' "links in their bundles"
   expect pp.netclear 0 "the network clears the call"
