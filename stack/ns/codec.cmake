@@ -8,7 +8,11 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ns_ie_prog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_inst.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_ssdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/au1_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_hkt_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ns_err_tabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_cond.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_lists.cpp

@@ -49,6 +49,8 @@ ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
 ns_i_calling_nb      i_conn_nb[NS_NB_CONN_NB];
 ns_i_o_called_nb     i_o_called_nb[NS_NB_O_CALLED_NB];
 ns_i_prot_ver_ctrl   i_prot_ver_ctrl[NS_NB_PROT_VER_CTRL];
+ns_i_date            i_date[NS_NB_DATE];
+ns_i_charging_info   i_charging_info[NS_NB_CHARGING_INFO];
 ns_i_te_cap          i_te_cap[NS_NB_TE_CAP];
 ns_i_switchhook      i_switchhook[NS_NB_SWITCHHOOK];
 ns_i_service_id      i_service_id[NS_NB_SERVICE_ID];

@@ -82,7 +82,12 @@ struct ns_i_spf_fac {
     uint8_t* facility_specification;
     // North America: the two fixed bits and the facility coding value of octet 6.
     uint8_t  o6_7, o6_6, facility_coding_value, o5_7, o5_6;
-    uint8_t  reserved_b[3];
+    // VN6: the facility state and code; VN3 and VN6: the registration
+    // parameter text and the charging value carried to call control.
+    uint8_t  facility_state, facility_code, parameter_length;
+    uint8_t* parameter_text;
+    uint32_t charging_value;
+    uint8_t  reserved_b[4];
 };
 
 struct ns_i_notif_ind { uint8_t notification_description; uint8_t reserved[3]; };
@@ -207,6 +212,10 @@ struct ns_i_o_called_nb {
 };
 struct ns_i_prot_ver_ctrl { uint8_t o3_4_1, version, o5_7_1; uint8_t reserved[5]; };
 
+// 1TR6 date (IA5 text) and charging information (codeset 6).
+struct ns_i_date { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
+struct ns_i_charging_info { uint8_t charging_type; uint8_t reserved[3]; uint32_t charging_value; };
+
 // AT&T 5ESS elements (codeset 6 but terminal capabilities, switchhook and
 // the service identifier).
 struct ns_i_te_cap { uint8_t o3_8_7, o3_6_1; uint8_t reserved[6]; };
@@ -275,6 +284,8 @@ constexpr uint8_t NS_NB_REDIRECTION_NB = 1;
 constexpr uint8_t NS_NB_CONN_NB       = 1;
 constexpr uint8_t NS_NB_O_CALLED_NB   = 1;
 constexpr uint8_t NS_NB_PROT_VER_CTRL = 1;
+constexpr uint8_t NS_NB_DATE          = 1;
+constexpr uint8_t NS_NB_CHARGING_INFO = 1;
 constexpr uint8_t NS_NB_TE_CAP        = 1;
 constexpr uint8_t NS_NB_SWITCHHOOK    = 1;
 constexpr uint8_t NS_NB_SERVICE_ID    = 1;
@@ -328,6 +339,8 @@ extern ns_i_redirection_nb  i_redirection_nb_net_spf[NS_NB_REDIRECTION_NB];
 extern ns_i_calling_nb      i_conn_nb[NS_NB_CONN_NB];
 extern ns_i_o_called_nb     i_o_called_nb[NS_NB_O_CALLED_NB];
 extern ns_i_prot_ver_ctrl   i_prot_ver_ctrl[NS_NB_PROT_VER_CTRL];
+extern ns_i_date            i_date[NS_NB_DATE];
+extern ns_i_charging_info   i_charging_info[NS_NB_CHARGING_INFO];
 extern ns_i_te_cap          i_te_cap[NS_NB_TE_CAP];
 extern ns_i_switchhook      i_switchhook[NS_NB_SWITCHHOOK];
 extern ns_i_service_id      i_service_id[NS_NB_SERVICE_ID];
