@@ -962,3 +962,32 @@ TEST_F(At5, PrimitivesWrittenAndReadBack) {
     EXPECT_EQ(i_other_call_ref[0].flag_bit, 0);
     EXPECT_EQ(i_other_call_ref[0].call_reference_value, 3);
 }
+
+// A connect request from call control, octet by octet, and the SETUP it
+// becomes on a key-system access.
+TEST_F(At5, ConnectRequestBodyToSetup) {
+    bytes b(52, 0);
+    b[0] = 12;                                          // bearer capability
+    b[5] = 24;                                          // called number
+    b[8] = 36;                                          // sending complete
+    b[10] = 40;                                         // origination call appearance
+    b[11] = 44;                                         // feature activation
+    const bytes bc = {0, 0, 255, 255, 255, 255, 255, 255, 255};   // speech: 7 absent octets
+    const bytes called = {0, 0, 1, 4, '5', '5', '5', 0};           // type 0, plan 1, 3 digits
+    std::copy(bc.begin(), bc.end(), b.begin() + 12);
+    std::copy(called.begin(), called.end(), b.begin() + 24);
+    b[41] = 1;                                          // call appearance 1
+    b[45] = 1; b[46] = 2; b[47] = 9;                    // button type 1, module 2, button 9
+    core.subscription = 2;
+    decoded g = get_ssdu('A', b);
+    ASSERT_EQ(g.result, RES_DONE) << g.errors;
+    core.calls.clear();
+    core.current = -1;
+    encoded e = encode(0x05, internal_ref(CR, false));
+    ASSERT_EQ(e.result, RES_DONE) << error_letters();
+    EXPECT_EQ(hex(e.bytes), hex(cat({header(0x05), BC, {0x70, 0x04, 0x81, '5', '5', '5'},
+                                     {0x96, 0x23, 0x01, 0x01, 0x38, 0x02, 0x50, 0x09, 0xA1}})));
+    // Button 0 is no button: the request is refused.
+    b[47] = 0;
+    EXPECT_EQ(get_ssdu('A', b).result, RES_FAILED);
+}
