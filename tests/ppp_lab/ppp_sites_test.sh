@@ -86,9 +86,10 @@ ppp_sites_start() {
   site_config B
 }
 
-# site B: answers until A says it is done
+# site B: answers until A says it is done; [CMDS] run before its bcpppd starts
 run_site_b() {
   site_run B "$PPP_SITE_PROLOGUE
+${1:-}
 ppp_up 10.1.0.2 10.1.0.1 || exit 1
 touch \$W/b.ready
 site_wait \$W/a.done 100
