@@ -129,6 +129,15 @@ CF
   bpid=$(sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' $log | tail -1)
   echo probe > /dev/udp/10.77.0.5/9
   waitfor "[ \$(grep -c 'process_ppp_msg: IP_NCP up' $log) -ge 2 ]" 300 || echo "pp.ipcp=0"
+  if [ "$CASE" = ppp ]; then
+    # The path monitor's screen, from the module's replies.
+    T=/tmp/tmux.sock
+    tmux -S $T new-session -d -s pw -x 100 -y 30 "pathwatch -i1 2> $D/pw.err"
+    screen() { tmux -S $T capture-pane -p -t pw > $D/pw.screen; grep -q '^out  siteB .* ip .*2000' $D/pw.screen &&
+               grep -q '^in   siteA .* ip .*1000' $D/pw.screen; }
+    waitfor screen 100 || echo "pp.screen=0"
+    tmux -S $T kill-server
+  fi
   ch=$(sed -n 's/.*call_cfm: TO   2000 connected, b_fd [0-9]* B \([12]\) .*/\1/p' $log | tail -1)
   isdnsimctl /run/krvl/ctl.sock clear A0 ${ch:-1} > /dev/null; echo "pp.netclear=$?"
   waitfor "[ \$(grep -c 'terminate_path: TERMINATED' $log) -ge 2 ]" 200 || echo "pp.down=0"
@@ -298,6 +307,13 @@ ppp|ppp_unidentified)
     [ -z "$(val $k)" ] && pass "$CASE: $k" || fail "$CASE: $k not reached"
   done
   expect pp.start 0 "bcpppd starts with its default module"
+  if [ "$CASE" = ppp ]; then
+    # Both links up: state ip with their rates, B channel and number.
+    [ -z "$(val pp.screen)" ] && pass "$CASE: pathwatch shows both links from the module's replies" ||
+      { fail "$CASE: pathwatch's screen"; cat $D/pw.screen $D/pw.err; }
+    has "$D/pw.screen" '^out  siteB  *p[vc]*  *ip  *[0-9]\{5\}/[0-9]\{5\}_B[12]  *2000$' "the outgoing link's line"
+    has "$D/pw.screen" '^in   siteA  *p[vc]*  *ip  *[0-9]\{5\}/[0-9]\{5\}_B[12]  *1000$' "the incoming link's line"
+  fi
   has "$LOG" 'call_cfm: TO   2000 connected, b_fd [0-9]* B [12] rate 64$' "the call placed on demand is connected"
   if [ "$CASE" = ppp ]; then
     has "$LOG" 'call_cfm: FROM 1000 connected, b_fd [0-9]* B [12] rate 64$' "the offered call reaches the answering path"
