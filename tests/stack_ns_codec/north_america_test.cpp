@@ -231,7 +231,8 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
 INSTANTIATE_TEST_SUITE_P(NorthAmerica, NaTables, ::testing::Values(
     na_variant{"ni2", NI2_OPERATOR_CODE, use_ni2, ni2_prog::NI2_MSG_PROGS, ni2_prog::NI2_MSG_PROGS_NB,
                ni2_prog::NI2_SSDU_PROGS, ni2_prog::NI2_SSDU_PROGS_NB},
-    na_variant{"dms", DMS_OPERATOR_CODE, use_dms, dms_prog::DMS_MSG_PROGS, dms_prog::DMS_MSG_PROGS_NB, nullptr, 0},
+    na_variant{"dms", DMS_OPERATOR_CODE, use_dms, dms_prog::DMS_MSG_PROGS, dms_prog::DMS_MSG_PROGS_NB,
+               dms_prog::DMS_SSDU_PROGS, dms_prog::DMS_SSDU_PROGS_NB},
     na_variant{"at5", AT5_OPERATOR_CODE, use_at5, at5_prog::AT5_MSG_PROGS, at5_prog::AT5_MSG_PROGS_NB,
                at5_prog::AT5_SSDU_PROGS, at5_prog::AT5_SSDU_PROGS_NB}),
     [](const auto& i) { return std::string(i.param.name); });
