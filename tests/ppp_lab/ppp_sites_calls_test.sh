@@ -6,6 +6,8 @@
 #   hunt     A hunts over two numbers: the first is unknown to the network
 #            (RELEASE COMPLETE, cause 1), a second later the second is B,
 #            which answers; the pings get through
+#   callback B calls A back: A's call is hung up once LCP is up, and B
+#            calls A a couple of seconds later; the pings get through
 #   b_down   B's daemon is not running: A's call is cleared, A logs it and
 #            stays up; once B's daemon runs, A's next call gets through
 set -u
@@ -70,6 +72,29 @@ ppp_down'
   grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
   grep -q 's3cret' "$LOGA" "$(site_log B)" && fail "a secret reached a log"
   check_capture "$SIMDIR/dchannel-A0.pcap" SETUP 'RELEASE COMPLETE' CONNECT
+  ;;
+callback)
+  ppp_sites_start "$WORKDIR" || { finish; exit 1; }
+  sed -i 's/^inactivity_timeout 60$/inactivity_timeout 60\ncallback on\ncallback_timeout 2/' "$WORK/site-B/etc/bcppp.cf"
+  run_site_b
+  run_site_a '
+ping -n -c 3 -w 40 10.1.0.2 > $W/ping.out 2>&1
+echo a_running=$(kill -0 $BCPPPD 2>/dev/null && echo 1 || echo 0) > $W/a.state
+ppp_down'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  LOGA=$(site_log A); LOGB=$(site_log B)
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  grep -q 'callback on' "$WORK/site-B/etc/bcppp.cf" || fail "B not configured for call-back"
+  grep -q ' 0 received' "$W/ping.out" && fail "no ping answered: $(cat "$W/ping.out")"
+  grep -q 'hanging-up, about to callback ...: p ' "$LOGB" || fail "B did not hang up to call back"
+  grep -q 'outgoing_call:  p [0-9a-f]* linkid 0 mode 1$' "$LOGB" || fail "B did not call back"
+  grep -q 'call_cfm: TO   1000 connected' "$LOGB" || fail "B's call-back did not connect"
+  grep -q 'call_cfm: FROM 2000 connected' "$LOGA" || fail "A did not take B's call"
+  grep -q 'a_running=1' "$W/a.state" || fail "A's daemon ended"
+  grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
+  grep -q 's3cret' "$LOGA" "$LOGB" && fail "a secret reached a log"
   ;;
 b_down)
   ppp_sites_start "$WORKDIR" || { finish; exit 1; }
