@@ -125,10 +125,14 @@ extern "C" {
 int putq(queue_t *q, mblk_t *mp)
 {
     int r = rank(mp);
-    // after every message of equal or higher rank
-    mblk_t *at = q->q_first;
-    while (at && rank(at) >= r)
-        at = at->b_next;
+    // after every message of equal or higher rank: the tail, unless the
+    // tail ranks lower (no walk down a long queue of ordinary data)
+    mblk_t *at = nullptr;
+    if (q->q_last && rank(q->q_last) < r) {
+        at = q->q_first;
+        while (at && rank(at) >= r)
+            at = at->b_next;
+    }
     insert_before(q, at, mp);
     account_in(q, mp);
     if (is_hipri(mp)) {
