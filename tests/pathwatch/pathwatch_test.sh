@@ -8,7 +8,9 @@ set -u
 if [ "${1:-}" != --inner ]; then
     BUILD=$1 WORK=$2
     rm -rf "$WORK"; mkdir -p "$WORK"
-    exec "$BUILD/bin/labsite" --dir "$WORK/site" --timeout 150 -- bash "$0" --inner
+    # The site hides the host's /tmp, where a checkout may live: run a copy.
+    cp "$0" "$WORK/inner.sh"
+    exec "$BUILD/bin/labsite" --dir "$WORK/site" --timeout 150 -- bash "$WORK/inner.sh" --inner
 fi
 # The site's own /tmp: short paths (the tmux socket), gone with the site.
 R=$(mktemp -d /tmp/pathw.XXXXXX)

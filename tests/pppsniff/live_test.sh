@@ -8,9 +8,11 @@ set -u
 if [ "${1:-}" != --inner ]; then
     BUILD=$1 WORK=$2
     rm -rf "$WORK"; mkdir -p "$WORK"
+    # The site hides the host's /tmp, where a checkout may live: run a copy.
+    cp "$0" "$WORK/inner.sh"
     K=$BUILD/lib/kernel
     exec "$BUILD/bin/labsite" --dir "$WORK/site" --timeout 100 --env "R=$WORK/site/run" \
-        --streamhost-args "--module $K/lcp.so --module $K/pppctl.so --module $K/ifppp.so" -- bash "$0" --inner
+        --streamhost-args "--module $K/lcp.so --module $K/pppctl.so --module $K/ifppp.so" -- bash "$WORK/inner.sh" --inner
 fi
 FAILS=0
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
