@@ -7,6 +7,7 @@
 #ifndef BCP_LOG_H
 #define BCP_LOG_H
 
+#include <stdarg.h>
 #include <stdio.h>
 
 #define BCP_LOG_PATH "/var/opt/KRVLisdn/log"
@@ -33,6 +34,17 @@ char *timestamp(void);
 void open_log(void);
 long get_log_size(void);
 void sign_log(const char *word);
+
+/* Shared with secured: the stream lines go to (the log once open, else
+ * standard output) and one tagged line, "TIME   [TAG] " and the message,
+ * written in one piece where it fits. */
+FILE *bcp_log_stream(void);
+void bcp_log_emit(const char *tag, const char *fmt, va_list ap);
+/* The fatal-error block: "FATAL ERROR: WHO EXITED" banner, the tagged
+ * message, "Error %d: %s" when err is not 0, the closing line. */
+void bcp_log_fatal(const char *who, const char *tag, int err, const char *fmt, va_list ap);
+/* A sign line's text: "WHO (pid) WORD date", cut to size - 1 characters. */
+void bcp_sign_text(char *out, size_t size, const char *who, const char *word);
 
 /* Test seam: the path open_log uses (default BCP_LOG_PATH). */
 extern const char *bcp_log_path;

@@ -1,9 +1,11 @@
-// Descriptor table and one-second timers of bcpppd's loop.  The table
-// functions are exported by name to the access module (C linkage).
+// One-second timers of bcpppd's loop, and its descriptor table
+// (bcp_fds.h).
 #pragma once
 
 #include <poll.h>
 #include <cstdint>
+
+#include "bcp_fds.h"
 
 extern "C" {
 
@@ -13,22 +15,6 @@ extern const char *const ppp_custom[9];
 extern const char *kname[9];
 // The pppctl control stream, opened by the main loop.
 extern int pppctl;
-
-typedef int (*bcp_callback_t)(int index, uint32_t arg);
-struct bcp_cb_entry {
-    bcp_callback_t fn;
-    uint32_t arg;
-};
-
-extern struct pollfd *fds;
-extern struct bcp_cb_entry *callbacks;
-extern int nfds;
-extern int max_fds;
-
-void add_to_fds(int fd, short events, bcp_callback_t callback, uint32_t arg);
-void delete_from_fds(int fd);
-void change_callback(int index, bcp_callback_t callback, uint32_t arg);
-int expected_event(struct pollfd pfd);
 
 typedef void (*bcp_timer_fn)(uint32_t a1, uint32_t a2, uint32_t a3);
 extern int timer_debug;

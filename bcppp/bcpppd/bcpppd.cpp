@@ -21,6 +21,7 @@
 #include "bcp_loop.h"
 #include "bcp_pathlist.h"
 #include "bcp_seccard.h"
+#include "bcp_shell.h"
 #include "bcp_stats.h"
 #include "bcp_teardown.h"
 
@@ -43,30 +44,6 @@ void record_signal(int sig)
     case SIGUSR1: got_usr1 = 1; break;
     case SIGUSR2: got_usr2 = 1; break;
     }
-}
-
-// How many processes are named like us: the ps|grep|wc count, read from /proc.
-int count_instances()
-{
-    DIR *d = opendir("/proc");
-    if (d == nullptr)
-        return 0;
-    int n = 0;
-    while (dirent *e = readdir(d)) {
-        if (e->d_name[0] < '0' || e->d_name[0] > '9')
-            continue;
-        char path[300], comm[64] = {};
-        snprintf(path, sizeof path, "/proc/%s/comm", e->d_name);
-        int fd = open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        ssize_t r = read(fd, comm, sizeof comm - 1);
-        close(fd);
-        if (r > 0 && strstr(comm, "bcpppd") != nullptr)
-            n++;
-    }
-    closedir(d);
-    return n;
 }
 
 [[noreturn]] void usage(const char *prog)
@@ -131,20 +108,6 @@ void read_config()
         errno = err;
         fail("%s", msg);
     }
-}
-
-void daemon_init()
-{
-    pid_t pid = fork();
-    if (pid < 0)
-        fail("daemon_init: couldn't fork\n");
-    if (pid > 0)
-        _exit(0);
-    if (setpgid(0, 0) < 0)
-        fail("daemon_init: setpgid failed\n");
-    if (chdir("/") < 0)
-        fail("daemon_init: chdir failed\n");
-    umask(0);
 }
 
 void signed_exit() { sign_log("exited"); }
@@ -268,7 +231,7 @@ void act_on_signals()
 
 int main(int argc, char **argv)
 {
-    if (count_instances() > 1) {
+    if (count_instances("bcpppd") > 1) {
         fputs("bcpppd: bcpppd already running, exiting ...\n", stderr);
         return 1;
     }
