@@ -21,7 +21,6 @@ read -r -d '' SCRIPT <<'SH'
 log=/var/opt/KRVLisdn/log
 T=/opt/KRVLisdn/tools
 waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-calls() { grep -c '^end$' $T/cardask.calls 2>/dev/null || echo 0; }
 mode() { sed -i "s/^mode .*/mode $1/; /^delay/d" $T/cardask.conf; [ -n "${2:-}" ] && echo "delay $2" >> $T/cardask.conf; true; }
 # serve N SECS NAME: the reply FIFO in the background, ready when it says so
 serve() { secpeer serve $1 $2 > $D/$3 & eval "v_$3=\$!"; waitfor "grep -q serving=1 $D/$3" 50 || echo "$3.serving=0"; }
@@ -57,12 +56,10 @@ secpeer request 'challenge: 99' 0x97 4 > /dev/null; wait $v_silent
 echo "alive_after_silent=$(kill -0 $spid 2>/dev/null && echo 1)"
 
 # Refused: a request of another user; dropped: a connection with nothing.
-before=$(calls)
 setpriv --reuid 65534 --regid 65534 --clear-groups secpeer request 'challenge: 5' 1 1 > $D/other 2>&1
 secpeer empty
 waitfor "grep -q 'process_challenge: HANGUP detected' $log" 50
 sleep 0.3
-echo "other.calls=$(( $(calls) - before ))"
 
 kill -TERM $spid
 waitfor "! kill -0 $spid 2>/dev/null" 100 || echo "term=0"
@@ -88,9 +85,13 @@ val() { sed -n "s/^$1=//p" "$OUT" | tail -1; }
 expect() { [ "$(val "$1")" = "$2" ] && pass "$3" || fail "$3 ($1=$(val "$1"), expected $2)"; }
 has() { grep -qF -- "$2" "$1" 2>/dev/null && pass "$3" || fail "$3 (no '$2' in $(basename "$1"))"; }
 hasnt() { grep -qF -- "$2" "$1" 2>/dev/null && fail "$3 ('$2' in $(basename "$1"))" || pass "$3"; }
-# args N: the arguments of the tool's N-th start, one a line
-args() { awk -v n="$1" '/^end$/ { k++; next } k == n - 1 { sub(/^arg=/, ""); print }' "$CALLS"; }
-want_args() {  # N WHAT ARG...
+# args REF: the argument vector of the tool started for the request with
+# this path reference (the tools run on their own: in any order), one a line
+args() {
+    awk -v ref="$1" '/^end$/ { if (n >= 2 && a[n - 1] == ref) for (i = 1; i <= n; i++) print a[i]; n = 0; next }
+                     { sub(/^arg=/, ""); a[++n] = $0 }' "$CALLS"
+}
+want_args() {  # REF WHAT ARG...
     local n=$1 what=$2; shift 2
     local got; got=$(args "$n")
     [ "$got" = "$(printf '%s\n' "$@")" ] && pass "$what" || fail "$what: got [$(echo $got)]"
@@ -112,11 +113,11 @@ has "$LOG" "[secd] SECD SECD Secure Daemon (" "start signed in the log"
 has "$LOG" "SECD started" "start word"
 
 expect req1.hangup 1 "the request connection is closed once read"
-want_args 1 "challenge with a colon and hex digits: no placeholders" \
+want_args 1234 "challenge with a colon and hex digits: no placeholders" \
     /opt/KRVLisdn/tools/cardask challenge: 1a2b 1234 9
-want_args 2 "challenge without a colon: two placeholders" \
+want_args 10 "challenge without a colon: two placeholders" \
     /opt/KRVLisdn/tools/cardask enter pin - - 10 2
-want_args 3 "shell metacharacters reach the tool as literal words" \
+want_args 7 "shell metacharacters reach the tool as literal words" \
     /opt/KRVLisdn/tools/cardask '$(touch' '/tmp/pwned);' '`touch' '/tmp/pwned2`' '|' 'x>/tmp/pwned3' - - 7 0
 expect pwned 0 "no command of a challenge ran"
 [ -z "$(val good.replies)" ] && pass "three replies reached bcpppd's FIFO" || fail "replies: $(val good.replies)"
@@ -134,7 +135,7 @@ has "$LOG" "invoking cardask CMD=/opt/KRVLisdn/tools/cardask enter pin - - 10 2"
 has "$LOG" "needtoken b" "request type logged"
 for t in "$T1" "$T2" "$TW" "$w" "$SECRET"; do hasnt "$LOG" "$t" "no token or card secret in the log"; done
 
-expect other.calls 0 "another user's request starts no tool"
+[ -z "$(args 1)" ] && pass "another user's request starts no tool" || fail "a tool started for another user's request"
 has "$LOG" "WARNING:accept_sec_fifo_connection: connection from uid 65534 gid 65534 refused" "another user's request refused and logged"
 has "$LOG" "process_challenge: HANGUP detected" "an empty connection is dropped"
 [ -z "$(val term)" ] && pass "SIGTERM ends secured" || fail "secured outlived SIGTERM"
