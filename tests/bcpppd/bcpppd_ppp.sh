@@ -84,6 +84,8 @@ up)
   config AtoB-S3cr3t default_route
   out=$(in_site "
     lcpcap $site/ppp.pcap & cap=\$!
+    # it writes the file's header once the trace device is open
+    for _ in \$(seq 1 100); do [ -s $site/ppp.pcap ] && break; sleep 0.05; done
     $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     send 9
