@@ -162,10 +162,11 @@ check_capture "$SIMDIR/dchannel-A0.pcap" "Identity Request" "Identity Assigned"
 check_capture "$SIMDIR/dchannel-A1.pcap" "Identity Request" "Identity Assigned"
 
 # --- Fixed TEI 0, point-to-point: the network starts the link, I frames
-# both ways, our own enquiry on T203.
+# both ways, our own enquiry on T203 (shorter than the network's, so that
+# ours comes first: each side's enquiry restarts the other's T203).
 SIMDIR=$WORK/ptp
 start_sim "$SIMDIR" $'A0 ptp 1000\nA1 2000' || exit 1
-config "$SIMDIR/site-ptp" 0 "dl_tei 0 0"
+config "$SIMDIR/site-ptp" 0 "dl_tei 0 0" "dl_sapi 0" "dl_ti_1 4000"
 run_site ptp te "
     waitlog 'state 4 -> 7' 150 || exit 1
     $CALL
