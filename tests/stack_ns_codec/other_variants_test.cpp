@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "codec_env.h"
 #include "stack/ns/asia/au1_tables.h"
@@ -230,6 +231,18 @@ TEST_F(OtherVariants, VnFacilitiesPermissionsAndChannel) {
     on(i_uui[0], NS_DIR_SSDU_DEC);
     EXPECT_EQ(vn3_uui_protocol_ssdu(), RES_DONE);
     EXPECT_EQ(error_letters(), "");
+
+    // VN3 modem type: 50 kept, 40 refused, 20 one of its own.
+    for (auto [m, r, kept] : {std::tuple{50, RES_DONE, 50}, std::tuple{40, RES_FAILED, 0xFF},
+                              std::tuple{20, RES_DONE, 0xFF}}) {
+        body[0] = uint8_t(m);
+        p_ssdu_val = body;
+        i_llc[0].modem_type = 0xFF;
+        on(i_llc[0], NS_DIR_SSDU_DEC);
+        EXPECT_EQ(vn3_llc_ssdu_check_modem(), r) << m;
+        EXPECT_EQ(i_llc[0].modem_type, kept) << m;
+        EXPECT_EQ(p_ssdu_val, body);
+    }
 
     // VN3 channel: the interface type from the access.
     core.itf = NS_PRI;

@@ -128,6 +128,18 @@ uint8_t vn3_chan_id_ssdu(void) {
     return RES_DONE;
 }
 
+// The modem type that ends the rate-adaption values, looked at, not passed
+// over: VN3's own types (16 to 28) pass; below 48 any other is refused;
+// from 48 on it is kept as the element's modem type.
+uint8_t vn3_llc_ssdu_check_modem(void) {
+    if (!reading() || p_ssdu_val >= p_ssdu_end) return RES_DONE;
+    const uint8_t m = *p_ssdu_val;
+    if (m == 0xFF || (m >= 16 && m <= 28)) return RES_DONE;
+    if (m < 48) return RES_FAILED;
+    inst<ns_i_llc>().modem_type = m;
+    return RES_DONE;
+}
+
 uint8_t vn3_uui_protocol_ssdu(void) { return permission(WA_UUI_PERMITTED, 'o'); }
 uint8_t vn3_user_fac_protocol_ssdu(void) { return permission(WA_USER_FAC_PERMITTED, 'p'); }
 uint8_t vn6_user_fac_protocol_ssdu(void) { return permission(WA_USER_FAC_PERMITTED, 'p'); }

@@ -9,6 +9,7 @@
 extern "C" {
 
 uint8_t vn3_chan_id_ssdu(void);
+uint8_t vn3_llc_ssdu_check_modem(void);
 uint8_t vn3_uui_protocol_ssdu(void);
 uint8_t vn3_user_fac_protocol_ssdu(void);
 uint8_t vn3_spf_fac_ssdu(void);
