@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# ./run demo: the system's main job on the simulated line.
+# ./run demo: the system's main job on the simulated line: IP between two
+# sites over PPP on ISDN, then a call between l4send and l4recv.
 # Leaves logs and captures in build/demo/ and ends with one verdict line.
 set -uo pipefail
 build=${1:?build dir}
@@ -25,34 +26,18 @@ verdict() {
 }
 step() { echo; echo "== $*"; }
 
-for p in labsite sh_demo streamhost isdnsim isdnsimctl isdnterm sigstackd l4send l4recv; do
+for p in labsite streamhost isdnsim isdnsimctl sigstackd l4send l4recv bcpppd lcpcap; do
   [ -x "$bin/$p" ] || verdict 1 "$p is not built"
 done
+[ -f "$build/lib/l4appip.so" ] || verdict 1 "l4appip.so is not built"
+top=$(cd "$(dirname "$0")/../.." && pwd)
 
-step "1. platform: two processes over a connld rendezvous and a passed descriptor"
-"$bin/labsite" --dir "$out/site-platform" --timeout 60 -- "$bin/sh_demo" 2>&1 | tee "$out/platform-demo.txt"
-[ "${PIPESTATUS[0]}" = 0 ] || verdict 1 "platform demo"
-
-step "2. the simulated network with two libpri test terminals: interface 0 (1000) calls interface 1 (2000)"
-net="$out/libpri-terminals"; mkdir -p "$net"
+step "1. IP over ISDN between two sites: ping from site A dials site B on demand, PPP with CHAP both ways and IPCP, the idle time-out clears the call"
+"$top/tests/ppp_lab/ppp_demo.sh" "$build" "$out/ppp" 2>&1 | tee "$out/ppp.txt"
+ppp_rc=${PIPESTATUS[0]}
 printf 'A0 1000\nA1 2000\n' > "$run/plan"
-"$bin/isdnsim" --plan "$run/plan" --socket "$run/line.sock" --control "$run/ctl.sock" \
-  --pcap-dir "$net" --log "$net/isdnsim.log" &
-sim_pid=$!
-for _ in $(seq 50); do "$bin/isdnsimctl" "$run/ctl.sock" ping >/dev/null 2>&1 && break; sleep 0.1; done
-"$bin/labsite" --dir "$net/site" --share "$run" --timeout 60 \
-  --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A" -- bash -c '
-    isdnterm --dev 1 --answer --name callee --timeout 20 --mode hdlc --clear peer > '"$net"'/callee.txt 2>&1 &
-    for i in $(seq 100); do isdnsimctl /run/krvl/ctl.sock status A1 | grep -q active=1 && break; sleep 0.1; done
-    isdnterm --dev 0 --call 2000 --from 1000 --name caller --timeout 20 --mode hdlc --clear self > '"$net"'/caller.txt 2>&1
-    rc=$?; wait $!; exit $(( rc || $? ))'
-rc=$?
-cat "$net/caller.txt" "$net/callee.txt"
-stop_sim
-[ "$rc" = 0 ] || verdict 1 "libpri terminal call"
-grep -q unchanged "$net/caller.txt" && grep -q unchanged "$net/callee.txt" || verdict 1 "B-channel data between the terminals"
 
-step "3. the system's job: sigstackd with two ETSI interfaces; l4send calls 2000 through interface 0 and sends a file, l4recv answers on interface 1"
+step "2. a call between two programs: sigstackd with two ETSI interfaces; l4send calls 2000 through interface 0 and sends a file, l4recv answers on interface 1"
 site="$out/site"; data="$site/data"
 mkdir -p "$site/etc/te" "$site/var" "$data"
 for i in 0 1; do
@@ -117,4 +102,5 @@ echo "summary: 1000 (interface 0) -> 2000 (interface 1), B${chan:-?}, $sent byte
 cmp -s "$data/file.sent" "$data/file.received" || verdict 1 "the file did not arrive intact"
 ls "$out"/dchannel-A0.pcap "$out"/dchannel-A1.pcap >/dev/null 2>&1 || verdict 1 "no D-channel captures"
 echo "the file arrived intact"
+[ "$ppp_rc" = 0 ] || verdict 1 "the two-site ping"
 verdict 0

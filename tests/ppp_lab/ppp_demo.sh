@@ -64,5 +64,7 @@ rtt=$(sed -n 's/.*icmp_seq=4 .*time=\([0-9.]*\) ms.*/\1/p' "$W/ping1.out")
 echo
 echo "summary: 10.1.0.1 (site A) -> 10.1.0.2 (site B) over 1000 -> 2000, $(grep -o '[0-9]* received' "$W/ping1.out") of 4 pings," \
      "first reply (dial, PPP, IPCP) after ${first:-?} ms, then ${rtt:-?} ms a round trip; idle clear after $IDLE s"
-[ "$rc" = 0 ] && [ $ok = 1 ] || { FAILS=1; finish; exit 1; }
-finish
+[ "$rc" = 0 ] && [ $ok = 1 ] || { FAILS=1; finish > /dev/null; exit 1; }
+finish > /dev/null
+rm -f "$OUT/run/run"; rmdir "$OUT/run" 2>/dev/null
+exit 0
