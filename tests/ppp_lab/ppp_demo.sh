@@ -55,7 +55,7 @@ for f in "$OUT"/*.pcap; do
 done
 
 ok=1
-grep -q ' 0% packet loss' "$W/ping1.out" || { ok=0; echo "the pings were not all answered"; }
+grep -q ' 4 received' "$W/ping1.out" || { ok=0; echo "the pings were not all answered"; }
 grep -q '^default via 10.1.0.2' "$W/routes.up" || { ok=0; echo "no default route while the call was up"; }
 grep -q '^default' "$W/routes.idle" && { ok=0; echo "the default route stayed after the idle clear"; }
 grep -q 'disconnect: disconnected connection(s) from  ifppp0' "$OUT/site-A.log" || { ok=0; echo "no idle clear"; }

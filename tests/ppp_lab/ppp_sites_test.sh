@@ -149,11 +149,11 @@ ip route show > $W/routes.term'
   LOGA=$(site_log A); LOGB=$(site_log B)
   [ $rc = 0 ] || fail "site A ended with $rc"
   grep -q 'icmp_seq=1 ' "$W/ping1.out" || fail "the first packet (the one that dialled) was not answered: $(cat "$W/ping1.out")"
-  grep -q ' 0% packet loss' "$W/ping1.out" || fail "pings lost: $(cat "$W/ping1.out")"
+  grep -q ' 3 received' "$W/ping1.out" || fail "pings lost: $(cat "$W/ping1.out")"
   grep -q '^default via 10.1.0.2 dev ifppp0' "$W/routes.up" || fail "no default route while up: $(cat "$W/routes.up")"
   grep -q '^default' "$W/routes.idle" && fail "default route after the idle clear: $(cat "$W/routes.idle")"
   grep -q 'inet 10.1.0.1 peer 10.1.0.2' "$W/addr.idle" || fail "addresses not restored: $(cat "$W/addr.idle")"
-  grep -q ' 0% packet loss' "$W/ping2.out" || fail "no second call: $(cat "$W/ping2.out")"
+  grep -q ' 2 received' "$W/ping2.out" || fail "no second call: $(cat "$W/ping2.out")"
   grep -q '^default via 10.1.0.2' "$W/routes.again" || fail "no default route on the second call"
   grep -q '^default' "$W/routes.term" && fail "SIGTERM left the default route: $(cat "$W/routes.term")"
   [ "$(grep -c 'outgoing_call:  p' "$LOGA")" = 2 ] || fail "A did not place exactly two calls"
