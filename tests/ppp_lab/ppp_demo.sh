@@ -55,14 +55,15 @@ for f in "$OUT"/*.pcap; do
 done
 
 ok=1
-grep -q ' 4 received' "$W/ping1.out" || { ok=0; echo "the pings were not all answered"; }
+got=$(sed -n 's/.* \([0-9]*\) received.*/\1/p' "$W/ping1.out")
+[ "${got:-0}" -ge 4 ] || { ok=0; echo "the pings were not all answered"; }
 grep -q '^default via 10.1.0.2' "$W/routes.up" || { ok=0; echo "no default route while the call was up"; }
 grep -q '^default' "$W/routes.idle" && { ok=0; echo "the default route stayed after the idle clear"; }
 grep -q 'disconnect: disconnected connection(s) from  ifppp0' "$OUT/site-A.log" || { ok=0; echo "no idle clear"; }
 first=$(sed -n 's/.*icmp_seq=1 .*time=\([0-9.]*\) ms.*/\1/p' "$W/ping1.out")
 rtt=$(sed -n 's/.*icmp_seq=4 .*time=\([0-9.]*\) ms.*/\1/p' "$W/ping1.out")
 echo
-echo "summary: 10.1.0.1 (site A) -> 10.1.0.2 (site B) over 1000 -> 2000, $(grep -o '[0-9]* received' "$W/ping1.out") of 4 pings," \
+echo "summary: 10.1.0.1 (site A) -> 10.1.0.2 (site B) over 1000 -> 2000, ${got:-0} replies to 4 pings," \
      "first reply (dial, PPP, IPCP) after ${first:-?} ms, then ${rtt:-?} ms a round trip; idle clear after $IDLE s"
 [ "$rc" = 0 ] && [ $ok = 1 ] || { FAILS=1; finish > /dev/null; exit 1; }
 finish > /dev/null

@@ -120,6 +120,10 @@ CASE=$3
 LOGA=
 LOGB=
 
+# Replies a ping had (ping may send one more than its count while the
+# first replies are held up by the dialling).
+received() { local n; n=$(sed -n 's/.* \([0-9]*\) received.*/\1/p' "$1"); echo "${n:-0}"; }
+
 show_logs() {
   echo "--- site A"; cat "$WORK/a.out"; echo "--- site B"; cat "$WORK/b.out"
   echo "--- log A"; cat "$(site_log A)"; echo "--- log B"; cat "$(site_log B)"
@@ -149,11 +153,11 @@ ip route show > $W/routes.term'
   LOGA=$(site_log A); LOGB=$(site_log B)
   [ $rc = 0 ] || fail "site A ended with $rc"
   grep -q 'icmp_seq=1 ' "$W/ping1.out" || fail "the first packet (the one that dialled) was not answered: $(cat "$W/ping1.out")"
-  grep -q ' 3 received' "$W/ping1.out" || fail "pings lost: $(cat "$W/ping1.out")"
+  [ "$(received "$W/ping1.out")" -ge 3 ] || fail "pings lost: $(cat "$W/ping1.out")"
   grep -q '^default via 10.1.0.2 dev ifppp0' "$W/routes.up" || fail "no default route while up: $(cat "$W/routes.up")"
   grep -q '^default' "$W/routes.idle" && fail "default route after the idle clear: $(cat "$W/routes.idle")"
   grep -q 'inet 10.1.0.1 peer 10.1.0.2' "$W/addr.idle" || fail "addresses not restored: $(cat "$W/addr.idle")"
-  grep -q ' 2 received' "$W/ping2.out" || fail "no second call: $(cat "$W/ping2.out")"
+  [ "$(received "$W/ping2.out")" -ge 2 ] || fail "no second call: $(cat "$W/ping2.out")"
   grep -q '^default via 10.1.0.2' "$W/routes.again" || fail "no default route on the second call"
   grep -q '^default' "$W/routes.term" && fail "SIGTERM left the default route: $(cat "$W/routes.term")"
   [ "$(grep -c 'outgoing_call:  p' "$LOGA")" = 2 ] || fail "A did not place exactly two calls"
