@@ -16,7 +16,12 @@ R=$(mktemp -d /tmp/pw.XXXXXX)
 printf 'set -g alternate-screen off\nset -g remain-on-exit on\n' > $R/conf
 tm() { tmux -S $R/sock -f $R/conf "$@"; }
 screen() { tm capture-pane -p -t pw | sed 's/ *$//'; }
-pw_start() { tm kill-session -t pw 2>/dev/null; tm new-session -d -s pw -x 100 -y 30 "pathwatch -i1 2>$R/err; echo \$? > $R/rc"; }
+# (Once there, the session is kept and its pane given the command again:
+# closing the last session would end the tmux server under the next one.)
+pw_start() {
+    local c="pathwatch -i1 2>$R/err; echo \$? > $R/rc"
+    tm has-session -t pw 2>/dev/null && tm respawn-pane -k -t pw "$c" || tm new-session -d -s pw -x 100 -y 30 "$c"
+}
 # shows SECS REGEX: the path lines (below the heads) match REGEX
 shows() {
     local n=$(( $1 * 10 ))

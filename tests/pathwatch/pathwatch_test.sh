@@ -40,8 +40,10 @@ table() { printf '%s\n' "$@" > "$R/table.new"; mv -f "$R/table.new" "$R/table"; 
 # in $R/rc and its standard error in $R/err.
 start() {
     rm -f "$R/rc" "$R/err"
-    tm kill-session -t pw 2>/dev/null
-    tm new-session -d -s pw -x 100 -y 30 "pathwatch $* 2>$R/err; echo \$? > $R/rc"
+    # The session is kept and its pane given the command again: closing the
+    # last session would end the tmux server under the next one.
+    local c="pathwatch $* 2>$R/err; echo \$? > $R/rc"
+    tm has-session -t pw 2>/dev/null && tm respawn-pane -k -t pw "$c" || tm new-session -d -s pw -x 100 -y 30 "$c"
 }
 ended() { [ -s "$R/rc" ]; }
 server_up() {
