@@ -167,6 +167,7 @@ int fz_close(int fd)
 }
 int fz_socket(int, int, int) { return 90; }
 int fz_fcntl(int, int, ...) { return 0; }
+int fz_fattach(int, const char *) { return -1; }
 int fz_putmsg(int, const strbuf *, const strbuf *, int) { return 0; }
 
 int fz_getmsg(int fd, strbuf *c, strbuf *d, int *)

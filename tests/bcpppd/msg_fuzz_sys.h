@@ -31,6 +31,7 @@ int fz_open(const char *path, int flags, ...);
 int fz_close(int fd);
 int fz_socket(int domain, int type, int proto);
 int fz_fcntl(int fd, int cmd, ...);
+int fz_fattach(int fd, const char *path);
 __attribute__((noreturn, format(printf, 1, 2))) void fz_fail(const char *fmt, ...);
 }
 
@@ -41,4 +42,5 @@ __attribute__((noreturn, format(printf, 1, 2))) void fz_fail(const char *fmt, ..
 #define close fz_close
 #define socket fz_socket
 #define fcntl fz_fcntl
+#define fattach fz_fattach
 #define fail fz_fail
