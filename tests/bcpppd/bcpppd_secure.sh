@@ -111,9 +111,13 @@ round)
   echo "$out" | grep -qx running || fail "the daemon ended: $out"
   echo "$out" | grep -qx ended || fail "no exit: $out"
   echo "$out" | grep -qx 'fifo removed' || fail "the reply FIFO was left: $out"
-  # lcp sent the token as the PAP password after the round
+  # lcp sent the token as the PAP password after the round: the trace
+  # blanks passwords, but the token's length (13) is not the configured
+  # passwords' (9)
   decoded=$(tshark -r "$site/ppp.pcap" -V 2>&1)
-  echo "$decoded" | grep -q "Password: $token" || fail "no PAP request with the token: $(echo "$decoded" | grep -i pap | head)"
+  echo "$decoded" | grep -q 'Password-Length: 9$' || fail "no first PAP request: $decoded"
+  echo "$decoded" | grep -q 'Password-Length: 13$' || fail "no PAP request with the token: $decoded"
+  echo "$decoded" | grep -q 'Message: KRVL-CHAL' || fail "no challenge in the trace"
   no_token_logged
   ;;
 no_secured)
@@ -159,6 +163,51 @@ replies)
   echo "$out" | grep -qx 'target kept' || fail "the link's target changed: $out"
   echo "$out" | grep -qx running || fail "the daemon ended: $out"
   grep -q 'set_local_passwd' "$log" && fail "a refused reply was installed"
+  no_token_logged
+  ;;
+card|card_silent)
+  # secured and the stand-in operator tool: each challenge reaches the
+  # tool, whose token goes out as the PAP password (ok); or the tool never
+  # answers (silent): nothing is installed, the daemon stays up.
+  mode=ok; [ "$case_name" = card_silent ] && mode=silent
+  mkdir -p "$site/tools"
+  cp "$bin/cardask" "$site/tools/cardask"
+  printf 'secret card-Secret9\npeer op1\nmode %s\n' $mode > "$site/tools/cardask.conf"
+  tok=$("$bin/cardask" --token card-Secret9 KRVL-CHAL)
+  [ -n "$tok" ] || fail "no token from the card"
+  out=$(in_site "
+    sec_standin server-mode || echo 'no server mode'
+    secured -d 9 >/dev/null 2>&1
+    for _ in \$(seq 1 100); do [ -p /tmp/.fifo.to.secd ] && break; sleep 0.1; done
+    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    p=\$(daemon_pid)
+    lcpcap $site/ppp.pcap & cap=\$!
+    sleep 0.3
+    send 9
+    if [ $mode = ok ]; then
+      for _ in \$(seq 1 100); do [ \$(count 'set_token_ioctl ioctl passed') -ge 2 ] && break; sleep 0.1; done
+      for _ in \$(seq 1 100); do [ \$(count 'ppp_need_token: putmsg passed') -ge 3 ] && break; sleep 0.1; done
+    else
+      for _ in \$(seq 1 100); do [ \$(count 'ppp_need_token: putmsg passed') -ge 2 ] && break; sleep 0.1; done
+      for _ in \$(seq 1 30); do [ \$(grep -c '^end' $site/tools/cardask.calls 2>/dev/null) -ge 2 ] && break; sleep 0.1; done
+      sleep 1
+    fi
+    kill -TERM \$cap; wait \$cap
+    kill -0 \$p && echo running
+    kill -TERM \$(pgrep -x secured)
+    kill -TERM \$p; gone \$p")
+  echo "$out" | grep -q '^no ' && fail "$out"
+  echo "$out" | grep -qx running || fail "the daemon ended: $out"
+  [ "$(grep -c '^arg=KRVL-CHAL$' "$site/tools/cardask.calls")" -ge 2 ] || fail "the tool did not get the challenge: $(cat "$site/tools/cardask.calls")"
+  decoded=$(tshark -r "$site/ppp.pcap" -V 2>&1)
+  if [ $mode = ok ]; then
+    [ "$(grep -c 'set_local_passwd ioctl passed, id op1$' "$log")" -ge 2 ] || fail "tokens not installed"
+    echo "$decoded" | grep -q "Password-Length: ${#tok}\$" || fail "no PAP request with the token's length ${#tok}"
+  else
+    grep -q 'set_local_passwd' "$log" && fail "a token was installed"
+    echo "$decoded" | grep -q "Password-Length: ${#tok}\$" && [ ${#tok} -ne 9 ] && fail "a token went out"
+  fi
+  grep -q -- "$tok" "$log" && fail "the token reached the log"
   no_token_logged
   ;;
 *)

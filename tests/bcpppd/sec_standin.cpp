@@ -4,6 +4,7 @@
 //       request is printed and, for the first ANSWERS (default 1), the
 //       token is sent back on "/tmp/.fifo.from.secd" as an operator would.
 //       Ends on SIGTERM or after 60 seconds.
+//   sec_standin server-mode   only lcp's security-server mode on.
 //   sec_standin reply REF LINK TOKEN   one reply, as the operator tool sends
 //       it; waits (bounded) until the daemon has read it.
 #include <fcntl.h>
@@ -55,7 +56,8 @@ int send_reply(uint32_t ref, uint32_t link, const char *token)
     return 0;
 }
 
-int serve(const char *token, int answers)
+// lcp's security-server mode is module-wide and stays on.
+int server_mode()
 {
     int l[2];
     if (pipe(l) < 0 || ioctl(l[0], I_PUSH, "lcp") < 0) {
@@ -68,6 +70,15 @@ int serve(const char *token, int answers)
         perror("sec_standin: SET_SEC_SERVER");
         return 1;
     }
+    close(l[0]);
+    close(l[1]);
+    return 0;
+}
+
+int serve(const char *token, int answers)
+{
+    if (server_mode() != 0)
+        return 1;
     int p[2];
     if (pipe(p) < 0 || ioctl(p[1], I_PUSH, "connld") < 0) {
         perror("sec_standin: pipe");
@@ -113,10 +124,12 @@ int serve(const char *token, int answers)
 int main(int argc, char **argv)
 {
     signal(SIGTERM, on_term);
+    if (argc == 2 && strcmp(argv[1], "server-mode") == 0)
+        return server_mode();
     if (argc >= 3 && strcmp(argv[1], "serve") == 0)
         return serve(argv[2], argc >= 4 ? atoi(argv[3]) : 1);
     if (argc == 5 && strcmp(argv[1], "reply") == 0)
         return send_reply(uint32_t(strtoul(argv[2], nullptr, 16)), uint32_t(strtoul(argv[3], nullptr, 10)), argv[4]);
-    fprintf(stderr, "usage: sec_standin serve TOKEN [ANSWERS] | reply REF LINK TOKEN\n");
+    fprintf(stderr, "usage: sec_standin serve TOKEN [ANSWERS] | server-mode | reply REF LINK TOKEN\n");
     return 2;
 }
