@@ -10,6 +10,7 @@
 # $BENCH_PPP_SECS   seconds of each UDP flood (default 3)
 # $BENCH_PPP_PACED  1: also measure with A's B channels paced at 64 kbit/s
 # $BENCH_PPP_KEEP   1: keep the work directory (its path is printed)
+# $BENCH_PPP_DIR    where the work directory's link goes (default BUILD/bench_ppp)
 set -u
 BUILD=$(cd "$(dirname "$0")/.." && pwd)
 SRC=@CMAKE_SOURCE_DIR@
@@ -62,7 +63,7 @@ line() {  # NAME
 }
 broken() { echo "bench_ppp: $*"; FAILS=1; finish; exit 1; }
 
-ppp_sites_start "$BUILD/bench_ppp" A-to-B-s3cret "inactivity_timeout $IDLE" || { finish; exit 1; }
+ppp_sites_start "${BENCH_PPP_DIR:-$BUILD/bench_ppp}" A-to-B-s3cret "inactivity_timeout $IDLE" || { finish; exit 1; }
 # Site B: the counters (9000 unpaced, 9001 paced) listen from the start.
 site_run B "$PPP_SITE_PROLOGUE
 ppp_up 10.1.0.2 10.1.0.1 || exit 1
