@@ -74,7 +74,8 @@ int f_getmsg(int, strbuf *, strbuf *d, int *)
     Bytes r = fk.replies.front();
     fk.replies.erase(fk.replies.begin());
     size_t n = std::min(r.size(), size_t(d->maxlen));
-    memcpy(d->buf, r.data(), n);
+    if (n > 0)
+        memcpy(d->buf, r.data(), n);
     d->len = int(n);
     return 0;
 }
@@ -385,6 +386,52 @@ TEST_F(SecureTest, RepliesRefusedOrAbandoned)
         EXPECT_EQ(nfds, 0);
         EXPECT_EQ(fk.getmsg_calls, (c.revents & POLLHUP) ? 0 : 1);
         EXPECT_EQ(log.find(TOKEN), std::string::npos) << log;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Garbage from a writer of the reply FIFO: any length, any bytes, and
+// replies that differ from a good one in a few bytes.  Whatever arrives,
+// the connection is closed, nothing is installed unless the reply names a
+// current path and a link 0-9, and the password bytes never reach the log.
+TEST_F(SecureTest, ArbitraryRepliesNeverCrashOrLeak)
+{
+    uint32_t ref = bcp_path_ref(p);
+    uint32_t seed = 12345;
+    auto rnd = [&]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 3000; round++) {
+        bcp_loop_reset();
+        fk = Fakes{};
+        Bytes m;
+        if (round % 2 == 0) {
+            m.resize(rnd() % 600);
+            for (auto &b : m)
+                b = uint8_t(rnd());
+        } else {
+            m = reply(ref, rnd() % 12, "ZQXJ-tok");
+            for (int k = 0, n = 1 + rnd() % 4; k < n; k++)
+                m[rnd() % m.size()] = uint8_t(rnd());
+        }
+        fk.replies.push_back(m);
+        if (rnd() % 8 == 0)
+            fk.refuse = {SET_LOCAL_PASSWD};
+        std::string log = serve_reply(rnd() % 16 == 0 ? short(POLLIN | POLLHUP) : short(POLLIN));
+        ASSERT_EQ(fk.closed, std::vector<int>{50}) << round;
+        ASSERT_EQ(nfds, 0) << round;
+        Bytes got(SEC_TOKEN_MSG_SIZE, 0);
+        std::copy(m.begin(), m.begin() + std::min(m.size(), got.size()), got.begin());
+        bool valid = sec_get32(got.data() + SEC_MSG_PATH_REF) == ref && sec_get32(got.data() + SEC_MSG_LINK) < 2;
+        if (!valid)
+            ASSERT_TRUE(fk.ioctls.empty()) << round;
+        else
+            ASSERT_LE(fk.ioctls.size(), 2u) << round;
+        ASSERT_EQ(log.find("ZQXJ-tok"), std::string::npos) << round;
     }
 }
 
