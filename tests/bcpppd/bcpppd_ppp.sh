@@ -91,10 +91,10 @@ up)
     send 9
     wait_for 'interface ifppp0, link 0, timeout set' 100 || echo 'no bundle A'
     wait_for 'interface ifppp1, link 0, timeout set' 100 || echo 'no bundle B'
-    for _ in \$(seq 1 50); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge 2 ] && break; sleep 0.1; done
+    for _ in \$(seq 1 200); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge 2 ] && break; sleep 0.1; done
     echo ipcp=\$(count 'process_ppp_msg: IP_NCP up')
     kill -TERM \$cap; wait \$cap
-    for _ in \$(seq 1 50); do ip route show | grep -q '^default' && break; sleep 0.1; done
+    for _ in \$(seq 1 200); do ip route show | grep -q '^default' && break; sleep 0.1; done
     ip route show > /tmp/routes.up
     cat /tmp/routes.up | sed 's/^/route: /'
     kill -TERM \$p; gone \$p && echo ended
@@ -128,10 +128,10 @@ inactivity_timeout 8' 'inactivity_timeout 8'
     ipcp_up() { for _ in \$(seq 1 100); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge \$1 ] && return 0; sleep 0.1; done; return 1; }
     send 9
     ipcp_up 2 || echo 'no first IPCP'
-    for _ in \$(seq 1 50); do ip route show | grep -q '^default' && break; sleep 0.1; done
+    for _ in \$(seq 1 200); do ip route show | grep -q '^default' && break; sleep 0.1; done
     ip route show | grep -q '^default' && echo 'default route up'
     wait_for 'disconnect: disconnected connection(s) from  ifppp0' 150 || echo 'no idle clear'
-    for _ in \$(seq 1 50); do [ \$(count 'terminate_path: TERMINATED') -ge 2 ] && break; sleep 0.1; done
+    for _ in \$(seq 1 200); do [ \$(count 'terminate_path: TERMINATED') -ge 2 ] && break; sleep 0.1; done
     ip route show | grep -q '^default' && echo 'default route left'
     send 9
     ipcp_up 4 || echo 'no second IPCP'

@@ -56,10 +56,18 @@ int main(int argc, char **argv)
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
     static uint8_t buf[8192];
-    while (!stop) {
+    // After the signal, frames already traced are still written: read on
+    // until the device has been quiet for a moment (a bounded number).
+    for (int after_stop = 0; after_stop < 256;) {
+        bool stopping = stop != 0;
         pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 200) <= 0)
+        if (poll(&p, 1, 200) <= 0) {
+            if (stopping)
+                break;
             continue;
+        }
+        if (stopping)
+            after_stop++;
         strbuf d{int(sizeof buf), 0, reinterpret_cast<char *>(buf)};
         int flags = 0;
         if (getmsg(fd, nullptr, &d, &flags) < 0 || d.len < int(sizeof(ppp_trace_hdr_t)))

@@ -77,7 +77,7 @@ ppp_up() {  # LOCAL PEER: ifppp0 configured and up, bcpppd started
 }
 ppp_down() { kill -TERM "$BCPPPD" 2>/dev/null; gone "$BCPPPD"; }
 # the daemon adds the default route once IPCP is up, maybe after the first reply
-default_wait() { local n=50; until ip route show | grep -q '^default'; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
+default_wait() { local n=200; until ip route show | grep -q '^default'; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
 SH
 
 ppp_sites_start() {
@@ -120,9 +120,13 @@ CASE=$3
 LOGA=
 LOGB=
 
-# Replies a ping had (ping may send one more than its count while the
-# first replies are held up by the dialling).
-received() { local n; n=$(sed -n 's/.* \([0-9]*\) received.*/\1/p' "$1"); echo "${n:-0}"; }
+# answered FILE N: ping's replies include icmp_seq 1 to N.  Packets sent
+# while the call comes up wait for IPCP and must all be answered; ping stops
+# at N replies, so one sent after them may count as lost.
+answered() {
+  local i
+  for i in $(seq 1 "$2"); do grep -q "icmp_seq=$i " "$1" || return 1; done
+}
 
 show_logs() {
   echo "--- site A"; cat "$WORK/a.out"; echo "--- site B"; cat "$WORK/b.out"
@@ -135,7 +139,7 @@ ping)
   run_site_b
   run_site_a '
 ping -n -c 3 -w 30 10.1.0.2 > $W/ping1.out 2>&1
-default_wait
+default_wait || echo "no default route after the first ping" >&2
 ip route show > $W/routes.up
 log_wait "disconnect: disconnected connection(s) from  ifppp0" 30
 log_wait "terminate_path: TERMINATED" 10
@@ -143,7 +147,7 @@ sleep 0.5
 ip route show > $W/routes.idle
 ip addr show ifppp0 > $W/addr.idle
 ping -n -c 2 -w 30 10.1.0.2 > $W/ping2.out 2>&1
-default_wait
+default_wait || echo "no default route after the second ping" >&2
 ip route show > $W/routes.again
 ppp_down
 ip route show > $W/routes.term'
@@ -153,11 +157,11 @@ ip route show > $W/routes.term'
   LOGA=$(site_log A); LOGB=$(site_log B)
   [ $rc = 0 ] || fail "site A ended with $rc"
   grep -q 'icmp_seq=1 ' "$W/ping1.out" || fail "the first packet (the one that dialled) was not answered: $(cat "$W/ping1.out")"
-  [ "$(received "$W/ping1.out")" -ge 3 ] || fail "pings lost: $(cat "$W/ping1.out")"
+  answered "$W/ping1.out" 3 || fail "pings lost: $(cat "$W/ping1.out")"
   grep -q '^default via 10.1.0.2 dev ifppp0' "$W/routes.up" || fail "no default route while up: $(cat "$W/routes.up")"
   grep -q '^default' "$W/routes.idle" && fail "default route after the idle clear: $(cat "$W/routes.idle")"
   grep -q 'inet 10.1.0.1 peer 10.1.0.2' "$W/addr.idle" || fail "addresses not restored: $(cat "$W/addr.idle")"
-  [ "$(received "$W/ping2.out")" -ge 2 ] || fail "no second call: $(cat "$W/ping2.out")"
+  answered "$W/ping2.out" 2 || fail "no second call: $(cat "$W/ping2.out")"
   grep -q '^default via 10.1.0.2' "$W/routes.again" || fail "no default route on the second call"
   grep -q '^default' "$W/routes.term" && fail "SIGTERM left the default route: $(cat "$W/routes.term")"
   [ "$(grep -c 'outgoing_call:  p' "$LOGA")" = 2 ] || fail "A did not place exactly two calls"

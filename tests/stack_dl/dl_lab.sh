@@ -42,7 +42,8 @@ run_site() {
             log=/var/opt/KRVLisdn/log
             waitlog() { for _ in \$(seq 1 \${2:-100}); do grep -q -- \"\$1\" \$log 2>/dev/null && return 0; sleep 0.1; done; echo \"missing: \$1\"; return 1; }
             alive() { kill -0 \$p 2>/dev/null || { echo 'sigstackd ended'; return 1; }; }
-            waitcap() { for _ in \$(seq 1 \$2); do tshark -r /run/krvl/dchannel-A0.pcap 2>/dev/null | grep -Eq -- \"\$1\" && return 0; sleep 0.1; done; echo \"missing frame: \$1\"; return 1; }
+            # REGEX TENTHS: bounded by the clock, as each tshark run may take seconds under load
+            waitcap() { local end=\$((SECONDS + \$2 / 10)); while [ \$SECONDS -lt \$end ]; do tshark -r /run/krvl/dchannel-A0.pcap 2>/dev/null | grep -Eq -- \"\$1\" && return 0; sleep 0.2; done; echo \"missing frame: \$1\"; return 1; }
             sigstackd -f -d 9 & p=\$!
             $script
             rc=\$?
