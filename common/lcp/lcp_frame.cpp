@@ -164,7 +164,13 @@ void lcp_release_held_ncp(ppp_link_t *l, queue_t *rq)
         l->ncp_first = mp->b_next;
         mp->b_next = nullptr;
         l->ncp_count--;
-        mp->b_rptr += 2;  // FF 03
+        // Up as the dispatch sends it: from the protocol field on (FF 03
+        // may have been left out), a multilink fragment as M_CTL.
+        if (MBLKL(mp) >= 2 && mp->b_rptr[0] == 0xFF && mp->b_rptr[1] == 0x03)
+            mp->b_rptr += 2;
+        size_t plen = 0;
+        if (read_proto(mp->b_rptr, MBLKL(mp), &plen) == PPP_PROTO_MP)
+            DB_TYPE(mp) = M_CTL;
         l->raw_frames_rx++;
         l->raw_octets_rx += static_cast<uint32_t>(MBLKL(mp));
         tracemsg(l, mp, PPP_TRACE_RECEIVED);

@@ -13,8 +13,7 @@
 // name); -q: ask for link-quality reports; -w: seconds to keep the link
 // once up. Exit: 0 LCP up (and authenticated), 2 authentication failed,
 // 3 negotiation failed, 4 loopback, 1 any other end.
-#include "isdn/tests/l4_tool.h"
-#include "uts/common/sys/l4_fifo.h"
+#include "daemon_part.h"
 #include "uts/common/sys/ppp_lcp.h"
 
 #include <cerrno>
@@ -33,29 +32,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-[[noreturn]] void die(const char *what)
-{
-    fprintf(stderr, "lcpdial: %s: %s\n", what, strerror(errno));
-    exit(1);
-}
-
-int command(int fd, int code, Bytes &b)
-{
-    struct strioctl io;
-    io.ic_cmd = code;
-    io.ic_timout = 10;
-    io.ic_len = static_cast<int>(b.size());
-    io.ic_dp = reinterpret_cast<char *>(b.data());
-    return ioctl(fd, I_STR, &io);
-}
-
-void must(int fd, int code, Bytes b, const char *what)
-{
-    if (command(fd, code, b) < 0)
-        die(what);
-}
+using namespace dp;
 
 Bytes passwd(const std::string &arg)
 {
@@ -144,30 +121,10 @@ int main(int argc, char **argv)
         return 1;
     alarm(static_cast<unsigned>(timeout + keep + 10));
 
-    struct stat st;
-    if (lstat(L4_FIFO_RENDEZVOUS, &st) != 0 || !S_ISFIFO(st.st_mode))
-        die("rendezvous");
-    int pipe_fd = open(L4_FIFO_RENDEZVOUS, O_RDWR | O_NOFOLLOW);
-    if (pipe_fd < 0)
-        die("open rendezvous");
-    l4_conn_rq rq;
-    memset(&rq, 0, sizeof rq);
-    snprintf(rq.called_number, sizeof rq.called_number, "%s", number);
-    rq.service = service;
-    rq.ph_nai = -1;
-    rq.profile = -1;
-    rq.grouping = 1;
-    uint8_t rec[L4_CONN_RQ_SIZE];
-    l4_put_conn_rq(rq, rec);
-    struct strbuf data = {L4_CONN_RQ_SIZE, L4_CONN_RQ_SIZE, reinterpret_cast<char *>(rec)};
-    if (putmsg(pipe_fd, nullptr, &data, 0) < 0)
-        die("putmsg l4_conn_rq");
+    dp_name = "lcpdial";
+    int pipe_fd = -1;
     l4_conn_ind co;
-    get_l4_conn_record(pipe_fd, L4_CONN_CO, "get_l4_conn_co", &co);
-    uid_t sender = 0;
-    int b = recv_checked_fd(pipe_fd, &sender);
-    if (b < 0)
-        die("I_RECVFD");
+    int b = place_call(number, service, &pipe_fd, &co);
     printf("call connected, B channel %d\n", co.channel);
     fflush(stdout);
 

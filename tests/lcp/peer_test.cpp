@@ -416,6 +416,15 @@ namespace {
 
 std::string str(const Bytes &b) { return std::string(b.begin(), b.end()); }
 
+// What pppctl sends down at I_LINK: MSG_LINKED with a bundle reference.
+void put_linked(Rec &r)
+{
+    Bytes linked(4 + sizeof(void *), 0);
+    ppp_put32(linked.data(), MSG_LINKED);
+    linked[4 + sizeof(void *) - 1] = 0x5A;
+    EXPECT_EQ(sh::head_put(r.h, enginetest::msg(str(linked), M_PROTO)), 0);
+}
+
 // What pppctl tells a linked stream, and the data path through it.
 TEST_F(Peer, NetworkPacketsWaitForTheLinkToBeLinked)
 {
@@ -428,10 +437,7 @@ TEST_F(Peer, NetworkPacketsWaitForTheLinkToBeLinked)
     settle();
     EXPECT_EQ(sh::head_nmsgs(a.h), 0u);
     // MSG_LINKED with a bundle reference: the held IPCP packet goes up.
-    Bytes linked(4 + sizeof(void *), 0);
-    ppp_put32(linked.data(), MSG_LINKED);
-    linked[4 + sizeof(void *) - 1] = 0x5A;
-    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(linked), M_PROTO)), 0);
+    put_linked(a);
     settle();
     auto up = enginetest::EngineTest::drain(a.h);
     ASSERT_EQ(up.size(), 1u);
@@ -458,6 +464,27 @@ TEST_F(Peer, NetworkPacketsWaitForTheLinkToBeLinked)
     send(p, ip);
     settle();
     EXPECT_EQ(sh::head_nmsgs(a.h), 0u);
+}
+
+// Held frames go up as the dispatch passes them once linked: from their
+// protocol field whether or not the peer left FF 03 out, a multilink
+// fragment as M_CTL (pppctl drops one that comes as M_DATA).
+TEST_F(Peer, HeldFramesGoUpAsDispatched)
+{
+    open_lcp();
+    lms(a);
+    Bytes mp_ipcp = {0xFF, 0x03, 0x00, 0x3D, 0xC0, 0x00, 0x00, 0x00, 0x80, 0x21, 0x01, 0x01, 0x00, 0x04};
+    Bytes bare_mp = {0x3D, 0xC0, 0x00, 0x00, 0x01, 0x80, 0x21, 0x01, 0x02, 0x00, 0x04};
+    Bytes bare_ipcp = {0x80, 0x21, 0x01, 0x03, 0x00, 0x04};
+    for (const Bytes *f : {&mp_ipcp, &bare_mp, &bare_ipcp})
+        send(p, *f);
+    settle();
+    EXPECT_EQ(sh::head_nmsgs(a.h), 0u);
+    put_linked(a);
+    settle();
+    auto up = enginetest::EngineTest::drain(a.h);
+    EXPECT_EQ(up, (std::vector<std::string>{"0d:" + str(Bytes(mp_ipcp.begin() + 2, mp_ipcp.end())),
+                                            "0d:" + str(bare_mp), "00:" + str(bare_ipcp)}));
 }
 
 TEST_F(Peer, ProtocolRejectOnBehalfOfPppctl)

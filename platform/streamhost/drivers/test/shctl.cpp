@@ -1,8 +1,11 @@
 // "shctl": control of the host for tests outside its process (/dev/shctl):
-// message-block allocations failing on command.  Root only.
+// message-block allocations failing on command, named kstats read.
+// Root only.
 #include <sys/stream.h>
 #include <sys/ddi.h>
+#include <sys/kstat.h>
 #include <sys/sh_kernel.h>
+#include <sys/strsun.h>
 #include "testdrv.h"
 #include "tdcommon.h"
 
@@ -59,6 +62,36 @@ int shctl_wput(queue_t *q, mblk_t *mp)
     case SHCTL_IOC_ALLOCB_FAILED: {
         long n = sh_allocb_failed();
         miocack(q, mp, 0, n > 0x7fffffff ? 0x7fffffff : static_cast<int>(n));
+        return 0;
+    }
+    case SHCTL_IOC_KSTAT: {
+        constexpr size_t kMax = 16, kIn = 36;
+        if (ioc->ioc_count < kIn || miocpullup(mp, kIn) != 0) {
+            miocnak(q, mp, 0, EINVAL);
+            return 0;
+        }
+        char module[32];
+        int instance;
+        std::memcpy(module, mp->b_cont->b_rptr, sizeof module);
+        module[sizeof module - 1] = '\0';
+        std::memcpy(&instance, mp->b_cont->b_rptr + 32, sizeof instance);
+        kstat_t *ks = sh_kstat_lookup(module, instance, nullptr);
+        if (!ks || ks->ks_type != KSTAT_TYPE_NAMED || sh_kstat_read(ks) != 0) {
+            miocnak(q, mp, 0, ENOENT);
+            return 0;
+        }
+        size_t n = ks->ks_ndata < kMax ? ks->ks_ndata : kMax;
+        size_t len = n * sizeof(kstat_named_t);
+        mblk_t *d = allocb(len ? len : 1, BPRI_MED);
+        if (!d) {
+            miocnak(q, mp, 0, ENOSR);
+            return 0;
+        }
+        std::memcpy(d->b_wptr, ks->ks_data, len);
+        d->b_wptr += len;
+        freemsg(mp->b_cont);
+        mp->b_cont = d;
+        miocack(q, mp, static_cast<int>(len), static_cast<int>(n));
         return 0;
     }
     default:

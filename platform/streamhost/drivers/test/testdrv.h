@@ -47,6 +47,9 @@
 /* shctl */
 #define SHCTL_IOC_ALLOCB_FAIL   TEST_IOC(40) /* data {int skip, int count}: sh_allocb_fail(skip, count) */
 #define SHCTL_IOC_ALLOCB_FAILED TEST_IOC(41) /* rval = allocations refused so far */
+#define SHCTL_IOC_KSTAT         TEST_IOC(42) /* data {char module[32], int instance}, room for the
+                                                answer: the named kstat's kstat_named_t records
+                                                (at most 16); rval = their number */
 
 #ifdef __cplusplus
 extern "C" {

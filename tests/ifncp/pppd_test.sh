@@ -1,0 +1,193 @@
+#!/bin/bash
+# pppctl against Linux pppd: pppd in the peer VM on serial lines that
+# isdnsim line ports join to B channels; site A (streamhost with pppctl,
+# ifppp, lcp and the TUN interface ifppp0) calls them with ncpdial, the
+# daemon's part: lcp on each B channel, the links under ifppp0's bundle
+# stream, IPCP through /dev/pppctl. One VM per case:
+#   ipcp_vj  IPCP gives us our address and learns pppd's; ping both ways
+#            through ifppp0 and ppp0; Van Jacobson compression agreed both
+#            ways, a file over TCP and back intact, compressed (0x2D) and
+#            uncompressed-TCP (0x2F) frames seen from pppd and sent by us
+#   mp       two lines, two pppd with multilink: one bundle over both
+#            links, 1400-byte pings both ways, pppd's packets reassembled
+#            from fragments on both links, ours spread over both
+# usage: pppd_test.sh BUILDDIR WORKDIR
+set -u
+BUILD=$1
+HERE=$(cd "$(dirname "$0")" && pwd)
+VM=$HERE/../pppvm/pppvm
+img=$("$VM" image) || { echo "SKIP: the PPP peer VM image cannot be built"; exit 77; }
+. "$HERE/../ppp_lab/sites.sh"
+
+VMDIR=$(mktemp -d /tmp/ncpvm.XXXXXX)
+RUNS=()
+SHORTS=()
+SITEPID=
+cleanup() {
+    local r
+    [ -n "$SITEPID" ] && kill "$SITEPID" 2>/dev/null
+    for r in "${RUNS[@]}"; do "$VM" kill "$r"; done
+    isdn_cleanup
+    rm -rf "$VMDIR"
+    [ "$FAILS" -eq 0 ] && for r in "${SHORTS[@]}"; do rm -rf "$r"; done
+}
+trap cleanup EXIT
+
+K=$BUILD/lib/kernel
+SITES_SH_ARGS="--module $K/pppctl.so --module $K/ifppp.so --module $K/lcp.so"
+SITES_TIMEOUT=90
+OPTS="115200 noauth local nocrtscts nodetach debug logfd 1 noipv6 noccp lcp-restart 1 lcp-max-configure 60 ipcp-restart 1"
+
+# What a VM script runs once pppd is up: three echoes from the site, one
+# request at a time (the first may come before the site has set ifppp0
+# up), then how it went.
+VM_PING='n=0; until ifconfig ppp0 2>/dev/null | grep -q "inet addr"; do n=$((n+1)); [ $n -gt 600 ] && break; sleep 0.1; done
+ok=0; n=0
+while [ $ok -lt 3 ] && [ $n -lt 30 ]; do
+    n=$((n+1))
+    if ping -c 1 -W 2 $PINGARGS 192.0.2.2 >> /tmp/ping.out 2>&1; then ok=$((ok+1)); else sleep 1; fi
+done
+if [ $ok -ge 3 ]; then echo "vmtest: ping ok"; else echo "vmtest: ping failed"; fi
+cat /tmp/ping.out; cat /proc/net/dev'
+
+# The site's part: ncpdial (arguments in $1), then once IPCP is up ifppp0
+# configured with the agreed addresses, a ping (arguments in $3) and the
+# commands of $2, then $W/site.done; ncpdial and the site wait for $W/stop
+# (the test makes it once the VM has pinged too).
+site_part() {
+    cat <<EOF
+ncpdial $1 -s \$W/stop -o \$W/up -t 70 > \$W/dial.out 2>&1 & D=\$!
+if site_wait \$W/up 40; then
+    read L P < \$W/up
+    ip addr add \$L peer \$P dev ifppp0 && ip link set ifppp0 up
+    python3 $HERE/netcheck.py ping \$P --timeout 20 $3 > \$W/ping.out 2>&1; echo ping=\$? >> \$W/ping.out
+    $2
+    ip -s link show ifppp0 > \$W/link.out 2>&1
+fi
+touch \$W/site.done
+site_wait \$W/stop 60
+wait \$D; echo dial=\$? >> \$W/dial.out
+EOF
+}
+
+# one NAME LINES 'VM script' 'site commands' PLAN
+one() {
+    case " ${CASES:-$1} " in *" $1 "*) ;; *) return 1 ;; esac
+    local name=$1 lines=$2 script=$3 cmds=$4 plan=$5
+    R=$VMDIR/$name
+    CON=$R/console.log
+    RUNS+=("$R")
+    mkdir -p "$VMDIR/s-$name"
+    printf '%s\n' "$script" > "$VMDIR/s-$name/run.sh"
+    if ! "$VM" boot -n "$lines" -l 150 "$R" "$VMDIR/s-$name/run.sh"; then
+        echo "$name: the VM did not come up; qemu's log:"; tail -5 "$R/qemu.log" 2>/dev/null
+        "$VM" kill "$R"
+        R=$VMDIR/$name-again
+        CON=$R/console.log
+        RUNS+=("$R")
+        "$VM" boot -n "$lines" -l 150 "$R" "$VMDIR/s-$name/run.sh" || { fail "$name: pppd did not start"; return 1; }
+    fi
+    SITES_PLAN=${plan//RUNDIR/$R}
+    sites_start "$WORKROOT/$name" || { fail "$name: sites"; return 1; }
+    SHORTS+=("$SHORT_WORK")
+    cp "$VMDIR/file" "$W/file"
+    local l
+    for l in $(seq 0 $((lines - 1))); do
+        wait_until 10 bash -c "'$BIN/isdnsimctl' '$SIMDIR/ctl.sock' status L$l | grep -q ' line=up'" ||
+            fail "$name: line port L$l not connected to the VM"
+    done
+    site_run A "$cmds" > "$WORK/a.out" 2>&1 &
+    SITEPID=$!
+    # the VM pings once its ppp0 has an address; then both sides stop
+    "$VM" wait "$R" '^vmtest: ping' 60 > /dev/null || fail "$name: the VM did not ping"
+    wait_until 60 test -e "$W/site.done" || fail "$name: the site's checks did not end"
+    touch "$W/stop"
+    wait "$SITEPID"
+    local rc=$?
+    SITEPID=
+    [ $rc -eq 0 ] || fail "$name: site A ended with $rc: $(cat "$WORK/a.out")"
+    sites_stop
+    "$VM" stop "$R" 30 > /dev/null 2>&1 && pass "$name: the VM stopped by itself" ||
+        { fail "$name: the VM did not stop by itself"; "$VM" kill "$R"; }
+    OUT=$W/dial.out
+    expect_out "$name" '^exit 0$' "IPCP up and the links kept"
+    grep -q '^ping=0' "$W/ping.out" && pass "$name: ping from the site through ifppp0" ||
+        { fail "$name: ping from the site"; cat "$W/ping.out"; }
+    expect_con "$name" '^vmtest: ping ok' "ping from the VM through ppp0"
+    # pppd decoded every packet we sent, and refused none.
+    if grep -E 'rcvd \[(proto=|[A-Z]+ code=)|[Uu]nknown|[Uu]nsupported|[Pp]rotocol-[Rr]eject|bad |[Ii]nvalid' "$CON" |
+        grep -v 'rcvd \[LCP ProtRej' > "$VMDIR/$name.complaints"; [ -s "$VMDIR/$name.complaints" ]; then
+        fail "$name: pppd complained"; cat "$VMDIR/$name.complaints"
+    else
+        pass "$name: pppd decoded every packet we sent without complaint"
+    fi
+    if [ "$FAILS" -ne 0 ]; then
+        echo "--- $name: ncpdial"; cat "$OUT"; cat "$W/link.out"; echo "--- $name: pppd"; grep -E 'rcvd|sent|ppp|IP|vmtest' "$CON" | tail -60
+    fi
+    return 0
+}
+
+expect_con() {  # expect_con NAME REGEX WHAT
+    grep -qE "$2" "$CON" && pass "$1: $3" || fail "$1: $3 (no '$2' in the VM's console)"
+}
+expect_out() {
+    grep -qE "$2" "$OUT" && pass "$1: $3" || fail "$1: $3 (no '$2' from ncpdial)"
+}
+# trace_count DIRECTION PROTOCOL: frames counted by ncpdial
+trace_count() { awk -v d="$1" -v p="$2" '$1 == "trace" && $2 == d && $3 == p { n = $4 } END { print n + 0 }' "$OUT"; }
+expect_frames() {  # NAME DIRECTION PROTOCOL WHAT
+    local n
+    n=$(trace_count "$2" "$3")
+    [ "$n" -gt 0 ] && pass "$1: $4 ($n frames)" || fail "$1: $4 (no $2 $3 frame)"
+}
+
+use_short_workdir "$2"
+WORKROOT=$WORK
+SHORTS+=("$WORK")
+head -c 60000 /dev/urandom | base64 > "$VMDIR/file"   # text: TCP segments of every size
+
+# IPCP, ping both ways, Van Jacobson both ways with a file over TCP.
+if one ipcp_vj 1 "nc -ll -p 7 -e cat &
+pppd /dev/ttyS1 $OPTS 192.0.2.1:192.0.2.2 & P=\$!
+$VM_PING
+wait \$P" "$(site_part "-a 5000 -V" "python3 $HERE/netcheck.py send \$P 7 \$W/file --timeout 30 > \$W/tcp.out 2>&1" "")" \
+    "L0 line=RUNDIR/s1.sock transparent 5000"; then
+expect_out ipcp_vj '^ipcp up local 192\.0\.2\.2 peer 192\.0\.2\.1 ' "IPCP: our address from pppd, pppd's learnt"
+expect_out ipcp_vj ' vj_tx 2d vj_rx 2d$' "Van Jacobson compression agreed both ways"
+expect_con ipcp_vj 'sent \[IPCP ConfNak id=0x[0-9a-f]+ <addr 192\.0\.2\.2>' "pppd told us our address"
+expect_con ipcp_vj 'local  IP address 192\.0\.2\.1' "pppd's address"
+expect_con ipcp_vj 'remote IP address 192\.0\.2\.2' "our address as pppd sees it"
+grep -q '^tcp=ok 81' "$W/tcp.out" && pass "ipcp_vj: 81 kB over TCP to pppd's side and back intact" ||
+    fail "ipcp_vj: TCP copy: $(cat "$W/tcp.out")"
+expect_frames ipcp_vj rcvd 002d "compressed TCP headers from pppd"
+expect_frames ipcp_vj rcvd 002f "uncompressed-TCP frames from pppd"
+expect_frames ipcp_vj sent 002d "compressed TCP headers from us"
+expect_frames ipcp_vj sent 002f "uncompressed-TCP frames from us"
+fi
+
+# Multilink: two links, one bundle; 1400-byte pings both ways.
+MP="multilink mrru 1500"
+if one mp 2 "pppd /dev/ttyS1 $OPTS $MP 192.0.2.1:192.0.2.2 & P1=\$!
+pppd /dev/ttyS2 $OPTS $MP 192.0.2.1:192.0.2.2 & P2=\$!
+PINGARGS='-s 1400'
+$VM_PING
+wait \$P1 \$P2" "$(site_part "-a 5000 -a 5001 -M" ":" "--size 1400")" \
+    "L0 line=RUNDIR/s1.sock transparent 5000
+L1 line=RUNDIR/s2.sock transparent 5001"; then
+expect_out mp '^link 0 up muxid [0-9]+ mrru 1500/1500 multilink 1' "first link: multilink agreed"
+expect_out mp '^link 1 up muxid [0-9]+ mrru 1500/1500 multilink 1' "second link: multilink agreed"
+expect_con mp 'New bundle ppp0 created' "pppd made the bundle"
+expect_con mp 'Link attached to ppp0' "pppd put the second link in it"
+for l in 0 1; do
+    read -r s r f < <(awk -v n="link$l" '$1 == "trace" && $2 == n { print $4, $6, $8 }' "$OUT")
+    [ "${s:-0}" -gt 0 ] && [ "${r:-0}" -gt 0 ] && pass "mp: link $l carried multilink frames both ways ($s sent, $r received)" ||
+        fail "mp: link $l: multilink frames sent ${s:-0}, received ${r:-0}"
+    [ "${f:-0}" -gt 0 ] && pass "mp: pppd's packets came in fragments on link $l ($f)" ||
+        fail "mp: no fragment from pppd on link $l"
+done
+grep -q '1408 bytes from' "$W/ping.out" && pass "mp: 1400-byte echo replies from pppd" ||
+    fail "mp: no 1400-byte reply: $(cat "$W/ping.out")"
+expect_con mp '1408 bytes from 192\.0\.2\.2' "1400-byte echo replies from our side"
+fi
+
+finish
