@@ -163,6 +163,9 @@ expect_frames ipcp_vj rcvd 002d "compressed TCP headers from pppd"
 expect_frames ipcp_vj rcvd 002f "uncompressed-TCP frames from pppd"
 expect_frames ipcp_vj sent 002d "compressed TCP headers from us"
 expect_frames ipcp_vj sent 002f "uncompressed-TCP frames from us"
+expect_out ipcp_vj '^kstat ierrors 0$' "no receive errors in ifppp0's kstats"
+expect_out ipcp_vj '^kstat ipackets [1-9][0-9]+$' "ifppp0's kstats count the packets in"
+expect_out ipcp_vj '^kstat opackets [1-9][0-9]+$' "ifppp0's kstats count the packets out"
 fi
 
 # Multilink: two links, one bundle; 1400-byte pings both ways.
