@@ -1,9 +1,9 @@
 // ncpdial: plays the PPP daemon's part for one bundle, for tests with
 // real calls. The bundle of interface ifppp<UNIT> is set (multilink or
 // not); each link is a call (placed, or answered at the listener FIFO)
-// whose B channel gets lcp pushed and LCP started, and is linked under the
-// bundle stream at once; once every link's LCP is up, IPCP is opened
-// through /dev/pppctl. Lines out:
+// whose B channel gets lcp pushed and LCP opened, and is then linked under
+// the bundle stream; once every link is up, IPCP is opened through
+// /dev/pppctl. Lines out:
 //   link N up muxid M mrru LOCAL/PEER multilink 0|1
 //   ev TYPE PROTOCOL MUXID          (each IFPPP_EVENT_IND)
 //   ipcp up local A.B.C.D peer A.B.C.D vj_tx P vj_rx P
@@ -12,12 +12,14 @@
 //   kstat NAME VALUE                (the interface's counters)
 //   kept F: the file F (-s) appeared; exit N
 //
-//   ncpdial [-a NUMBER]... [-n CALLS] [-u UNIT] [-M] [-V] [-l ADDR] [-r ADDR]
+//   ncpdial [-a NUMBER]... [-n CALLS] [-u UNIT] [-M] [-V] [-S] [-l ADDR] [-r ADDR]
 //           [-s STOPFILE] [-o UPFILE] [-t SECS]
 //
 // -a: place a call to NUMBER (repeat for more links); -n: answer CALLS
 // incoming calls instead; -M: multilink (MRRU 1500, an endpoint
-// discriminator); -V: offer Van Jacobson compression; -l/-r: our and the
+// discriminator); -V: offer Van Jacobson compression; -S: calls on 64k
+// HDLC B channels with synchronous PPP framing (else voice calls, whose
+// transparent channels carry asynchronous framing); -l/-r: our and the
 // peer's address (0 or absent: learnt from the peer); -s: stay until
 // STOPFILE exists; -o: write "LOCAL PEER" there once IPCP is up.
 // Exit: 0 IPCP came up and the links stayed up, 2 no IPCP, 1 other failures.
@@ -114,10 +116,12 @@ void drop_listener()
         unlink(L4_FIFO_LISTENER);
 }
 
+bool g_sync;   // HDLC B channel (service 'D'), synchronous PPP framing
+
 void dial(const char *number, Link *l)
 {
     l4_conn_ind co;
-    l->b_fd = place_call(number, 'V', &l->pipe_fd, &co);
+    l->b_fd = place_call(number, g_sync ? 'D' : 'V', &l->pipe_fd, &co);
     printf("call to %s connected, B channel %d\n", number, co.channel);
 }
 
@@ -163,7 +167,7 @@ void start_lcp(Link *l, int n, bool multilink)
     if (ioctl(l->b_fd, I_PUSH, "lcp") < 0)
         die("I_PUSH lcp");
     Bytes conf(sizeof(ppp_conf_t), 0);
-    ppp_put32(conf.data() + 8, 1);   // asynchronous framing
+    ppp_put32(conf.data() + 8, g_sync ? 0 : 1);   // synchronous or asynchronous framing
     for (size_t off : {12, 20, 24, 32, 36, 40})
         ppp_put32(conf.data() + off, 1);
     ppp_put32(conf.data() + 44, 1500);
@@ -191,6 +195,23 @@ void start_lcp(Link *l, int n, bool multilink)
     must(l->b_fd, PPP_EVENT_OPEN, ev, "PPP_EVENT_OPEN");
     ppp_put32(ev.data() + 4, DEVICE);
     must(l->b_fd, PPP_EVENT_UP, ev, "PPP_EVENT_UP");
+}
+
+bool wait_lcp_up(Link *l, int secs)
+{
+    time_t end = time(nullptr) + secs;
+    std::string c, d;
+    while (time(nullptr) < end) {
+        if (!next_msg(l->b_fd, 500, &c, &d))
+            continue;
+        if (be32(c, 0) == TL_UP && be32(c, 4) == PPP_PROTO_LCP) {
+            l->status = c.substr(8);
+            return true;
+        }
+        if (be32(c, 0) == PPP_CONF_FAILED || be32(c, 0) == PPP_LOOPBACK)
+            return false;
+    }
+    return false;
 }
 
 // ---- the trace device: frames of every link by protocol ----
@@ -267,13 +288,14 @@ int main(int argc, char **argv)
     bool multilink = false, vj = false;
     const char *stopfile = nullptr, *upfile = nullptr;
     int c;
-    while ((c = getopt(argc, argv, "+a:n:u:MVl:r:s:o:t:")) != -1) {
+    while ((c = getopt(argc, argv, "+a:n:u:MVSl:r:s:o:t:")) != -1) {
         switch (c) {
         case 'a': numbers.push_back(optarg); break;
         case 'n': calls = atoi(optarg); break;
         case 'u': unit = static_cast<uint32_t>(atoi(optarg)); break;
         case 'M': multilink = true; break;
         case 'V': vj = true; break;
+        case 'S': g_sync = true; break;
         case 'l': local = addr_arg(optarg); break;
         case 'r': peer = addr_arg(optarg); break;
         case 's': stopfile = optarg; break;
@@ -318,9 +340,7 @@ int main(int argc, char **argv)
 
     Counts counts;
     std::vector<Link> links(static_cast<size_t>(nlinks));
-    bool ipcp_up = false, went_down = false;
-    std::map<int, std::string> lcp_up;   // muxid: LCP's TL_UP data
-    std::map<int, bool> lcp_failed;
+    bool ipcp_up = false, went_down = false, stopping = false;
     time_t end = time(nullptr) + timeout;
     auto drain = [&](int ms) {
         struct pollfd p[2] = {{ctl, POLLIN, 0}, {trace, POLLIN, 0}};
@@ -336,11 +356,6 @@ int main(int argc, char **argv)
         uint32_t type = be32(md, 0), proto = be32(md, 4);
         int muxid = static_cast<int>(be32(mc, IFPPP_EVENT_MUXID));
         printf("ev %u %x %d\n", type, proto, muxid);
-        if (proto == PPP_PROTO_LCP && type == TL_UP)
-            lcp_up[muxid] = md.substr(8);
-        if (type == PPP_CONF_FAILED || type == PPP_LOOPBACK || type == PPP_AUTH_FAILED ||
-            (proto == PPP_PROTO_LCP && type == TL_FINISH))
-            lcp_failed[muxid] = true;
         if (proto == PPP_PROTO_IPCP && type == TL_UP && md.size() >= 8 + 72) {
             ipcp_up = true;
             uint32_t a = be32(md, 8 + 56), b = be32(md, 8 + 60);
@@ -354,17 +369,17 @@ int main(int argc, char **argv)
                     rename(tmp.c_str(), upfile);
                 }
             }
-        } else if ((type == TL_DOWN || type == REMOTE_DOWN || type == TL_FINISH) && ipcp_up) {
+        } else if ((type == TL_DOWN || type == REMOTE_DOWN || type == TL_FINISH) && ipcp_up && !stopping &&
+                   !(stopfile && access(stopfile, F_OK) == 0)) {   // not the peer's end of the test
             went_down = true;
         }
     };
 
     // The bundle is set up before anything is linked, with the unit sizes
     // we ask for (what arrives once linked is read by its rules); each
-    // link goes under it as soon as its LCP starts, so that nothing pppd
-    // sends once LCP is open is lost (until linked, lcp keeps only what
-    // belongs to IPCP, and not the later fragments of it); IPCP starts once
-    // every link is up.
+    // link goes under it as soon as its LCP is up (until then lcp keeps
+    // only what belongs to IPCP, not the later fragments of it); IPCP
+    // starts once every link is up.
     Bytes sb = head(IFPPP_SET_BUNDLE, unit, IFPPP_BUNDLE_SIZE);
     ppp_put32(sb.data() + IFPPP_B_MLP, multilink ? 1 : 0);
     ppp_put16(sb.data() + IFPPP_B_LOCAL_MRRU, multilink ? kMrru : 0);
@@ -379,16 +394,13 @@ int main(int argc, char **argv)
         else
             dial(numbers[static_cast<size_t>(i)], &l);
         start_lcp(&l, i, multilink);
-        l.muxid = ioctl(bundle, I_LINK, l.b_fd);
-        if (l.muxid < 0)
-            die("I_LINK");
-        while (!lcp_up.count(l.muxid) && !lcp_failed.count(l.muxid) && time(nullptr) < end)
-            drain(200);
-        if (!lcp_up.count(l.muxid)) {
+        if (!wait_lcp_up(&l, static_cast<int>(end - time(nullptr)))) {
             fprintf(stderr, "ncpdial: LCP of link %d did not come up\n", i);
             return 1;
         }
-        l.status = lcp_up[l.muxid];
+        l.muxid = ioctl(bundle, I_LINK, l.b_fd);
+        if (l.muxid < 0)
+            die("I_LINK");
         const auto *st = reinterpret_cast<const uint8_t *>(l.status.data());
         bool full = l.status.size() >= LCP_STATUS_SIZE;
         printf("link %d up muxid %d mrru %u/%u multilink %d\n", i, l.muxid, full ? ppp_be16(st + LS_LOCAL_MRRU) : 0,
@@ -425,7 +437,8 @@ int main(int argc, char **argv)
         drain(200);
     if (stopfile && access(stopfile, F_OK) == 0)
         printf("kept %s\n", stopfile);
-    // What is still queued on the trace.
+    // What is still queued on the trace (the peer may be closing by now).
+    stopping = true;
     for (int i = 0; i < 50; i++)
         drain(0);
 

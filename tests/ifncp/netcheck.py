@@ -12,6 +12,12 @@
   netcheck.py send HOST PORT FILE [--timeout SECS]
                                               send FILE, read the echo, compare: "tcp=ok N"
                                               or "tcp=bad ..." (exit 1)
+  netcheck.py udpsend HOST PORT COUNT [--size BYTES] [--gap MS]
+                                              COUNT numbered datagrams, one every MS (default 5)
+  netcheck.py udprecv PORT COUNT [--timeout SECS]
+                                              numbered datagrams until the last one, or SECS
+                                              (default 30) without any: "udp got N of COUNT
+                                              late L dup D bad B" (late: below one already seen)
 """
 import os
 import select
@@ -135,15 +141,63 @@ def send(host, port, path, timeout):
     return 1
 
 
+def udpsend(host, port, count, size, gap):
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    for i in range(count):
+        body = struct.pack("!I", i) + bytes(((i + k) & 0xFF) for k in range(max(0, size - 4)))
+        s.sendto(body, (host, port))
+        time.sleep(gap / 1000.0)
+    print("udp sent %d" % count)
+    return 0
+
+
+def udprecv(port, count, timeout):
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    s.bind(("0.0.0.0", port))
+    s.settimeout(timeout)
+    print("ready", flush=True)
+    seen = set()
+    high = -1
+    late = dup = bad = 0
+    while True:
+        try:
+            b, _ = s.recvfrom(65536)
+        except socket.timeout:
+            break
+        if len(b) < 4:
+            bad += 1
+            continue
+        i = struct.unpack("!I", b[:4])[0]
+        if b[4:] != bytes(((i + k) & 0xFF) for k in range(len(b) - 4)) or i >= count:
+            bad += 1
+            continue
+        if i in seen:
+            dup += 1
+            continue
+        if i < high:
+            late += 1
+        seen.add(i)
+        high = max(high, i)
+        if i == count - 1:
+            break
+    print("udp got %d of %d late %d dup %d bad %d" % (len(seen), count, late, dup, bad), flush=True)
+    return 0
+
+
 def main():
     timeout = arg("--timeout", 30.0)
     count = int(arg("--count", 3))
     size = int(arg("--size", 56))
+    gap = arg("--gap", 5.0)
     a = sys.argv[1:]
     if len(a) == 2 and a[0] == "ping":
         return ping(a[1], count, size, timeout)
     if len(a) == 2 and a[0] == "serve":
         return serve(int(a[1]), timeout)
+    if len(a) == 4 and a[0] == "udpsend":
+        return udpsend(a[1], int(a[2]), int(a[3]), size, gap)
+    if len(a) == 3 and a[0] == "udprecv":
+        return udprecv(int(a[1]), int(a[2]), timeout)
     if len(a) == 4 and a[0] == "send":
         return send(a[1], int(a[2]), a[3], timeout)
     print(__doc__, file=sys.stderr)

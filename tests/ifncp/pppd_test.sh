@@ -36,7 +36,11 @@ trap cleanup EXIT
 K=$BUILD/lib/kernel
 SITES_SH_ARGS="--module $K/pppctl.so --module $K/ifppp.so --module $K/lcp.so"
 SITES_TIMEOUT=90
-OPTS="115200 noauth local nocrtscts nodetach debug logfd 1 noipv6 noccp lcp-restart 1 lcp-max-configure 60 ipcp-restart 1"
+# ipcp-max-configure 40: with two links pppd splits its IPCP requests over
+# both; a piece that reaches a link in the moment before it is linked is
+# lost, and the bundle's ring waits for it (20 passes or 10 s) before it
+# gives it up: pppd keeps asking meanwhile.
+OPTS="115200 noauth local nocrtscts nodetach debug logfd 1 noipv6 noccp lcp-restart 1 lcp-max-configure 60 ipcp-restart 1 ipcp-max-configure 40"
 
 # What a VM script runs once pppd is up: three echoes from the site, one
 # request at a time (the first may come before the site has set ifppp0
