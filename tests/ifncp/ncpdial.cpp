@@ -12,12 +12,13 @@
 //   kstat NAME VALUE                (the interface's counters)
 //   kept F: the file F (-s) appeared; exit N
 //
-//   ncpdial [-a NUMBER]... [-n CALLS] [-u UNIT] [-M] [-V] [-S] [-l ADDR] [-r ADDR]
+//   ncpdial [-a NUMBER]... [-n CALLS] [-u UNIT] [-M] [-V] [-C] [-S] [-l ADDR] [-r ADDR]
 //           [-s STOPFILE] [-o UPFILE] [-t SECS]
 //
 // -a: place a call to NUMBER (repeat for more links); -n: answer CALLS
 // incoming calls instead; -M: multilink (MRRU 1500, an endpoint
-// discriminator); -V: offer Van Jacobson compression; -S: calls on 64k
+// discriminator); -V: offer Van Jacobson compression; -C: run CCP offering
+// Stac LZS (the 5-byte option, CRC check), before IPCP; -S: calls on 64k
 // HDLC B channels with synchronous PPP framing (else voice calls, whose
 // transparent channels carry asynchronous framing); -l/-r: our and the
 // peer's address (0 or absent: learnt from the peer); -s: stay until
@@ -285,10 +286,10 @@ int main(int argc, char **argv)
     std::vector<const char *> numbers;
     int calls = 0, timeout = 60;
     uint32_t unit = 0, local = 0, peer = 0;
-    bool multilink = false, vj = false;
+    bool multilink = false, vj = false, stac = false;
     const char *stopfile = nullptr, *upfile = nullptr;
     int c;
-    while ((c = getopt(argc, argv, "+a:n:u:MVSl:r:s:o:t:")) != -1) {
+    while ((c = getopt(argc, argv, "+a:n:u:MVCSl:r:s:o:t:")) != -1) {
         switch (c) {
         case 'a': numbers.push_back(optarg); break;
         case 'n': calls = atoi(optarg); break;
@@ -296,6 +297,7 @@ int main(int argc, char **argv)
         case 'M': multilink = true; break;
         case 'V': vj = true; break;
         case 'S': g_sync = true; break;
+        case 'C': stac = true; break;
         case 'l': local = addr_arg(optarg); break;
         case 'r': peer = addr_arg(optarg); break;
         case 's': stopfile = optarg; break;
@@ -417,6 +419,26 @@ int main(int argc, char **argv)
             clock_gettime(CLOCK_MONOTONIC, &t);
         } while ((t.tv_sec - t0.tv_sec) * 1000 + (t.tv_nsec - t0.tv_nsec) / 1000000 < 1000);
     }
+    auto ncp_events = [&](uint32_t proto) {
+        for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
+            Bytes ev = head(IFPPP_NCP_EVENT, unit, IFPPP_NCP_EVENT_SIZE);
+            ppp_put32(ev.data() + 16, proto);
+            ppp_put32(ev.data() + 20, code);
+            must(ctl, IFPPP_NCP_EVENT, ev, "IFPPP_NCP_EVENT");
+        }
+    };
+    if (stac) {
+        Bytes cc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(cc.data() + 12, PPP_PROTO_CCP);
+        ppp_put32(cc.data() + 16 + 4, 1000);
+        ppp_put32(cc.data() + 16 + 176, 1);   // Stac LZS on
+        ppp_put32(cc.data() + 16 + 180, 0);   // the 5-byte option
+        ppp_put16(cc.data() + 16 + 184, 1);   // one history
+        cc[16 + 186] = 2;                     // CRC check
+        cc[16 + 187] = 3;
+        must(ctl, IFPPP_SET_NCP_CONF, cc, "IFPPP_SET_NCP_CONF CCP");
+        ncp_events(PPP_PROTO_CCP);
+    }
     Bytes nc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
     ppp_put16(nc.data() + 12, PPP_PROTO_IPCP);
     ppp_put32(nc.data() + 16 + 4, 1000);   // restart timer, ms
@@ -425,12 +447,7 @@ int main(int argc, char **argv)
     ppp_put32(nc.data() + 16 + 56, local);
     ppp_put32(nc.data() + 16 + 60, peer);
     must(ctl, IFPPP_SET_NCP_CONF, nc, "IFPPP_SET_NCP_CONF");
-    for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
-        Bytes ev = head(IFPPP_NCP_EVENT, unit, IFPPP_NCP_EVENT_SIZE);
-        ppp_put32(ev.data() + 16, PPP_PROTO_IPCP);
-        ppp_put32(ev.data() + 20, code);
-        must(ctl, IFPPP_NCP_EVENT, ev, "IFPPP_NCP_EVENT");
-    }
+    ncp_events(PPP_PROTO_IPCP);
 
     while (!g_stop && time(nullptr) < end && !(stopfile && access(stopfile, F_OK) == 0) &&
            !(!stopfile && ipcp_up))

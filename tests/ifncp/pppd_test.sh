@@ -7,7 +7,9 @@
 #   ipcp_vj  IPCP gives us our address and learns pppd's; ping both ways
 #            through ifppp0 and ppp0; Van Jacobson compression agreed both
 #            ways, a file over TCP and back intact, compressed (0x2D) and
-#            uncompressed-TCP (0x2F) frames seen from pppd and sent by us
+#            uncompressed-TCP (0x2F) frames seen from pppd and sent by us;
+#            CCP: pppd offers Deflate and BSD-Compress only, we Stac LZS:
+#            it ends without compression, the traffic goes uncompressed
 #   mp       two lines, two pppd with multilink: one bundle over both
 #            links, 1400-byte pings both ways, pppd's packets reassembled
 #            from fragments on both links, ours spread over both
@@ -118,9 +120,11 @@ one() {
     grep -q '^ping=0' "$W/ping.out" && pass "$name: ping from the site through ifppp0" ||
         { fail "$name: ping from the site"; cat "$W/ping.out"; }
     expect_con "$name" '^vmtest: ping ok' "ping from the VM through ppp0"
-    # pppd decoded every packet we sent, and refused none.
+    # pppd decoded every packet we sent, and refused none (but CCP once
+    # ours has ended, see the ipcp_vj case).
     if grep -E 'rcvd \[(proto=|[A-Z]+ code=)|[Uu]nknown|[Uu]nsupported|[Pp]rotocol-[Rr]eject|bad |[Ii]nvalid' "$CON" |
-        grep -v 'rcvd \[LCP ProtRej' > "$VMDIR/$name.complaints"; [ -s "$VMDIR/$name.complaints" ]; then
+        grep -v -e 'rcvd \[LCP ProtRej id=0x[0-9a-f]* 80 fd' -e "Protocol-Reject for 'Compression Control Protocol'" \
+        > "$VMDIR/$name.complaints"; [ -s "$VMDIR/$name.complaints" ]; then
         fail "$name: pppd complained"; cat "$VMDIR/$name.complaints"
     else
         pass "$name: pppd decoded every packet we sent without complaint"
@@ -152,9 +156,9 @@ head -c 60000 /dev/urandom | base64 > "$VMDIR/file"   # text: TCP segments of ev
 
 # IPCP, ping both ways, Van Jacobson both ways with a file over TCP.
 if one ipcp_vj 1 "nc -ll -p 7 -e cat &
-pppd /dev/ttyS1 $OPTS 192.0.2.1:192.0.2.2 & P=\$!
+pppd /dev/ttyS1 ${OPTS/noccp/deflate 15 bsdcomp 15} 192.0.2.1:192.0.2.2 & P=\$!
 $VM_PING
-wait \$P" "$(site_part "-a 5000 -V" "python3 $HERE/netcheck.py send \$P 7 \$W/file --timeout 30 > \$W/tcp.out 2>&1" "")" \
+wait \$P" "$(site_part "-a 5000 -V -C" "python3 $HERE/netcheck.py send \$P 7 \$W/file --timeout 30 > \$W/tcp.out 2>&1" "")" \
     "L0 line=RUNDIR/s1.sock transparent 5000"; then
 expect_out ipcp_vj '^ipcp up local 192\.0\.2\.2 peer 192\.0\.2\.1 ' "IPCP: our address from pppd, pppd's learnt"
 expect_out ipcp_vj ' vj_tx 2d vj_rx 2d$' "Van Jacobson compression agreed both ways"
@@ -168,6 +172,16 @@ expect_frames ipcp_vj rcvd 002f "uncompressed-TCP frames from pppd"
 expect_frames ipcp_vj sent 002d "compressed TCP headers from us"
 expect_frames ipcp_vj sent 002f "uncompressed-TCP frames from us"
 expect_out ipcp_vj '^kstat ierrors 0$' "no receive errors in ifppp0's kstats"
+# pppd shows the Stac LZS option (17, one history, CRC check) in hex
+expect_con ipcp_vj 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd got our CCP request with Stac LZS"
+expect_con ipcp_vj 'sent \[CCP ConfRej id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd refused Stac LZS"
+expect_con ipcp_vj 'rcvd \[CCP ConfRej id=0x[0-9a-f]+ <deflate' "we refused pppd's Deflate"
+expect_out ipcp_vj '^ev 4 80fd ' "our CCP ended (TL_FINISH)"
+expect_con ipcp_vj "Protocol-Reject for 'Compression Control Protocol' \(0x80fd\) received" \
+    "pppd's CCP requests after ours ended drew a Protocol-Reject"
+! grep -q '^ev 1 80fd ' "$OUT" && pass "ipcp_vj: CCP never came up" || fail "ipcp_vj: CCP came up"
+[ "$(trace_count sent 00fd)" -eq 0 ] && [ "$(trace_count rcvd 00fd)" -eq 0 ] &&
+    pass "ipcp_vj: no compressed datagram either way" || fail "ipcp_vj: compressed datagrams on the link"
 expect_out ipcp_vj '^kstat ipackets [1-9][0-9]+$' "ifppp0's kstats count the packets in"
 expect_out ipcp_vj '^kstat opackets [1-9][0-9]+$' "ifppp0's kstats count the packets out"
 fi
