@@ -155,10 +155,13 @@ SHORTS+=("$WORK")
 head -c 60000 /dev/urandom | base64 > "$VMDIR/file"   # text: TCP segments of every size
 
 # IPCP, ping both ways, Van Jacobson both ways with a file over TCP.
-if one ipcp_vj 1 "nc -ll -p 7 -e cat &
+# TCP timestamps off at both ends: a segment whose options differ from the
+# last one's goes uncompressed (RFC 1144), and timestamps change with time.
+if one ipcp_vj 1 "echo 0 > /proc/sys/net/ipv4/tcp_timestamps
+nc -ll -p 7 -e cat &
 pppd /dev/ttyS1 ${OPTS/noccp/deflate 15 bsdcomp 15} 192.0.2.1:192.0.2.2 & P=\$!
 $VM_PING
-wait \$P" "$(site_part "-a 5000 -V -C" "python3 $HERE/netcheck.py send \$P 7 \$W/file --timeout 30 > \$W/tcp.out 2>&1" "")" \
+wait \$P" "$(site_part "-a 5000 -V -C" "echo 0 > /proc/sys/net/ipv4/tcp_timestamps; python3 $HERE/netcheck.py send \$P 7 \$W/file --timeout 30 > \$W/tcp.out 2>&1" "")" \
     "L0 line=RUNDIR/s1.sock transparent 5000"; then
 expect_out ipcp_vj '^ipcp up local 192\.0\.2\.2 peer 192\.0\.2\.1 ' "IPCP: our address from pppd, pppd's learnt"
 expect_out ipcp_vj ' vj_tx 2d vj_rx 2d$' "Van Jacobson compression agreed both ways"

@@ -24,7 +24,10 @@ SITEPIDS=()
 trap 'for p in "${SITEPIDS[@]}"; do kill "$p" 2>/dev/null; done; isdn_cleanup' EXIT
 
 # Bring ifppp0 up with the addresses IPCP agreed ($1: ncpdial's up file).
+# (TCP timestamps off: a segment whose options differ from the last one's
+# goes uncompressed, RFC 1144, and timestamps change with time.)
 read -r -d '' IFUP <<'SH'
+echo 0 > /proc/sys/net/ipv4/tcp_timestamps
 ifup() {
     site_wait "$1" 40 || { echo "no IPCP"; return 1; }
     read L P < "$1"
