@@ -371,7 +371,8 @@ int main(int argc, char **argv)
                     rename(tmp.c_str(), upfile);
                 }
             }
-        } else if ((type == TL_DOWN || type == REMOTE_DOWN || type == TL_FINISH) && ipcp_up && !stopping &&
+        } else if ((type == TL_DOWN || type == REMOTE_DOWN || type == TL_FINISH) && proto != PPP_PROTO_CCP &&
+                   ipcp_up && !stopping &&
                    !(stopfile && access(stopfile, F_OK) == 0)) {   // not the peer's end of the test
             went_down = true;
         }
@@ -380,8 +381,8 @@ int main(int argc, char **argv)
     // The bundle is set up before anything is linked, with the unit sizes
     // we ask for (what arrives once linked is read by its rules); each
     // link goes under it as soon as its LCP is up (until then lcp keeps
-    // only what belongs to IPCP, not the later fragments of it); IPCP
-    // starts once every link is up.
+    // only what belongs to IPCP and CCP, not the later fragments of it);
+    // IPCP starts once every link is up.
     Bytes sb = head(IFPPP_SET_BUNDLE, unit, IFPPP_BUNDLE_SIZE);
     ppp_put32(sb.data() + IFPPP_B_MLP, multilink ? 1 : 0);
     ppp_put16(sb.data() + IFPPP_B_LOCAL_MRRU, multilink ? kMrru : 0);
@@ -389,6 +390,38 @@ int main(int argc, char **argv)
     ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
     ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
     must(ctl, IFPPP_SET_BUNDLE, sb, "IFPPP_SET_BUNDLE");
+    // CCP started and IPCP opened before anything is linked: pppd's first
+    // requests come as soon as its LCP is open, and a CCP packet that finds
+    // our machine not yet past Closed draws a Protocol-Reject (its own first
+    // request, with no link yet, is lost: the restart timer sends it again).
+    auto ncp_event = [&](uint32_t proto, uint32_t code) {
+        Bytes ev = head(IFPPP_NCP_EVENT, unit, IFPPP_NCP_EVENT_SIZE);
+        ppp_put32(ev.data() + 16, proto);
+        ppp_put32(ev.data() + 20, code);
+        must(ctl, IFPPP_NCP_EVENT, ev, "IFPPP_NCP_EVENT");
+    };
+    if (stac) {
+        Bytes cc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(cc.data() + 12, PPP_PROTO_CCP);
+        ppp_put32(cc.data() + 16 + 4, 1000);
+        ppp_put32(cc.data() + 16 + 176, 1);   // Stac LZS on
+        ppp_put32(cc.data() + 16 + 180, 0);   // the 5-byte option
+        ppp_put16(cc.data() + 16 + 184, 1);   // one history
+        cc[16 + 186] = 2;                     // CRC check
+        cc[16 + 187] = 3;
+        must(ctl, IFPPP_SET_NCP_CONF, cc, "IFPPP_SET_NCP_CONF CCP");
+        ncp_event(PPP_PROTO_CCP, PPP_EVENT_OPEN_CODE);
+        ncp_event(PPP_PROTO_CCP, PPP_EVENT_UP_CODE);
+    }
+    Bytes nc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
+    ppp_put16(nc.data() + 12, PPP_PROTO_IPCP);
+    ppp_put32(nc.data() + 16 + 4, 1000);   // restart timer, ms
+    ppp_put32(nc.data() + 16 + 16, vj ? 1 : 0);
+    ppp_put32(nc.data() + 16 + 28, 1);
+    ppp_put32(nc.data() + 16 + 56, local);
+    ppp_put32(nc.data() + 16 + 60, peer);
+    must(ctl, IFPPP_SET_NCP_CONF, nc, "IFPPP_SET_NCP_CONF");
+    ncp_event(PPP_PROTO_IPCP, PPP_EVENT_OPEN_CODE);
     for (int i = 0; i < nlinks; i++) {
         Link &l = links[static_cast<size_t>(i)];
         if (calls)
@@ -419,35 +452,7 @@ int main(int argc, char **argv)
             clock_gettime(CLOCK_MONOTONIC, &t);
         } while ((t.tv_sec - t0.tv_sec) * 1000 + (t.tv_nsec - t0.tv_nsec) / 1000000 < 1000);
     }
-    auto ncp_events = [&](uint32_t proto) {
-        for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
-            Bytes ev = head(IFPPP_NCP_EVENT, unit, IFPPP_NCP_EVENT_SIZE);
-            ppp_put32(ev.data() + 16, proto);
-            ppp_put32(ev.data() + 20, code);
-            must(ctl, IFPPP_NCP_EVENT, ev, "IFPPP_NCP_EVENT");
-        }
-    };
-    if (stac) {
-        Bytes cc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
-        ppp_put16(cc.data() + 12, PPP_PROTO_CCP);
-        ppp_put32(cc.data() + 16 + 4, 1000);
-        ppp_put32(cc.data() + 16 + 176, 1);   // Stac LZS on
-        ppp_put32(cc.data() + 16 + 180, 0);   // the 5-byte option
-        ppp_put16(cc.data() + 16 + 184, 1);   // one history
-        cc[16 + 186] = 2;                     // CRC check
-        cc[16 + 187] = 3;
-        must(ctl, IFPPP_SET_NCP_CONF, cc, "IFPPP_SET_NCP_CONF CCP");
-        ncp_events(PPP_PROTO_CCP);
-    }
-    Bytes nc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
-    ppp_put16(nc.data() + 12, PPP_PROTO_IPCP);
-    ppp_put32(nc.data() + 16 + 4, 1000);   // restart timer, ms
-    ppp_put32(nc.data() + 16 + 16, vj ? 1 : 0);
-    ppp_put32(nc.data() + 16 + 28, 1);
-    ppp_put32(nc.data() + 16 + 56, local);
-    ppp_put32(nc.data() + 16 + 60, peer);
-    must(ctl, IFPPP_SET_NCP_CONF, nc, "IFPPP_SET_NCP_CONF");
-    ncp_events(PPP_PROTO_IPCP);
+    ncp_event(PPP_PROTO_IPCP, PPP_EVENT_UP_CODE);
 
     while (!g_stop && time(nullptr) < end && !(stopfile && access(stopfile, F_OK) == 0) &&
            !(!stopfile && ipcp_up))

@@ -9,7 +9,8 @@
 #            ways, a file over TCP and back intact, compressed (0x2D) and
 #            uncompressed-TCP (0x2F) frames seen from pppd and sent by us;
 #            CCP: pppd offers Deflate and BSD-Compress only, we Stac LZS:
-#            it ends without compression, the traffic goes uncompressed
+#            we refuse pppd's options, its empty request that follows ends
+#            our CCP, nothing is agreed and the traffic goes uncompressed
 #   mp       two lines, two pppd with multilink: one bundle over both
 #            links, 1400-byte pings both ways, pppd's packets reassembled
 #            from fragments on both links, ours spread over both
@@ -115,6 +116,7 @@ one() {
     sites_stop
     "$VM" stop "$R" 30 > /dev/null 2>&1 && pass "$name: the VM stopped by itself" ||
         { fail "$name: the VM did not stop by itself"; "$VM" kill "$R"; }
+    cp "$CON" "$W/console.log"   # kept with the work directory on failure
     OUT=$W/dial.out
     expect_out "$name" '^exit 0$' "IPCP up and the links kept"
     grep -q '^ping=0' "$W/ping.out" && pass "$name: ping from the site through ifppp0" ||
@@ -175,13 +177,21 @@ expect_frames ipcp_vj rcvd 002f "uncompressed-TCP frames from pppd"
 expect_frames ipcp_vj sent 002d "compressed TCP headers from us"
 expect_frames ipcp_vj sent 002f "uncompressed-TCP frames from us"
 expect_out ipcp_vj '^kstat ierrors 0$' "no receive errors in ifppp0's kstats"
-# pppd shows the Stac LZS option (17, one history, CRC check) in hex
-expect_con ipcp_vj 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd got our CCP request with Stac LZS"
-expect_con ipcp_vj 'sent \[CCP ConfRej id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd refused Stac LZS"
-expect_con ipcp_vj 'rcvd \[CCP ConfRej id=0x[0-9a-f]+ <deflate' "we refused pppd's Deflate"
+# CCP: pppd's request (Deflate, BSD-Compress) comes as soon as its LCP is
+# open and is refused; its empty request then ends our CCP (an empty
+# request is fatal), sometimes before ours with Stac LZS has reached it:
+# either way nothing is agreed. pppd shows our option (17, one history,
+# CRC check) in hex.
+expect_con ipcp_vj 'rcvd \[CCP ConfRej id=0x[0-9a-f]+ <deflate 15> <deflate\(old#\) 15> <bsd v1 15>\]' \
+    "we refused pppd's Deflate and BSD-Compress"
+if grep -qE 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "$CON"; then
+    expect_con ipcp_vj 'sent \[CCP ConfRej id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd refused our Stac LZS"
+else
+    pass "ipcp_vj: CCP ended before our Stac LZS request reached pppd"
+fi
+! grep -q 'sent \[CCP ConfAck' "$CON" && pass "ipcp_vj: pppd acknowledged no CCP option" ||
+    fail "ipcp_vj: pppd acknowledged a CCP option"
 expect_out ipcp_vj '^ev 4 80fd ' "our CCP ended (TL_FINISH)"
-expect_con ipcp_vj "Protocol-Reject for 'Compression Control Protocol' \(0x80fd\) received" \
-    "pppd's CCP requests after ours ended drew a Protocol-Reject"
 ! grep -q '^ev 1 80fd ' "$OUT" && pass "ipcp_vj: CCP never came up" || fail "ipcp_vj: CCP came up"
 [ "$(trace_count sent 00fd)" -eq 0 ] && [ "$(trace_count rcvd 00fd)" -eq 0 ] &&
     pass "ipcp_vj: no compressed datagram either way" || fail "ipcp_vj: compressed datagrams on the link"
