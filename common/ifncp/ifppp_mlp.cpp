@@ -136,8 +136,22 @@ mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag)
 // Once a second, under the fragment-queue lock.
 void mlp_timer(ifppp_bundle_t *b)
 {
+    if (b->rx_flags & kWaitFirst) {
+        // Fragment 0 lost: without giving it up the bundle would never
+        // deliver again.  The pass counter is idle while waiting, so it
+        // counts the ticks since the first fragment came.
+        if (b->last_rcvd == 0 || ++b->passes <= static_cast<uint32_t>(mlp_max_ticks))
+            return;
+        uint32_t q = (b->last_rcvd - (MLP_SLOTS - 1)) & MLP_SEQ_MASK;
+        while (q != b->last_rcvd && !(b->slots[q % MLP_SLOTS].mp && seq_of(b->slots[q % MLP_SLOTS]) == q))
+            q = next_seq(q);
+        b->last_dlvd = (q - 1) & MLP_SEQ_MASK;  // the oldest fragment held is next
+        b->rx_flags &= ~kWaitFirst;
+        b->passes = 0;
+        return;
+    }
     uint32_t span = (b->last_rcvd - b->last_dlvd) & MLP_SEQ_MASK;
-    if (span == 0 || span >= MLP_SLOTS || (b->rx_flags & kWaitFirst))
+    if (span == 0 || span >= MLP_SLOTS)
         return;
     uint32_t drop_to = 0;
     bool drop = false;

@@ -64,6 +64,17 @@ TEST_F(Mlp, WaitsForTheFirstFragment)
     EXPECT_EQ(frag(0, B | E, "zero"), V{"zero"});
 }
 
+TEST_F(Mlp, ALostFirstFragmentIsGivenUpByAgeing)
+{
+    EXPECT_EQ(frag(6, B | E, "six"), V{});
+    EXPECT_EQ(frag(5, B | E, "five"), V{});
+    age(10);
+    EXPECT_EQ(b->rx_flags & 1, 1u) << "still waiting for 0";
+    age(1);
+    EXPECT_EQ(b->last_dlvd, 4u) << "the oldest fragment held comes next";
+    EXPECT_EQ(frag(7, B | E, "seven"), (V{"five", "six", "seven"}));
+}
+
 TEST_F(Mlp, InOrderAndAcrossAGap)
 {
     EXPECT_EQ(frag(0, B | E, "a"), V{"a"});
