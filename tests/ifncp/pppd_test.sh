@@ -67,7 +67,7 @@ ncpdial $1 -s \$W/stop -o \$W/up -t 70 > \$W/dial.out 2>&1 & D=\$!
 if site_wait \$W/up 40; then
     read L P < \$W/up
     ip addr add \$L peer \$P dev ifppp0 && ip link set ifppp0 up
-    python3 $HERE/netcheck.py ping \$P --timeout 20 $3 > \$W/ping.out 2>&1; echo ping=\$? >> \$W/ping.out
+    python3 $BUILD/bin/netcheck.py ping \$P --timeout 20 $3 > \$W/ping.out 2>&1; echo ping=\$? >> \$W/ping.out
     $2
     ip -s link show ifppp0 > \$W/link.out 2>&1
 fi
@@ -163,7 +163,7 @@ if one ipcp_vj 1 "echo 0 > /proc/sys/net/ipv4/tcp_timestamps
 nc -ll -p 7 -e cat &
 pppd /dev/ttyS1 ${OPTS/noccp/deflate 15 bsdcomp 15} 192.0.2.1:192.0.2.2 & P=\$!
 $VM_PING
-wait \$P" "$(site_part "-a 5000 -V -C" "echo 0 > /proc/sys/net/ipv4/tcp_timestamps; python3 $HERE/netcheck.py send \$P 7 \$W/file --timeout 30 > \$W/tcp.out 2>&1" "")" \
+wait \$P" "$(site_part "-a 5000 -V -C" "echo 0 > /proc/sys/net/ipv4/tcp_timestamps; python3 $BUILD/bin/netcheck.py send \$P 7 \$W/file --timeout 30 > \$W/tcp.out 2>&1" "")" \
     "L0 line=RUNDIR/s1.sock transparent 5000"; then
 expect_out ipcp_vj '^ipcp up local 192\.0\.2\.2 peer 192\.0\.2\.1 ' "IPCP: our address from pppd, pppd's learnt"
 expect_out ipcp_vj ' vj_tx 2d vj_rx 2d$' "Van Jacobson compression agreed both ways"

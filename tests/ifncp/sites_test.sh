@@ -16,7 +16,7 @@ set -u
 BUILD=$1
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../ppp_lab/sites.sh"
-NET="python3 $HERE/netcheck.py"
+NET="python3 $BUILD/bin/netcheck.py"
 K=$BUILD/lib/kernel
 SITES_SH_ARGS="--module $K/pppctl.so --module $K/ifppp.so --module $K/lcp.so"
 SITES_TIMEOUT=120
