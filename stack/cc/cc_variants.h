@@ -228,8 +228,17 @@ CC_READER_DECL(vn6)
 #undef CC_READER_DECL
 
 // Builders.
-uint8_t ets_cc_build_to_ns(uint8_t code);
-uint8_t ets_build_other_pr(uint8_t code);
+#define CC_BUILDER_DECL(v)                      \
+    uint8_t v##_cc_build_to_ns(uint8_t code);   \
+    uint8_t v##_build_other_pr(uint8_t code);
+CC_BUILDER_DECL(at5)
+CC_BUILDER_DECL(au1)
+CC_BUILDER_DECL(bt2)
+CC_BUILDER_DECL(dms)
+CC_BUILDER_DECL(ets)
+CC_BUILDER_DECL(hkt)
+CC_BUILDER_DECL(ni2)
+#undef CC_BUILDER_DECL
 
 // at5 reader state: 1 while an incoming call's display comes from the display IE.
 extern uint8_t at5_display;

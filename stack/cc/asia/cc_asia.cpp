@@ -207,9 +207,7 @@ uint8_t hkt_net_checking_service(uint8_t)
 
 uint8_t ntt_net_checking_service(uint8_t) { return 'U'; }
 
-// The builders of these members come with their variants.
-uint8_t au1_cc_build_to_ns(uint8_t) { return RES_FAILED; }
-uint8_t hkt_cc_build_to_ns(uint8_t) { return RES_FAILED; }
+// The builder of ntt comes with its variant.
 uint8_t ntt_cc_build_to_ns(uint8_t) { return RES_FAILED; }
 
 CC_VARIANT_TABLES(au1, AU1)

@@ -277,12 +277,11 @@ uint8_t bt2_net_checking_service(uint8_t)
     }
 }
 
-// Service recognition and builders of bt2, tr6, vn3 and vn6 that come with
+// Service recognition and builders of tr6, vn3 and vn6 that come with
 // their variants: no service recognised, no primitive built.
 uint8_t tr6_net_checking_service(uint8_t) { return 'U'; }
 uint8_t vn3_net_checking_service(uint8_t) { return 'U'; }
 uint8_t vn6_net_checking_service(uint8_t) { return 'U'; }
-uint8_t bt2_cc_build_to_ns(uint8_t) { return RES_FAILED; }
 uint8_t tr6_cc_build_to_ns(uint8_t) { return RES_FAILED; }
 uint8_t vn3_cc_build_to_ns(uint8_t) { return RES_FAILED; }
 uint8_t vn6_cc_build_to_ns(uint8_t) { return RES_FAILED; }

@@ -1,44 +1,16 @@
 // ETSI builder of the primitives call control sends to network signalling.
 // Slots are the row numbers of the ETSI primitive element lists; values
 // follow the ETSI primitive element programs.
-#include <cstring>
+#include "stack/cc/cc_build.h"
 
-#include "stack/cc/cc_variants.h"
+using namespace cc_bld;
 
 namespace {
-
-constexpr uint8_t LEFT = 0xFF;   // a value byte the builder does not set
-
-uint8_t* begin(uint8_t area)
-{
-    uint8_t* body = buf_data(p_buffer_cc);
-    // Every byte not written reads as absent, in checking mode or not.
-    std::memset(body, LEFT, uint16_t(read_buffer_lgth() - BUFFER_HEADER_SIZE));
-    ns_int_init_ctx_rq_rs(area, body);
-    return body;
-}
-
-void put(uint8_t v) { *p__val++ = v; }
-
-// Length byte, then the string with its NUL (at most max bytes).
-void put_str(const char* s, uint16_t max)
-{
-    uint8_t* len = p__val++;
-    uint16_t n = move_str_far(reinterpret_cast<char*>(p__val), s, max);
-    *len = uint8_t(n);
-    p__val += n;
-}
-
-void start(uint8_t slot)
-{
-    ns_int_set_offset(slot);
-    ++p__val;   // past the link byte
-}
 
 void chan_id(uint8_t slot)
 {
     start(slot);
-    if (p_cc_na && p_cc_na->type == 1) {
+    if (basic_rate()) {
         put(0);                 // basic rate
         put(cc_chan_excl);
         put(0);                 // D-channel indicator
@@ -53,8 +25,7 @@ void chan_id(uint8_t slot)
         put(1);                 // as indicated
         put(0);                 // coding standard
         put(3);                 // B-channel units
-        char ch[2] = {char(cc_chan_id[0]), 0};
-        put_str(ch, 31);
+        put_chan_str(31);
     }
 }
 
@@ -64,7 +35,7 @@ void uui(uint8_t slot)
         return;
     start(slot);
     put(4);   // IA5 characters
-    put_str(reinterpret_cast<const char*>(p_cc_uui), 129);
+    put_uui(129);
 }
 
 void called_nb(uint8_t slot)
@@ -134,10 +105,8 @@ void llc(const cc_service& d, const uint8_t* l)
 bool conn_rq()
 {
     begin(16);
-    static const cc_service none_service = cc_sv::ets('D');
-    const cc_service& d = p_cc_call && p_cc_call->p_service ? *p_cc_call->p_service : none_service;
-    static const uint8_t no_l1[5] = {LEFT, LEFT, LEFT, LEFT, LEFT};
-    const uint8_t* l = p_cc_call ? p_cc_call->layer_1_info : no_l1;
+    const cc_service& d = service();
+    const uint8_t* l = layer_1_info();
     // Rate adaption needs the user rate (Q.931 octet 5a): without it no
     // SETUP can be coded, so the request is not built.
     if (d.f[SV_BC_L1] == 0x01 && l[0] == LEFT)
@@ -151,9 +120,8 @@ bool conn_rq()
     }
     if (p_rq_address) {
         called_nb(10);
-        if (cc_sending_complete == 1 ||
-            !(p_cc_na && (p_cc_na->out_behaviour & CC_OUT_SENDING_COMPLETE_ASKED)))
-            ns_int_set_offset(0);
+        if (sending_complete_rule())
+            flag(0);
     }
     if (p_rq_subaddress) {
         // Capped as the other subaddresses, so later elements stay within
@@ -191,6 +159,35 @@ bool conn_rq()
     return true;
 }
 
+uint8_t own_pr(uint8_t code)
+{
+    switch (code) {
+    case CONN_RQ:
+        return conn_rq() ? RES_DONE : RES_FAILED;
+    case CONN_RS:
+        begin(8);
+        if (cc_store_chan_id == 1)
+            chan_id(0);
+        uui(6);
+        return RES_DONE;
+    case CLEAR_RQ:
+        begin(8);
+        start(0);
+        put(0);   // coding standard
+        put(0);   // location: user
+        put(0);   // recommendation
+        put(cc_error_class);
+        put(cc_error_value);
+        put(0);   // no diagnostic
+        uui(4);
+        return RES_DONE;
+    default:      // CLEAR_RS
+        begin(8);
+        uui(3);
+        return RES_DONE;
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -201,7 +198,7 @@ uint8_t ets_build_other_pr(uint8_t code)
     case INFO_RQ:
         begin(8);
         if (cc_sending_complete != 0)
-            ns_int_set_offset(0);
+            flag(0);
         if (p_rq_address)
             called_nb(4);
         return RES_DONE;
@@ -213,9 +210,7 @@ uint8_t ets_build_other_pr(uint8_t code)
         return RES_DONE;
     case SUSPEND_RQ:
     case RESUME_RQ:
-        begin(4);
-        start(0);
-        put_str(p_call_id ? p_call_id : "", 9);
+        call_identity();
         return RES_DONE;
     case USER_INFO_RQ:
         begin(4);
@@ -245,52 +240,7 @@ uint8_t ets_build_other_pr(uint8_t code)
 
 uint8_t ets_cc_build_to_ns(uint8_t code)
 {
-    free_msg(p_snd_msg_cc);
-    p_snd_msg_cc = alloc_msg();
-    p_buffer_cc = alloc_buffer();
-    switch (code) {
-    case CONN_RQ:
-        if (!conn_rq())
-            return RES_FAILED;
-        break;
-    case CONN_RS:
-        begin(8);
-        if (cc_store_chan_id == 1)
-            chan_id(0);
-        uui(6);
-        break;
-    case CLEAR_RQ:
-        begin(8);
-        start(0);
-        put(0);   // coding standard
-        put(0);   // location: user
-        put(0);   // recommendation
-        put(cc_error_class);
-        put(cc_error_value);
-        put(0);   // no diagnostic
-        uui(4);
-        break;
-    case CLEAR_RS:
-        begin(8);
-        uui(3);
-        break;
-    default:
-        if (ets_build_other_pr(code) != RES_DONE)
-            return RES_FAILED;
-        break;
-    }
-    message* m = p_snd_msg_cc;
-    m->code = code;
-    m->from = ENT_CC;
-    m->to = ENT_NS;
-    m->nai = cc_current_nai;
-    m->sapi = 0;
-    m->conn_id = cc_current_conn_id;
-    attach_buffer(m, p_buffer_cc);
-    p_buffer_cc->link_count = 1;
-    p_buffer_cc->data_size = uint16_t(p__val - p__start);
-    m->frag_size = p_buffer_cc->data_size;
-    return RES_DONE;
+    return frame(code, own_pr, ets_build_other_pr);
 }
 
 } // extern "C"

@@ -260,11 +260,6 @@ uint8_t ni2_net_checking_service(uint8_t)
     }
 }
 
-// The builders of these members come with their variants.
-uint8_t at5_cc_build_to_ns(uint8_t) { return RES_FAILED; }
-uint8_t dms_cc_build_to_ns(uint8_t) { return RES_FAILED; }
-uint8_t ni2_cc_build_to_ns(uint8_t) { return RES_FAILED; }
-
 CC_VARIANT_TABLES(at5, AT5)
 CC_VARIANT_TABLES(dms, DMS)
 CC_VARIANT_TABLES(ni2, NI2)
