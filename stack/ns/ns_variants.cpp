@@ -232,6 +232,15 @@ ns_spf_param VN6_SPF_PARAM;
 // FCTS expands to the three functions before the tables are written.
 #define NS_VARIANT_FCT_TABS(V, FCTS, IE_TYPE_EVAL) NS_VARIANT_FCT_TABS5(V, FCTS, IE_TYPE_EVAL)
 
+// The same with the terminal-initialisation procedure in slot 0 of the 2P table.
+#define NS_VARIANT_FCT_TABS_EI6(V, CSC, ERROR_HANDLER, DL_REINIT, IE_TYPE_EVAL, NS_EI)    \
+    const ns_void_fn      V##_VOID_FCT_TAB[2] = {DL_REINIT, nullptr};                   \
+    const ns_uchar_fn     V##_UCHAR_FCT_TAB[2] = {CSC, ERROR_HANDLER};                  \
+    const ns_uchar_fct_2u V##_UCHAR_FCT_2U_TAB[1] = {IE_TYPE_EVAL};                    \
+    const ns_uchar_fct_2p V##_UCHAR_FCT_2P_TAB[1] = {NS_EI};                           \
+    const ns_uchar_fct_4p V##_UCHAR_FCT_4P_TAB[1] = {nullptr};
+#define NS_VARIANT_FCT_TABS_EI(V, FCTS, IE_TYPE_EVAL, NS_EI) NS_VARIANT_FCT_TABS_EI6(V, FCTS, IE_TYPE_EVAL, NS_EI)
+
 #define NS_DEFAULT_FCTS ns_default_circuit_switched_call, ns_default_error_handler, \
                         ns_default_csc_dl_reinit
 
@@ -248,21 +257,48 @@ void    ets_csc_dl_reinit(void);
 #define ETS_FCTS NS_DEFAULT_FCTS
 #endif
 
+// The National ISDN-2 and DMS-100 state machines and terminal initialisation.
+#if NS_HAVE_NA_CSC
+uint8_t ni2_circuit_switched_call(void);
+uint8_t ni2_error_handler(void);
+void    ni2_csc_dl_reinit(void);
+uint8_t ni2_ns_ei(uint8_t code, uint8_t ces);
+uint8_t dms_circuit_switched_call(void);
+uint8_t dms_error_handler(void);
+void    dms_csc_dl_reinit(void);
+uint8_t dms_ns_ei(uint8_t code, uint8_t ces);
+#define NI2_FCTS ni2_circuit_switched_call, ni2_error_handler, ni2_csc_dl_reinit
+#define DMS_FCTS dms_circuit_switched_call, dms_error_handler, dms_csc_dl_reinit
+#define NI2_EI ni2_ns_ei
+#define DMS_EI dms_ns_ei
+#else
+#define NI2_FCTS NS_DEFAULT_FCTS
+#define DMS_FCTS NS_DEFAULT_FCTS
+#define NI2_EI nullptr
+#define DMS_EI nullptr
+#endif
+
 NS_VARIANT_FCT_TABS(AT5, NS_DEFAULT_FCTS, at5_ie_type_eval)
 NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, nullptr)
-NS_VARIANT_FCT_TABS(DMS, NS_DEFAULT_FCTS, dms_ie_type_eval)
+NS_VARIANT_FCT_TABS_EI(DMS, DMS_FCTS, dms_ie_type_eval, DMS_EI)
 NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
 NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, nullptr)
-NS_VARIANT_FCT_TABS(NI2, NS_DEFAULT_FCTS, ni2_ie_type_eval)
+NS_VARIANT_FCT_TABS_EI(NI2, NI2_FCTS, ni2_ie_type_eval, NI2_EI)
 NS_VARIANT_FCT_TABS(NTT, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(VN6, NS_DEFAULT_FCTS, nullptr)
 #undef NS_VARIANT_FCT_TABS
 #undef NS_VARIANT_FCT_TABS5
+#undef NS_VARIANT_FCT_TABS_EI
+#undef NS_VARIANT_FCT_TABS_EI6
 #undef NS_DEFAULT_FCTS
 #undef ETS_FCTS
+#undef NI2_FCTS
+#undef DMS_FCTS
+#undef NI2_EI
+#undef DMS_EI
 
 // ---------------------------------------------------------------------------
 // Binding arrays and current copies
@@ -291,10 +327,14 @@ uint8_t ns_operator_index(uint8_t operator_code)
 
 uint8_t ns_variant_available(uint8_t operator_code)
 {
-    // Only ETSI has its call states yet: the others' codec tables serve
-    // the codec alone.
-    constexpr uint8_t ets = 11;
-    return operator_code == ets && T_NS_NET_PRESENCE[operator_code] &&
+    // Only the variants whose call states are built run calls: the others'
+    // codec tables serve the codec alone.
+    constexpr uint8_t ets = 11, ni2 = 20, dms = 8;
+    bool states = operator_code == ets;
+#if NS_HAVE_NA_CSC
+    states = states || operator_code == ni2 || operator_code == dms;
+#endif
+    return states && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);
 }
 

@@ -23,6 +23,8 @@ uint8_t type_of(const bytes& l3)
 {
     if (l3.size() < 2) return 0;
     size_t at = 2 + (l3[1] & 0x0F);
+    // A type with bit 8 set follows an escape octet 0 in some variants.
+    if (at + 1 < l3.size() && l3[at] == 0) ++at;
     return at < l3.size() ? l3[at] : 0;
 }
 
@@ -89,13 +91,14 @@ env::env(const config& c)
     p.channel_nb = c.itf == NS_BRI ? 2 : 30;
     p.outgoing_call_nb = c.outgoing;
     p.incoming_call_nb = c.incoming;
-    p.connection = 1;
+    p.connection = c.connection;
     p.t309_option = c.t309;
-    p.operator_code = ETS_OPERATOR_CODE;
-    p.country = 1000;   // Euro-ISDN
+    p.operator_code = c.operator_code;
+    p.country = c.country;
     p.dl_nai = NAI;
-    r.def_operator = ETS_OPERATOR_CODE;
-    r.def_country = 1000;
+    std::strncpy(p.spid, c.spid, sizeof p.spid - 1);
+    r.def_operator = c.operator_code;
+    r.def_country = c.country;
     bytes rec(reinterpret_cast<uint8_t*>(&r), reinterpret_cast<uint8_t*>(&r) + sizeof r);
     stack_test::send(ENT_MNS, ENT_NS, NS_CONFIG_RQ, rec, 255, 255, 0, true);
     rt_->turn();
@@ -104,10 +107,12 @@ env::env(const config& c)
             << int(o.data.size() > 1 ? o.data[1] : 0);
     }
     // The core's ETSI tables name this state machine.
-    EXPECT_TRUE(p_uchar_fct_table && p_uchar_fct_table[0] == ets_circuit_switched_call &&
-                p_uchar_fct_table[1] == ets_error_handler && p_void_fct_table &&
-                p_void_fct_table[0] == ets_csc_dl_reinit);
-    if (c.itf == NS_BRI) link_up();
+    if (c.operator_code == ETS_OPERATOR_CODE) {
+        EXPECT_TRUE(p_uchar_fct_table && p_uchar_fct_table[0] == ets_circuit_switched_call &&
+                    p_uchar_fct_table[1] == ets_error_handler && p_void_fct_table &&
+                    p_void_fct_table[0] == ets_csc_dl_reinit);
+    }
+    if (c.itf == NS_BRI && c.link_up) link_up();
     else rt_->turn();
     take();
 }
@@ -157,9 +162,9 @@ void env::from_cc(uint8_t code, uint8_t conn_id, const bytes& b)
     rt_->turn();
 }
 
-void env::from_mns(uint8_t code)
+void env::from_mns(uint8_t code, const bytes& data)
 {
-    stack_test::send(ENT_MNS, ENT_NS, code, {}, NAI, 255, 255);
+    stack_test::send(ENT_MNS, ENT_NS, code, data, NAI, 255, 255, !data.empty());
     rt_->turn();
 }
 
@@ -250,6 +255,12 @@ const char* msg_name(uint8_t type)
     case 0x0D: return "SETUP_ACK";
     case 0x0F: return "CONNECT_ACK";
     case 0x20: return "USER_INFO";
+    case 0x24: return "HOLD";
+    case 0x28: return "HOLD_ACK";
+    case 0x30: return "HOLD_REJ";
+    case 0x31: return "RETRIEVE";
+    case 0x33: return "RETRIEVE_ACK";
+    case 0x37: return "RETRIEVE_REJ";
     case 0x25: return "SUSPEND";
     case 0x26: return "RESUME";
     case 0x45: return "DISCONNECT";
@@ -262,6 +273,7 @@ const char* msg_name(uint8_t type)
     case 0x75: return "STATUS_ENQ";
     case 0x7B: return "INFO";
     case 0x7D: return "STATUS";
+    case 0xFE: return "K_SETUP_ACK";
     default: return "?";
     }
 }

@@ -35,6 +35,14 @@ struct config {
     uint8_t outgoing = 2;
     uint8_t incoming = 2;
     uint8_t t309 = 1;
+    // Another variant than ETSI (its operator code and country), the
+    // access point-to-multipoint (2) and the SPID of its terminal; with
+    // `link_up` clear the data link stays down after configuration.
+    uint8_t operator_code = 11;
+    uint16_t country = 1000;
+    uint8_t connection = 1;
+    const char* spid = "";
+    bool link_up = true;
 };
 
 class env {
@@ -48,7 +56,7 @@ public:
     void from_net(const bytes& l3);
     void from_net_ui(const bytes& l3);   // unit data on the broadcast link
     void from_cc(uint8_t code, uint8_t conn_id, const bytes& body = {});
-    void from_mns(uint8_t code);
+    void from_mns(uint8_t code, const bytes& data = {});
     void link_up();
     void link_down();
     void link_confirmed();   // the establishment asked for is done

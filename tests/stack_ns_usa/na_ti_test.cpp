@@ -1,0 +1,211 @@
+// Terminal initialisation of National ISDN-2 and DMS-100 terminals on a
+// basic-rate multipoint access: the SPID sent once the link is up, the
+// endpoint identifier received, a refused SPID, no answer, a new
+// initialisation after the TEI went, and the broadcast SETUPs that the
+// endpoint identifier picks out.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "na_env.h"
+#include "stack/ns/ns_inst.h"
+
+using namespace na_test;
+
+namespace {
+
+const char* const SPID = "0123456789";
+const bytes TEI_ASSIGNED = {'a', 0, 0, 0, 0, 0, 1, 0};
+const bytes TEI_REMOVED = {'b', 0, 0, 0, 0, 0, 1, 0};
+
+bytes ie_endpoint(uint8_t usid, uint8_t interpreter, uint8_t tid)
+{
+    return {0x3B, 0x02, uint8_t(0x80 | usid), uint8_t(0x80 | (interpreter << 6) | tid)};
+}
+
+// INFORMATION with the dummy call reference.
+bytes dummy_info(std::initializer_list<bytes> elements)
+{
+    bytes m = {0x08, 0x00, 0x7B};
+    for (const bytes& e : elements) append(m, e);
+    return m;
+}
+
+char ti_state(env& e) { return e.dlci() ? char(e.dlci()->ti_state) : '?'; }
+
+// The SPID element of a message, or "".
+std::string spid_in(const bytes& l3)
+{
+    for (size_t i = 3; i + 1 < l3.size(); i += 2 + l3[i + 1])
+        if (l3[i] == 0x3A && i + 2 + l3[i + 1] <= l3.size())
+            return std::string(l3.begin() + long(i + 2), l3.begin() + long(i + 2 + l3[i + 1]));
+    return "";
+}
+
+// In service, TEI assigned, link up: the request goes out.
+void to_request_sent(env& e)
+{
+    e.from_mns('D');
+    EXPECT_EQ(ti_state(e), 'A');
+    e.from_mns('F', TEI_ASSIGNED);
+    EXPECT_EQ(e.step(), "D:A N:INFO");
+    EXPECT_EQ(ti_state(e), 'I');
+}
+
+void to_initialised(env& e, uint8_t usid = 5, uint8_t tid = 1)
+{
+    to_request_sent(e);
+    e.from_net(dummy_info({ie_endpoint(usid, 0, tid)}));
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(ti_state(e), 'T');
+}
+
+class NaInit : public ::testing::TestWithParam<uint8_t> {};
+
+} // namespace
+
+TEST_P(NaInit, SpidSentThenEndpointIdentifierReceived)
+{
+    env e(na_config(GetParam(), NS_BRI, SPID));
+    EXPECT_EQ(ti_state(e), 'D');
+    to_request_sent(e);
+    const out* info = e.last_to_net();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->data[1], 0) << "dummy call reference";
+    EXPECT_EQ(spid_in(info->data), SPID);
+    EXPECT_EQ(info->data.size(), 3u + 2 + std::strlen(SPID)) << "the SPID alone";
+
+    // A call asked for meanwhile waits for the initialisation.
+    e.from_cc('A', OUT0, na_conn_rq());
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(state_of(e, OUT0), 1);
+
+    e.from_net(dummy_info({ie_endpoint(5, 0, 1)}));
+    EXPECT_EQ(e.step(), "N:SETUP");
+    EXPECT_EQ(ti_state(e), 'T');
+    EXPECT_EQ(e.dlci()->usid, 5);
+    EXPECT_EQ(e.dlci()->tid, 1);
+    EXPECT_NE(e.log_text().find("SPID 0123456789 OK"), std::string::npos);
+
+    // A new endpoint identifier replaces the first.
+    e.from_net(dummy_info({ie_endpoint(7, 0, 2)}));
+    EXPECT_EQ(e.dlci()->usid, 7);
+    EXPECT_EQ(e.dlci()->tid, 2);
+}
+
+TEST_P(NaInit, NoAnswerRepeatsTheRequest)
+{
+    env e(na_config(GetParam(), NS_BRI, SPID));
+    to_request_sent(e);
+    e.elapse(20000);
+    EXPECT_EQ(e.step(), "N:INFO");
+    e.elapse(20000);
+    EXPECT_EQ(e.step(), "N:INFO");
+    EXPECT_EQ(ti_state(e), 'I');
+    const std::string log = e.log_text();
+    size_t first = log.find("SPID 0123456789 failed");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(log.find("SPID 0123456789 failed", first + 1), std::string::npos);
+    // The switch asks for the SPID: sent again. (DMS-100 asks with an
+    // information type its element does not carry.)
+    if (GetParam() == NI2) {
+        e.from_net(dummy_info({{0x32, 0x01, 0x81}}));
+        EXPECT_EQ(e.step(), "N:INFO");
+    }
+}
+
+TEST_P(NaInit, RefusedSpid)
+{
+    {
+        // Cause 99: every network message is dropped, call-control
+        // requests go on.
+        env e(na_config(GetParam(), NS_BRI, SPID));
+        to_request_sent(e);
+        e.from_net(dummy_info({ie_cause(0xE3, {0x3A})}));
+        EXPECT_EQ(ti_state(e), 'S');
+        EXPECT_NE(e.log_text().find("SPID 0123456789 rejected"), std::string::npos);
+        e.from_net_ui(msg(0x05, NET_CR, {IE_BC_SPEECH_MU, IE_CHAN_B1, IE_SIGNAL}));
+        e.from_net_ui(msg(0x05, 0x06, {IE_BC_SPEECH_MU, IE_CHAN_B1, IE_SIGNAL, ie_endpoint(127, 0, 63)}));
+        EXPECT_EQ(e.step(), "");
+        e.from_cc('A', OUT0, na_conn_rq());
+        EXPECT_EQ(e.step(), "N:SETUP");
+        e.elapse(20000);
+        EXPECT_EQ(e.log_text().find("failed"), std::string::npos) << "no timer after the answer";
+    }
+    {
+        // Cause 100: call-control requests are refused with a local cause.
+        env e(na_config(GetParam(), NS_BRI, SPID));
+        to_request_sent(e);
+        e.from_net(dummy_info({ie_cause(0xE4, {0x3A})}));
+        EXPECT_EQ(ti_state(e), 'N');
+        e.from_cc('A', OUT0, na_conn_rq());
+        EXPECT_EQ(e.step(), "C:d");
+        EXPECT_EQ(na_prim_cause(e.last_to_cc()->data, 0), 0x92);
+        EXPECT_EQ(state_of(e, OUT0), -1);
+        // Asked for again, the SPID goes out again.
+        if (GetParam() == NI2) {
+            e.from_net(dummy_info({{0x32, 0x01, 0x81}}));
+            EXPECT_EQ(e.step(), "N:INFO");
+            EXPECT_EQ(ti_state(e), 'I');
+        }
+    }
+}
+
+TEST_P(NaInit, InitialisedAgainAfterTheTeiWent)
+{
+    env e(na_config(GetParam(), NS_BRI, SPID));
+    to_initialised(e);
+    e.from_mns('F', TEI_REMOVED);
+    EXPECT_EQ(ti_state(e), 'A');
+    e.link_down();
+    e.take();
+    e.from_mns('F', TEI_ASSIGNED);
+    EXPECT_EQ(e.step(), "D:A N:INFO");
+    EXPECT_EQ(ti_state(e), 'I');
+    // Out of service: nothing passes until it is back.
+    e.from_mns('d');
+    EXPECT_EQ(ti_state(e), 'D');
+}
+
+TEST_P(NaInit, RequestsRefusedBeforeTheLinkIsUp)
+{
+    // The request brings the link up, which initialises nothing while the
+    // access is out of service: the request is refused.
+    env e(na_config(GetParam(), NS_BRI, SPID));
+    e.from_cc('A', OUT0, na_conn_rq());
+    EXPECT_EQ(e.step(), "D:A C:d");
+    EXPECT_EQ(na_prim_cause(e.last_to_cc()->data, 0), 0x92);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, NaInit, ::testing::Values(NI2, DMS),
+                         [](const auto& i) { return std::string(i.param == NI2 ? "ni2" : "dms"); });
+
+// Broadcast SETUPs for USID 5, TID 1: what the endpoint identifier
+// (USID, interpreter, TID) picks out.
+TEST(NaInit, BroadcastSetupsByEndpointIdentifier)
+{
+    struct row { uint8_t usid, interpreter, tid; bool taken; };
+    const row rows[] = {
+        {5, 0, 1, true}, {5, 0, 2, false}, {5, 1, 2, true}, {5, 1, 1, false},
+        {127, 0, 9, true}, {5, 0, 63, true}, {6, 0, 1, false},
+    };
+    for (uint8_t op : {NI2, DMS})
+        for (const row& r : rows) {
+            SCOPED_TRACE(std::to_string(op) + ": " + std::to_string(r.usid) + "," + std::to_string(r.interpreter) +
+                         "," + std::to_string(r.tid));
+            env e(na_config(op, NS_BRI, SPID));
+            to_initialised(e);
+            e.from_net_ui(msg(0x05, NET_CR, {IE_BC_SPEECH_MU, IE_CHAN_B1, IE_SIGNAL,
+                                             ie_endpoint(r.usid, r.interpreter, r.tid)}));
+            EXPECT_EQ(e.step(), r.taken ? "C:a" : "");
+        }
+}
+
+// A 20-digit SPID goes out whole.
+TEST(NaInit, LongestSpid)
+{
+    const char* spid = "01234567890123456789";
+    env e(na_config(NI2, NS_BRI, spid));
+    to_request_sent(e);
+    EXPECT_EQ(spid_in(e.last_to_net()->data), spid);
+}
