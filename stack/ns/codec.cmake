@@ -11,7 +11,11 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/asia/au1_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_hkt_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ns_err_tabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/vn_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_cond.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ie.cpp

@@ -1,6 +1,7 @@
 // Codec share of the variant binding: the per-slot table arrays, their
 // binders, and the row lookups on the current variant's tables.
 #include "stack/ns/europe/ets_tables.h"
+#include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/ns_cond.h"
 #include "stack/ns/usa/at5_tables.h"
 #include "stack/ns/usa/dms_tables.h"
@@ -69,12 +70,23 @@ static const ns_variant_tabs AT5_VARIANT = {
     AT5_TABLE_ERROR, at5_ie_type_eval,
 };
 
+static const ns_variant_tabs TR6_VARIANT = {
+    "tr6", TR6_OPERATOR_CODE,
+    TR6_TAB_SPDU, TR6_MX_SIZE_SPDU, TR6_SPDU_PARAM, TR6_NET_PROC_PARAM,
+    TR6_TAB_SSDU, TR6_MX_SIZE_SSDU,
+    TR6_TAB_IE, TR6_SIZE_TAB_IE,
+    TR6_TAB_TABL, TR6_SIZE_TAB_TABL,
+    TR6_TAB_TABX, TR6_SIZE_TAB_TABX,
+    TR6_TABLE_ERROR, tr6_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     switch (operator_code) {
     case ETS_OPERATOR_CODE: return &ETS_VARIANT;
     case NI2_OPERATOR_CODE: return &NI2_VARIANT;
     case DMS_OPERATOR_CODE: return &DMS_VARIANT;
     case AT5_OPERATOR_CODE: return &AT5_VARIANT;
+    case TR6_OPERATOR_CODE: return &TR6_VARIANT;
     default: return nullptr;
     }
 }

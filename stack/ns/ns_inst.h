@@ -40,7 +40,9 @@ static_assert(sizeof(ns_i_cause) == 16);
 static_assert(offsetof(ns_i_cause, cause_class) == 3);
 static_assert(offsetof(ns_i_cause, diagnostic_length) == 6);
 
-struct ns_i_call_id { uint8_t spare, length; uint8_t reserved[6]; uint8_t* text; };
+// 1TR6 carries the call identity as one raw octet.
+struct ns_i_call_id { uint8_t spare, length, call_identity; uint8_t reserved[5]; uint8_t* text; };
+static_assert(sizeof(ns_i_call_id) == 16);
 
 struct ns_i_call_state { uint8_t coding_standard, call_state_value; uint8_t reserved[6]; };
 static_assert(sizeof(ns_i_call_state) == 8);
@@ -88,6 +90,12 @@ struct ns_i_spf_fac {
     uint8_t* parameter_text;
     uint32_t charging_value;
     uint8_t  reserved_b[4];
+    // 1TR6: the facility code and service sit in the network identification
+    // type and plan; then the additional information and the parameters.
+    uint8_t  additional_information, additional_information_selector, protocol;
+    uint8_t  data_bits, stop_bits, parity, user_rate;
+    uint8_t  facility_parameter_1, facility_parameter_2;
+    uint8_t  reserved_c[7];
 };
 
 struct ns_i_notif_ind { uint8_t notification_description; uint8_t reserved[3]; };
@@ -215,6 +223,17 @@ struct ns_i_prot_ver_ctrl { uint8_t o3_4_1, version, o5_7_1; uint8_t reserved[5]
 // 1TR6 date (IA5 text) and charging information (codeset 6).
 struct ns_i_date { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
 struct ns_i_charging_info { uint8_t charging_type; uint8_t reserved[3]; uint32_t charging_value; };
+// 1TR6 codeset 6: service indicator with its additional information,
+// facility select and status, additional transmit attributes.
+struct ns_i_service_ind {
+    uint8_t service, additional_information, additional_information_selector, protocol;
+    uint8_t data_bits, stop_bits, parity, user_rate;
+    uint8_t reserved[4];
+};
+static_assert(sizeof(ns_i_service_ind) == 12);
+struct ns_i_fac_select { uint8_t facility_code, service; uint8_t reserved[6]; };
+struct ns_i_fac_stat { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
+struct ns_i_add_attrib { uint8_t request_indication_flag, attribute; uint8_t reserved[6]; };
 
 // AT&T 5ESS elements (codeset 6 but terminal capabilities, switchhook and
 // the service identifier).
@@ -286,6 +305,10 @@ constexpr uint8_t NS_NB_O_CALLED_NB   = 1;
 constexpr uint8_t NS_NB_PROT_VER_CTRL = 1;
 constexpr uint8_t NS_NB_DATE          = 1;
 constexpr uint8_t NS_NB_CHARGING_INFO = 1;
+constexpr uint8_t NS_NB_SERVICE_IND   = 1;
+constexpr uint8_t NS_NB_FAC_SELECT    = 1;
+constexpr uint8_t NS_NB_FAC_STAT      = 1;
+constexpr uint8_t NS_NB_ADD_ATTRIB    = 1;
 constexpr uint8_t NS_NB_TE_CAP        = 1;
 constexpr uint8_t NS_NB_SWITCHHOOK    = 1;
 constexpr uint8_t NS_NB_SERVICE_ID    = 1;
@@ -341,6 +364,10 @@ extern ns_i_o_called_nb     i_o_called_nb[NS_NB_O_CALLED_NB];
 extern ns_i_prot_ver_ctrl   i_prot_ver_ctrl[NS_NB_PROT_VER_CTRL];
 extern ns_i_date            i_date[NS_NB_DATE];
 extern ns_i_charging_info   i_charging_info[NS_NB_CHARGING_INFO];
+extern ns_i_service_ind     i_service_ind[NS_NB_SERVICE_IND];
+extern ns_i_fac_select      i_fac_select[NS_NB_FAC_SELECT];
+extern ns_i_fac_stat        i_fac_stat[NS_NB_FAC_STAT];
+extern ns_i_add_attrib      i_add_attrib[NS_NB_ADD_ATTRIB];
 extern ns_i_te_cap          i_te_cap[NS_NB_TE_CAP];
 extern ns_i_switchhook      i_switchhook[NS_NB_SWITCHHOOK];
 extern ns_i_service_id      i_service_id[NS_NB_SERVICE_ID];

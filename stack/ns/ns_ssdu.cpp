@@ -40,8 +40,9 @@ uint8_t& fld(uint16_t off) { return ns_ie_inst()[off]; }
 uint8_t* text_of(uint16_t off) { uint8_t* p; std::memcpy(&p, ns_ie_inst() + off, sizeof p); return p; }
 void set_text(uint16_t off, uint8_t* p) { std::memcpy(ns_ie_inst() + off, &p, sizeof p); }
 
+// An IF tests an instance field, or (a1 = 1) the direction or ie_if_flag.
 bool if_holds(const ns_instr& in) {
-    uint8_t v = fld(in.field);
+    uint8_t v = in.a1 == 1 ? (in.field == NS_ABS_DIRECTION ? direction : ie_if_flag) : fld(in.field);
     bool holds = in.op == NS_OP_IFEQ ? v == in.a9 : find_tabl(v, in.a9) == RES_DONE;
     return in.a8 ? !holds : holds;
 }

@@ -193,7 +193,9 @@ static constexpr ns_spf_param ETS_CONST = {0, 10, 33, 25, 8, 26, 67, 5, 18, 4};
 static constexpr ns_spf_param HKT_CONST = {0, 10, 27, 22, 8, 22, 52, 4, 18, 4};
 static constexpr ns_spf_param NI2_CONST = {0, 10, 29, 26, 6, 31, 68, 11, 10, 5};
 static constexpr ns_spf_param NTT_CONST = {0, 10, 31, 30, 6, 31, 64, 5, 15, 4};
-static constexpr ns_spf_param TR6_CONST = {0, 10, 29, 23, 6, 18, 25, 4, 17, 2};
+// The catalogue has 19 rows: with 18 its last (additional transmit
+// attributes, received in SETUP) could never be found.
+static constexpr ns_spf_param TR6_CONST = {0, 10, 29, 23, 6, 19, 25, 4, 17, 2};
 static constexpr ns_spf_param VN3_CONST = {0, 10, 33, 30, 6, 27, 48, 5, 14, 4};
 static constexpr ns_spf_param VN6_CONST = {0, 10, 35, 30, 8, 29, 70, 4, 19, 4};
 
@@ -286,7 +288,7 @@ NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
 NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS_EI(NI2, NI2_FCTS, ni2_ie_type_eval, NI2_EI)
 NS_VARIANT_FCT_TABS(NTT, NS_DEFAULT_FCTS, nullptr)
-NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, tr6_ie_type_eval)
 NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(VN6, NS_DEFAULT_FCTS, nullptr)
 #undef NS_VARIANT_FCT_TABS

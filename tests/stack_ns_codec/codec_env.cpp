@@ -23,6 +23,8 @@ ns_spf_param dms_param = {0, 10, 30, 27, 4, 31, 72, 6, 10, 5};
 const ns_uchar_fct_2u dms_2u[1] = {dms_ie_type_eval};
 ns_spf_param at5_param = {0, 10, 18, 34, 4, 29, 38, 9, 7, 2};
 const ns_uchar_fct_2u at5_2u[1] = {at5_ie_type_eval};
+ns_spf_param tr6_param = {0, 10, 29, 23, 6, 19, 25, 4, 17, 2};
+const ns_uchar_fct_2u tr6_2u[1] = {tr6_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -65,6 +67,7 @@ void use_variant(uint8_t op, ns_spf_param* param, const ns_uchar_fct_2u* eval) {
 void use_ni2() { use_variant(NI2_OPERATOR_CODE, &ni2_param, ni2_2u); }
 void use_dms() { use_variant(DMS_OPERATOR_CODE, &dms_param, dms_2u); }
 void use_at5() { use_variant(AT5_OPERATOR_CODE, &at5_param, at5_2u); }
+void use_tr6() { use_variant(TR6_OPERATOR_CODE, &tr6_param, tr6_2u); }
 
 void new_event(uint8_t origination) {
     ns_codec_reset_event();
@@ -140,7 +143,8 @@ uint8_t                i_entity_origination = 'd';
 
 uint8_t ns_operator_index(uint8_t operator_code) {
     return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2
-         : operator_code == DMS_OPERATOR_CODE ? 3 : operator_code == AT5_OPERATOR_CODE ? 4 : 0;
+         : operator_code == DMS_OPERATOR_CODE ? 3 : operator_code == AT5_OPERATOR_CODE ? 4
+         : operator_code == TR6_OPERATOR_CODE ? 5 : 0;
 }
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stack/ns/europe/ets_tables.h"
+#include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/usa/at5_tables.h"
 #include "stack/ns/usa/dms_tables.h"
 #include "stack/ns/usa/ni2_tables.h"
@@ -52,6 +53,7 @@ void use_ets();
 void use_ni2();
 void use_dms();
 void use_at5();
+void use_tr6();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.

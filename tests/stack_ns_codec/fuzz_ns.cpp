@@ -11,7 +11,7 @@ namespace {
 const uint8_t k_states[8] = {0, 1, 3, 4, 7, 10, 11, 19};
 
 // Every input runs under each variant whose codec tables exist.
-void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5};
+void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6};
 
 void environment(uint8_t e, void (*use)()) {
     use();
@@ -84,10 +84,12 @@ int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     static const char ni2_codes[] = "ABCDEFGHNQYr";
     static const char dms_codes[] = "ABCDEFGHKNPQYZr";
     static const char at5_codes[] = "ABCDEGKN";
-    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes};
-    const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1, sizeof dms_codes - 1, sizeof at5_codes - 1};
+    static const char tr6_codes[] = "ABCDEGHIJKMNOTW";
+    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes};
+    const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1, sizeof dms_codes - 1, sizeof at5_codes - 1,
+                            sizeof tr6_codes - 1};
     static uint8_t body[300];
-    for (size_t v = 0; v < 4; ++v) {
+    for (size_t v = 0; v < sizeof sets / sizeof sets[0]; ++v) {
         environment(data[0], k_variants[v]);
         uint8_t code = uint8_t(sets[v][data[1] % sizes[v]]);
         new_event('C');

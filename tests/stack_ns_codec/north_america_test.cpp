@@ -191,8 +191,14 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
         EXPECT_TRUE(codes.insert(p.code).second);
         EXPECT_EQ(p.ie == nullptr, p.nb == 0);
         for (uint8_t k = 0; k < p.nb; ++k) {
+            if (!p.ie[k].in_use) continue;
             EXPECT_EQ(check_ie(p.ie[k].codeset, p.ie[k].id), RES_DONE) << int(p.ie[k].id);
-            EXPECT_EQ(p.ie[k].prog == nullptr, p.ie[k].codeset == NS_CODESET_SO);
+            // A primitive program wherever the catalogue has a message
+            // program; none only for single-octet elements.
+            uint8_t row = ns_access_tab_ie(uint16_t(p.ie[k].codeset * 256 + p.ie[k].id));
+            ASSERT_NE(row, RES_NO_INDEX);
+            if (T->tab_ie[row].prog) { EXPECT_NE(p.ie[k].prog, nullptr) << int(p.ie[k].id); }
+            if (!p.ie[k].prog) { EXPECT_EQ(p.ie[k].codeset, NS_CODESET_SO) << int(p.ie[k].id); }
         }
     }
     EXPECT_EQ(codes.size(), size_t(T->mx_size_ssdu));
@@ -234,7 +240,9 @@ INSTANTIATE_TEST_SUITE_P(NorthAmerica, NaTables, ::testing::Values(
     na_variant{"dms", DMS_OPERATOR_CODE, use_dms, dms_prog::DMS_MSG_PROGS, dms_prog::DMS_MSG_PROGS_NB,
                dms_prog::DMS_SSDU_PROGS, dms_prog::DMS_SSDU_PROGS_NB},
     na_variant{"at5", AT5_OPERATOR_CODE, use_at5, at5_prog::AT5_MSG_PROGS, at5_prog::AT5_MSG_PROGS_NB,
-               at5_prog::AT5_SSDU_PROGS, at5_prog::AT5_SSDU_PROGS_NB}),
+               at5_prog::AT5_SSDU_PROGS, at5_prog::AT5_SSDU_PROGS_NB},
+    na_variant{"tr6", TR6_OPERATOR_CODE, use_tr6, tr6_prog::TR6_MSG_PROGS, tr6_prog::TR6_MSG_PROGS_NB,
+               tr6_prog::TR6_SSDU_PROGS, tr6_prog::TR6_SSDU_PROGS_NB}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // Received from wire octets, then encoded again: the same octets.

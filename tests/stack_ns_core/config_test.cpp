@@ -205,11 +205,12 @@ TEST_F(NsCore, IndexesFollowFirstUse)
 
 TEST_F(NsCore, EveryVariantBindsItsParameterAndTimerTables)
 {
+    // 1TR6's catalogue has 19 rows, its additional transmit attributes the last.
     struct var { uint8_t op; uint8_t call_rows, dlci_rows, t309, spdu, ssdu, ie; };
     const var vars[] = {
         {6, 7, 2, 6, 34, 18, 29},    {15, 12, 4, 11, 15, 20, 14}, {5, 17, 2, 16, 19, 23, 15},
         {8, 10, 5, 255, 27, 30, 31}, {11, 18, 4, 17, 25, 33, 26}, {17, 18, 4, 17, 22, 27, 22},
-        {20, 10, 5, 9, 26, 29, 31},  {9, 15, 4, 14, 30, 31, 31},  {4, 17, 2, 255, 23, 29, 18},
+        {20, 10, 5, 9, 26, 29, 31},  {9, 15, 4, 14, 30, 31, 31},  {4, 17, 2, 255, 23, 29, 19},
         {2, 14, 4, 13, 30, 33, 27},  {3, 19, 4, 18, 30, 35, 29},
     };
     ns_reset_op_idx();

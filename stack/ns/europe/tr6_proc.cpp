@@ -1,12 +1,18 @@
 // 1TR6 element procedures: the empty cause, the channel selection kept over
-// a call, the date text and the charging digits.
+// a call, the date text, the charging digits, and the facilities and
+// service indicator whose tails depend on the facility code and service,
+// on the message and on the primitive side.
 #include <cstring>
 
 #include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/ns_codec.h"
+#include "stack/ns/ns_err.h"
 #include "stack/ns/ns_ie_prog.h"
 #include "stack/ns/ns_inst.h"
+#include "stack/ns/ns_ssdu.h"
 #include "stack/services/entity.h"
+
+using namespace tr6_prog;
 
 namespace {
 
@@ -19,6 +25,84 @@ constexpr uint8_t WA_CHAN_SELECTION = 8;
 constexpr size_t  DATE_MAX = 31;          // longer texts are not dates
 
 bool digit(uint8_t c) { return c >= '0' && c <= '9'; }
+bool bri() { return ns_na_interface_type() == NS_BRI; }
+
+uint8_t run(const ns_instr* prog) { return decoding() ? r_exec_spdu_ie(prog) : s_exec_spdu_ie(prog); }
+uint8_t run_ssdu(const ns_instr* prog) {
+    return direction == NS_DIR_SSDU_DEC ? r_exec_ssdu_ie(prog) : s_exec_ssdu_ie(prog);
+}
+
+constexpr uint8_t SERVICE_64_KBS = 7;
+constexpr uint8_t SELECTOR_SYN = 2, SELECTOR_ASYN = 3;
+
+// The sub-programs of one element form: the default additional
+// information, and the 64 kbit/s synchronous and asynchronous forms.
+struct add_info_progs { const ns_instr* dflt; const ns_instr* syn; const ns_instr* asyn; const char* name; };
+
+uint8_t add_info_spdu(uint8_t service, uint8_t selector, const add_info_progs& p) {
+    if (service != SERVICE_64_KBS) return run(p.dflt);
+    if (encoding()) {
+        switch (selector) {
+        case SELECTOR_SYN: return run(p.syn);
+        case SELECTOR_ASYN: return run(p.asyn);
+        case 0xFF: return run(p.dflt);
+        default: trap(310, p.name);
+        }
+    }
+    // Bits 8-7 of the octet say which form follows; none left is the
+    // default form's missing octet.
+    const uint8_t form = p_ie < p_ie_end ? uint8_t((*p_ie >> 6) & 3) : 0;
+    switch (form) {
+    case 0: return run(p.dflt);
+    case 2: return run(p.syn);
+    case 3: return run(p.asyn);
+    default: return RES_FAILED;
+    }
+}
+
+uint8_t add_info_ssdu(uint8_t service, uint8_t selector, const add_info_progs& p) {
+    if (service != SERVICE_64_KBS) return run_ssdu(p.dflt);
+    if (direction == NS_DIR_SSDU_DEC) {
+        // The selector is the second octet of the block.
+        selector = p_ssdu_end - p_ssdu_val > 1 ? p_ssdu_val[1] : 0;
+        if (selector != 0xFF && selector != SELECTOR_SYN && selector != SELECTOR_ASYN) {
+            error_set('b', ie_id, ie_codeset);
+            return RES_FAILED;
+        }
+    }
+    switch (selector) {
+    case SELECTOR_SYN: return run_ssdu(p.syn);
+    case SELECTOR_ASYN: return run_ssdu(p.asyn);
+    case 0xFF: return run_ssdu(p.dflt);
+    default: trap(310, p.name);
+    }
+}
+
+const add_info_progs SPF_FAC_SPDU = {TR6_SPF_FAC_ADD_INFO_DEFAULT_SPDU_ref, TR6_SPF_FAC_ADD_INFO_64_KBS_SYN_SPDU_ref,
+                                     TR6_SPF_FAC_ADD_INFO_64_KBS_ASYN_SPDU_ref, "tr6_spf_fac_add_info_ssdu"};
+const add_info_progs SERVICE_IND_SPDU = {TR6_SERVICE_IND_ADD_INFO_DEFAULT_SPDU_ref, TR6_ADD_INFO_64_KBS_SYN_SPDU_ref,
+                                         TR6_ADD_INFO_64_KBS_ASYN_SPDU_ref, "tr6_service_ind_add_info_ssdu"};
+const add_info_progs SPF_FAC_SSDU = {TR6_SSDU_SPF_FAC_ADD_INFO_DEFAULT_ref, TR6_SSDU_SPF_FAC_ADD_INFO_64_SYN_ref,
+                                     TR6_SSDU_SPF_FAC_ADD_INFO_64_ASYN_ref, "tr6_spf_fac_add_info_ssdu"};
+const add_info_progs SERVICE_IND_SSDU = {TR6_SSDU_SERVICE_IND_ADD_INFO_DEFAULT_ref, TR6_SSDU_ADD_INFO_64_SYN_ref,
+                                         TR6_SSDU_ADD_INFO_64_ASYN_ref, "tr6_service_ind_add_info_ssdu"};
+
+// The facility's own tail, chosen by its code: a first program, then
+// (when it passed) a second one.
+struct fac_tail { uint8_t (*first)(); const ns_instr* second; bool b_channel; };
+
+uint8_t nil_spdu() { return run(TR6_SPF_FAC_ADD_INFO_NIL_SPDU_ref); }
+uint8_t nil_ssdu() { return run_ssdu(TR6_SSDU_SPF_FAC_ADD_INFO_NIL_ref); }
+
+uint8_t fac_tails(const fac_tail& t, uint8_t (*runner)(const ns_instr*)) {
+    uint8_t r = t.first();
+    if (r != RES_DONE || !t.second) return r;
+    if (t.b_channel) ie_if_flag = bri() ? 1 : 0;
+    return runner(t.second);
+}
+
+constexpr uint8_t FAC_CONGESTION = 1, FAC_REDIR_A = 2, FAC_REDIR_B = 3, FAC_B_CHANNEL = 15;
+constexpr uint8_t FAC_SHIFT = 18, FAC_BILATERAL_SHIFT = 19, FAC_CUG_INDEX = 21, FAC_29 = 29;
 
 } // namespace
 
@@ -82,6 +166,47 @@ uint8_t tr6_date_spdu(void) {
     return hour <= 23 && minute <= 59 && second <= 59 ? RES_DONE : RES_FAILED;
 }
 
+// The channel-identification family: the interface type must be the
+// access's; a primary-rate element goes on with its channel number.
+uint8_t tr6_chan_id_spdu(void) {
+    auto& ch = inst<ns_i_chan_id>();
+    if (decoding() && ch.interface_type != (bri() ? 0 : 1)) return RES_FAILED;
+    if (ch.interface_type == 0) return RES_DONE;
+    if (ch.channel_selection == 0 || ch.channel_selection == 3) ie_optional_octet = 1;
+    return run(TR6_CHAN_ID_PRI_P_ref);
+}
+
+uint8_t tr6_spf_fac_add_info_spdu(void) {
+    auto& f = inst<ns_i_spf_fac>();
+    return add_info_spdu(f.network_identification_plan, f.additional_information_selector, SPF_FAC_SPDU);
+}
+
+uint8_t tr6_service_ind_add_info_spdu(void) {
+    auto& s = inst<ns_i_service_ind>();
+    return add_info_spdu(s.service, s.additional_information_selector, SERVICE_IND_SPDU);
+}
+
+// After the facility code and the service: the tail of that facility.
+uint8_t tr6_spf_fac_spdu(void) {
+    auto run_spdu = [](const ns_instr* p) { return run(p); };
+    switch (inst<ns_i_spf_fac>().network_identification_type) {
+    case FAC_CONGESTION: return fac_tails({nil_spdu, TR6_SPF_FAC_CONGESTION_SPDU_ref, false}, run_spdu);
+    case FAC_REDIR_A:
+    case FAC_REDIR_B: return fac_tails({nil_spdu, TR6_SPF_FAC_REDIR_NB_SPDU_ref, false}, run_spdu);
+    case FAC_B_CHANNEL: return fac_tails({nil_spdu, TR6_SPF_FAC_B_CHANNEL_SPDU_ref, true}, run_spdu);
+    case FAC_CUG_INDEX: return fac_tails({nil_spdu, TR6_SPF_FAC_CUG_INDEX_SPDU_ref, false}, run_spdu);
+    case FAC_SHIFT: return fac_tails({tr6_spf_fac_add_info_spdu, TR6_SPF_FAC_SHIFT_SPDU_ref, false}, run_spdu);
+    case FAC_BILATERAL_SHIFT:
+        return fac_tails({tr6_spf_fac_add_info_spdu, TR6_SPF_FAC_BILATERAL_SHIFT_SPDU_ref, false}, run_spdu);
+    case FAC_29:
+        switch (spdu_id) {
+        case 0x05: case 0x07: case 0x60: case 0x65: case 0x68: return nil_spdu();
+        default: return RES_FAILED;
+        }
+    default: return nil_spdu();
+    }
+}
+
 // After the first octet, the charge as decimal digits (received only).
 uint8_t tr6_charging_info_spdu(void) {
     if (!decoding()) return RES_FAILED;
@@ -91,6 +216,43 @@ uint8_t tr6_charging_info_spdu(void) {
         if (!digit(*p_ie)) return RES_FAILED;
         c.charging_value = c.charging_value * 10 + uint32_t(*p_ie - '0');
     }
+    return RES_DONE;
+}
+
+// ---------------------------------------------------------------------------
+// Primitive side
+
+uint8_t tr6_spf_fac_add_info_ssdu(void) {
+    auto& f = inst<ns_i_spf_fac>();
+    return add_info_ssdu(f.network_identification_plan, f.additional_information_selector, SPF_FAC_SSDU);
+}
+
+uint8_t tr6_service_ind_add_info_ssdu(void) {
+    auto& s = inst<ns_i_service_ind>();
+    return add_info_ssdu(s.service, s.additional_information_selector, SERVICE_IND_SSDU);
+}
+
+uint8_t tr6_spf_fac_ssdu(void) {
+    auto runner = [](const ns_instr* p) { return run_ssdu(p); };
+    switch (inst<ns_i_spf_fac>().network_identification_type) {
+    case FAC_CONGESTION: return fac_tails({nil_ssdu, TR6_SSDU_SPF_FAC_CONGESTION_ref, false}, runner);
+    case FAC_REDIR_A:
+    case FAC_REDIR_B: return fac_tails({nil_ssdu, TR6_SSDU_SPF_FAC_REDIR_NB_ref, false}, runner);
+    case FAC_B_CHANNEL: return fac_tails({nil_ssdu, TR6_SSDU_SPF_FAC_B_CHANNEL_ref, true}, runner);
+    case FAC_CUG_INDEX: return fac_tails({nil_ssdu, TR6_SSDU_SPF_FAC_CUG_INDEX_ref, false}, runner);
+    case FAC_SHIFT: return fac_tails({tr6_spf_fac_add_info_ssdu, TR6_SSDU_SPF_FAC_SHIFT_ref, false}, runner);
+    case FAC_BILATERAL_SHIFT:
+        return fac_tails({tr6_spf_fac_add_info_ssdu, TR6_SSDU_SPF_FAC_BILATERAL_SHIFT_ref, false}, runner);
+    default: return nil_ssdu();
+    }
+}
+
+// The charge to call control: four octets, most significant first, on the
+// 4-octet boundary the program's spare octets reach.
+uint8_t tr6_charging_info_ssdu(void) {
+    if (direction != NS_DIR_SSDU_ENC || p_ssdu_end - p_ssdu_val <= 4) return RES_FAILED;
+    const uint32_t v = inst<ns_i_charging_info>().charging_value;
+    for (int shift = 24; shift >= 0; shift -= 8) *p_ssdu_val++ = uint8_t(v >> shift);
     return RES_DONE;
 }
 
