@@ -9,7 +9,15 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ns_inst.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/au1_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_hkt_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ns_err_tabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_lists.cpp

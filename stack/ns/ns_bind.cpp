@@ -1,5 +1,6 @@
 // Codec share of the variant binding: the per-slot table arrays, their
 // binders, and the row lookups on the current variant's tables.
+#include "stack/ns/asia/ntt_hkt_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/ns_cond.h"
@@ -80,6 +81,26 @@ static const ns_variant_tabs TR6_VARIANT = {
     TR6_TABLE_ERROR, tr6_ie_type_eval,
 };
 
+static const ns_variant_tabs NTT_VARIANT = {
+    "ntt", NTT_OPERATOR_CODE,
+    NTT_TAB_SPDU, NTT_MX_SIZE_SPDU, NTT_SPDU_PARAM, NTT_NET_PROC_PARAM,
+    NTT_TAB_SSDU, NTT_MX_SIZE_SSDU,
+    NTT_TAB_IE, NTT_SIZE_TAB_IE,
+    NTT_TAB_TABL, NTT_SIZE_TAB_TABL,
+    NTT_TAB_TABX, NTT_SIZE_TAB_TABX,
+    NTT_TABLE_ERROR, ntt_ie_type_eval,
+};
+
+static const ns_variant_tabs HKT_VARIANT = {
+    "hkt", HKT_OPERATOR_CODE,
+    HKT_TAB_SPDU, HKT_MX_SIZE_SPDU, HKT_SPDU_PARAM, HKT_NET_PROC_PARAM,
+    HKT_TAB_SSDU, HKT_MX_SIZE_SSDU,
+    HKT_TAB_IE, HKT_SIZE_TAB_IE,
+    HKT_TAB_TABL, HKT_SIZE_TAB_TABL,
+    HKT_TAB_TABX, HKT_SIZE_TAB_TABX,
+    HKT_TABLE_ERROR, hkt_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     switch (operator_code) {
     case ETS_OPERATOR_CODE: return &ETS_VARIANT;
@@ -87,6 +108,8 @@ const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     case DMS_OPERATOR_CODE: return &DMS_VARIANT;
     case AT5_OPERATOR_CODE: return &AT5_VARIANT;
     case TR6_OPERATOR_CODE: return &TR6_VARIANT;
+    case NTT_OPERATOR_CODE: return &NTT_VARIANT;
+    case HKT_OPERATOR_CODE: return &HKT_VARIANT;
     default: return nullptr;
     }
 }

@@ -129,7 +129,12 @@ uint8_t r_spdu_ie(const ns_ie_row* list, const ns_ie_so_row* so, uint8_t C) {
     while (p_ie < p_spdu_end) {
         ie_id = *p_ie;
         if (ie_id & 0x80) {
-            switch ((ie_id >> 4) & 7) {
+            // Single-octet elements are taken in one pass only (the first,
+            // codeset 0, when the element part is decoded per codeset):
+            // else each would be registered and checked once per pass.
+            const uint8_t kind = (ie_id >> 4) & 7;
+            if (!all && C != 0 && kind != 1) { ++p_ie; continue; }
+            switch (kind) {
             case 1:
                 if (!(ie_id & 0x08)) {
                     if (par[8] == 1) cur_cs = locked = ie_id & 7;
@@ -396,11 +401,13 @@ uint8_t s_spdu_ie_so(const ns_ie_so_row* so) {
         }
         if (p_ie >= p_spdu_end) return RES_FAILED;
         *p_ie = uint8_t(r->id + 0x80);
-        if (r->id == 0x30) {
-            if (!registered) ie_implicit_val_x(NS_CODESET_SO, 0x30, 0);
+        // The congestion level and the repeat indicator carry a value in
+        // their one octet, which their program writes.
+        if (r->id == 0x30 || r->id == 0x50) {
+            if (!registered) ie_implicit_val_x(NS_CODESET_SO, r->id, 0);
             ie_codeset = NS_CODESET_SO;
-            ie_id = 0x30;
-            if (exec_spdu_ie(NS_CODESET_SO, 0x30, 0) != RES_DONE) return RES_FAILED;
+            ie_id = r->id;
+            if (exec_spdu_ie(NS_CODESET_SO, r->id, 0) != RES_DONE) return RES_FAILED;
         } else {
             ++p_ie;
         }

@@ -57,6 +57,7 @@ ns_i_fac_stat        i_fac_stat[NS_NB_FAC_STAT];
 ns_i_add_attrib      i_add_attrib[NS_NB_ADD_ATTRIB];
 ns_i_te_cap          i_te_cap[NS_NB_TE_CAP];
 ns_i_switchhook      i_switchhook[NS_NB_SWITCHHOOK];
+ns_i_repeat_ind      i_repeat_ind[NS_NB_REPEAT_IND];
 ns_i_service_id      i_service_id[NS_NB_SERVICE_ID];
 ns_i_call_appear     i_sel_call_appear[NS_NB_SEL_CALL_APPEAR];
 ns_i_call_appear     i_ori_call_appear[NS_NB_ORI_CALL_APPEAR];

@@ -240,6 +240,8 @@ struct ns_i_add_attrib { uint8_t request_indication_flag, attribute; uint8_t res
 struct ns_i_te_cap { uint8_t o3_8_7, o3_6_1; uint8_t reserved[6]; };
 struct ns_i_switchhook { uint8_t hook_value; uint8_t reserved[7]; };
 struct ns_i_service_id { uint8_t service_identifier; uint8_t reserved[7]; };
+// NTT repeat indicator (single octet, indication in bits 4-1).
+struct ns_i_repeat_ind { uint8_t repeat_indication; uint8_t reserved[3]; };
 struct ns_i_other_call_ref { uint8_t flag_bit, call_reference_value, conn_id; uint8_t reserved[5]; };
 struct ns_i_adjunct_con { uint8_t adjunct_control_value; uint8_t reserved[7]; };
 struct ns_i_display_fld {
@@ -312,6 +314,7 @@ constexpr uint8_t NS_NB_ADD_ATTRIB    = 1;
 constexpr uint8_t NS_NB_TE_CAP        = 1;
 constexpr uint8_t NS_NB_SWITCHHOOK    = 1;
 constexpr uint8_t NS_NB_SERVICE_ID    = 1;
+constexpr uint8_t NS_NB_REPEAT_IND    = 1;
 constexpr uint8_t NS_NB_SEL_CALL_APPEAR = 1;
 constexpr uint8_t NS_NB_ORI_CALL_APPEAR = 1;
 constexpr uint8_t NS_NB_DEST_CALL_APPEAR = 1;
@@ -371,6 +374,7 @@ extern ns_i_add_attrib      i_add_attrib[NS_NB_ADD_ATTRIB];
 extern ns_i_te_cap          i_te_cap[NS_NB_TE_CAP];
 extern ns_i_switchhook      i_switchhook[NS_NB_SWITCHHOOK];
 extern ns_i_service_id      i_service_id[NS_NB_SERVICE_ID];
+extern ns_i_repeat_ind      i_repeat_ind[NS_NB_REPEAT_IND];
 extern ns_i_call_appear     i_sel_call_appear[NS_NB_SEL_CALL_APPEAR];
 extern ns_i_call_appear     i_ori_call_appear[NS_NB_ORI_CALL_APPEAR];
 extern ns_i_call_appear     i_dest_call_appear[NS_NB_DEST_CALL_APPEAR];

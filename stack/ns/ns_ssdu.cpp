@@ -57,7 +57,7 @@ bool char_ok(uint8_t c, uint8_t chk) {
 }
 
 // What the two primitive interpreters share: the opcodes primitive programs
-// use (any other is a table fault), IF on an instance field only.
+// use (any other is a table fault), IF on an instance field or the direction.
 struct primitive_machine {
     static bool allowed(uint8_t op) {
         switch (op) {

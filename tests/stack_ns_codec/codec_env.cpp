@@ -25,6 +25,11 @@ ns_spf_param at5_param = {0, 10, 18, 34, 4, 29, 38, 9, 7, 2};
 const ns_uchar_fct_2u at5_2u[1] = {at5_ie_type_eval};
 ns_spf_param tr6_param = {0, 10, 29, 23, 6, 19, 25, 4, 17, 2};
 const ns_uchar_fct_2u tr6_2u[1] = {tr6_ie_type_eval};
+// NTT and Hong Kong, as the core has them.
+ns_spf_param ntt_param = {0, 10, 31, 30, 6, 31, 64, 5, 15, 4};
+const ns_uchar_fct_2u ntt_2u[1] = {ntt_ie_type_eval};
+ns_spf_param hkt_param = {0, 10, 27, 22, 8, 22, 52, 4, 18, 4};
+const ns_uchar_fct_2u hkt_2u[1] = {hkt_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -68,6 +73,8 @@ void use_ni2() { use_variant(NI2_OPERATOR_CODE, &ni2_param, ni2_2u); }
 void use_dms() { use_variant(DMS_OPERATOR_CODE, &dms_param, dms_2u); }
 void use_at5() { use_variant(AT5_OPERATOR_CODE, &at5_param, at5_2u); }
 void use_tr6() { use_variant(TR6_OPERATOR_CODE, &tr6_param, tr6_2u); }
+void use_ntt() { use_variant(NTT_OPERATOR_CODE, &ntt_param, ntt_2u); }
+void use_hkt() { use_variant(HKT_OPERATOR_CODE, &hkt_param, hkt_2u); }
 
 void new_event(uint8_t origination) {
     ns_codec_reset_event();
@@ -144,7 +151,8 @@ uint8_t                i_entity_origination = 'd';
 uint8_t ns_operator_index(uint8_t operator_code) {
     return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2
          : operator_code == DMS_OPERATOR_CODE ? 3 : operator_code == AT5_OPERATOR_CODE ? 4
-         : operator_code == TR6_OPERATOR_CODE ? 5 : 0;
+         : operator_code == TR6_OPERATOR_CODE ? 5 : operator_code == NTT_OPERATOR_CODE ? 6
+         : operator_code == HKT_OPERATOR_CODE ? 7 : 0;
 }
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "stack/ns/asia/ntt_hkt_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/usa/at5_tables.h"
@@ -54,6 +55,8 @@ void use_ni2();
 void use_dms();
 void use_at5();
 void use_tr6();
+void use_ntt();
+void use_hkt();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.

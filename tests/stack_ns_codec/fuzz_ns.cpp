@@ -11,7 +11,7 @@ namespace {
 const uint8_t k_states[8] = {0, 1, 3, 4, 7, 10, 11, 19};
 
 // Every input runs under each variant whose codec tables exist.
-void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6};
+void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6, use_ntt, use_hkt};
 
 void environment(uint8_t e, void (*use)()) {
     use();
@@ -19,6 +19,7 @@ void environment(uint8_t e, void (*use)()) {
     core.itf = (e & 2) ? NS_PRI : NS_BRI;
     core.conn_type = (e & 4) ? 1 : 2;
     core.ces = (e & 8) ? 0 : 1;
+    core.subscription = uint8_t(e * 0x35);   // NTT's feature checks read it
     if (e & 0x80) {
         // A call for each flag value of reference 5 (and 0x105 on primary rate).
         add_call(internal_ref(5, false), k_states[(e >> 4) & 7]);
@@ -85,9 +86,11 @@ int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     static const char dms_codes[] = "ABCDEFGHKNPQYZr";
     static const char at5_codes[] = "ABCDEGKN";
     static const char tr6_codes[] = "ABCDEGHIJKMNOTW";
-    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes};
+    static const char ntt_codes[] = "ABCDEGHIKMNPQTYZ";
+    static const char hkt_codes[] = "ABCDEGHINPQTYZ";
+    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes, ntt_codes, hkt_codes};
     const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1, sizeof dms_codes - 1, sizeof at5_codes - 1,
-                            sizeof tr6_codes - 1};
+                            sizeof tr6_codes - 1, sizeof ntt_codes - 1, sizeof hkt_codes - 1};
     static uint8_t body[300];
     for (size_t v = 0; v < sizeof sets / sizeof sets[0]; ++v) {
         environment(data[0], k_variants[v]);

@@ -82,8 +82,8 @@ std::vector<mcase> cases() {
         {"progress indicator after the display", cat({{0x08, 0x01, 0x85, 0x01}, DISPLAY, PROGRESS}), call10, RES_FAILED, "5"},
         {"five causes", cat({disc, repeat(CAUSE, 5)}), call10, RES_FAILED, "R"},
         {"six channel identifications", cat({{0x08, 0x01, 0x85, 0x07}, repeat(CHAN, 6)}), call10, RES_FAILED, "R"},
-        {"unknown single-octet element", cat({disc, CAUSE, {0xC5}}), call10, RES_FAILED, "VVVV"},  // once per codeset pass
-        {"repeat indicator is not an ETSI element", cat({disc, CAUSE, {0xD2}}), call10, RES_FAILED, "PPPP"},
+        {"unknown single-octet element", cat({disc, CAUSE, {0xC5}}), call10, RES_FAILED, "V"},  // once, not per codeset pass
+        {"repeat indicator is not an ETSI element", cat({disc, CAUSE, {0xD2}}), call10, RES_FAILED, "P"},
         {"zero-length element counts as absent", cat({disc, CAUSE, {0x1E, 0x00}}), call10, RES_DONE, ""},
         {"packet-mode bearer at 64 kbit/s", cat({setup, {0x04, 0x02, 0x88, 0xD0}, CHAN}), broadcast, RES_FAILED, "W"},
         {"progress location not admitted", cat({disc, CAUSE, {0x1E, 0x02, 0x86, 0x88}}), call10, RES_FAILED, "X"},

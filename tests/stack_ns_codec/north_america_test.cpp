@@ -167,14 +167,18 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
         const ns_tab_ie_row& r = T->tab_ie[i];
         SCOPED_TRACE(r.key);
         EXPECT_TRUE(keys.insert(r.key).second);
-        // Without a program: single-octet elements, and the AT&T 5ESS
-        // service identifier, which only primitives carry.
+        // Without a program: single-octet elements, and the AT&T 5ESS and
+        // NTT service identifier, which only primitives carry.
         if (!r.prog) {
-            EXPECT_TRUE(r.key >> 8 == NS_CODESET_SO || (V.op == AT5_OPERATOR_CODE && r.key == 0x7F));
+            EXPECT_TRUE(r.key >> 8 == NS_CODESET_SO ||
+                        ((V.op == AT5_OPERATOR_CODE || V.op == NTT_OPERATOR_CODE) && r.key == 0x7F));
             continue;
         }
         ASSERT_NE(r.area, nullptr);
-        EXPECT_TRUE(r.df_spdu && r.df_ssdu);
+        // Hong Kong leaves one default record out for the elements that go
+        // one way only (all absent then).
+        if (V.op != HKT_OPERATOR_CODE) { EXPECT_TRUE(r.df_spdu && r.df_ssdu); }
+        EXPECT_TRUE(r.df_spdu || r.df_ssdu);
         EXPECT_LE(uint32_t(r.capacity) * r.inst_size, r.area_size);
         for (const ns_instr* in = r.prog; in->op != NS_OP_END; ++in) {
             bool has_field = in->op == NS_OP_FIELD || in->op == NS_OP_XFIELD || in->op == NS_OP_CONST ||
@@ -194,11 +198,13 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
             if (!p.ie[k].in_use) continue;
             EXPECT_EQ(check_ie(p.ie[k].codeset, p.ie[k].id), RES_DONE) << int(p.ie[k].id);
             // A primitive program wherever the catalogue has a message
-            // program; none only for single-octet elements.
+            // program (Hong Kong has none for the signal); none only for
+            // single-octet elements.
             uint8_t row = ns_access_tab_ie(uint16_t(p.ie[k].codeset * 256 + p.ie[k].id));
             ASSERT_NE(row, RES_NO_INDEX);
-            if (T->tab_ie[row].prog) { EXPECT_NE(p.ie[k].prog, nullptr) << int(p.ie[k].id); }
-            if (!p.ie[k].prog) { EXPECT_EQ(p.ie[k].codeset, NS_CODESET_SO) << int(p.ie[k].id); }
+            bool hkt_signal = V.op == HKT_OPERATOR_CODE && p.ie[k].id == 0x34;
+            if (T->tab_ie[row].prog && !hkt_signal) { EXPECT_NE(p.ie[k].prog, nullptr) << int(p.ie[k].id); }
+            if (!p.ie[k].prog && !hkt_signal) { EXPECT_EQ(p.ie[k].codeset, NS_CODESET_SO) << int(p.ie[k].id); }
         }
     }
     EXPECT_EQ(codes.size(), size_t(T->mx_size_ssdu));
@@ -243,6 +249,13 @@ INSTANTIATE_TEST_SUITE_P(NorthAmerica, NaTables, ::testing::Values(
                at5_prog::AT5_SSDU_PROGS, at5_prog::AT5_SSDU_PROGS_NB},
     na_variant{"tr6", TR6_OPERATOR_CODE, use_tr6, tr6_prog::TR6_MSG_PROGS, tr6_prog::TR6_MSG_PROGS_NB,
                tr6_prog::TR6_SSDU_PROGS, tr6_prog::TR6_SSDU_PROGS_NB}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Asia, NaTables, ::testing::Values(
+    na_variant{"ntt", NTT_OPERATOR_CODE, use_ntt, ntt_prog::NTT_MSG_PROGS, ntt_prog::NTT_MSG_PROGS_NB,
+               ntt_prog::NTT_SSDU_PROGS, ntt_prog::NTT_SSDU_PROGS_NB},
+    na_variant{"hkt", HKT_OPERATOR_CODE, use_hkt, hkt_prog::HKT_MSG_PROGS, hkt_prog::HKT_MSG_PROGS_NB,
+               hkt_prog::HKT_SSDU_PROGS, hkt_prog::HKT_SSDU_PROGS_NB}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // Received from wire octets, then encoded again: the same octets.

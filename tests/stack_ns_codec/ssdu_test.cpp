@@ -62,27 +62,27 @@ protected:
 TEST_F(Ssdu, ConnInFromReceivedSetup) {
     decoded d = decode(setup_msg({BC, CHAN, CALLED, {0xA1}}));
     ASSERT_EQ(d.result, RES_DONE) << d.errors;
-    // The sending-complete octet is registered in each of the four codeset
-    // passes, so the primitive chains four instances of it.
-    ASSERT_EQ(nb_ie_i(15, 0x21), 4);
+    // The sending-complete octet is registered once, though the element
+    // part is decoded in four codeset passes.
+    ASSERT_EQ(nb_ie_i(15, 0x21), 1);
     bytes b = put_ssdu('a');
-    ASSERT_EQ(b.size(), 76u) << hex(b);
+    ASSERT_EQ(b.size(), 64u) << hex(b);
     // Offset octets: sending complete, bearer capability, channel, called number.
     for (int k = 0; k < 15; ++k) {
-        uint8_t want = k == 0 ? 16 : k == 1 ? 32 : k == 2 ? 56 : k == 10 ? 64 : 0;
+        uint8_t want = k == 0 ? 16 : k == 1 ? 20 : k == 2 ? 44 : k == 10 ? 52 : 0;
         EXPECT_EQ(b[k], want) << "row " << k;
     }
-    EXPECT_EQ(hex({b[16], b[20], b[24], b[28]}), hex({20, 24, 28, 0}));   // the chain
+    EXPECT_EQ(b[16], 0);   // no further instance
     // Bearer capability: chain, 7 fixed values, 13 rate-adaption octets, layer 2 and 3.
     const bytes bc = {0, 0, 0, 0, 16, 0, 16, 3};
-    EXPECT_EQ(hex(bytes(b.begin() + 32, b.begin() + 40)), hex(bc));
-    for (int i = 40; i < 53; ++i) EXPECT_EQ(b[i], 0xFF) << i;
-    EXPECT_EQ(b[53], 0xFF);
-    EXPECT_EQ(b[54], 0xFF);
+    EXPECT_EQ(hex(bytes(b.begin() + 20, b.begin() + 28)), hex(bc));
+    for (int i = 28; i < 41; ++i) EXPECT_EQ(b[i], 0xFF) << i;
+    EXPECT_EQ(b[41], 0xFF);
+    EXPECT_EQ(b[42], 0xFF);
     // Channel: type 0, exclusive, no D channel, B1, then 3 spare octets.
-    EXPECT_EQ(hex(bytes(b.begin() + 56, b.begin() + 64)), hex({0, 0, 1, 0, 1, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(hex(bytes(b.begin() + 44, b.begin() + 52)), hex({0, 0, 1, 0, 1, 0xFF, 0xFF, 0xFF}));
     // Called number: chain, type, plan, length (with the 0), digits, 0.
-    EXPECT_EQ(hex(bytes(b.begin() + 64, b.begin() + 76)), hex({0, 0, 1, 8, '5', '5', '5', '1', '2', '3', '4', 0}));
+    EXPECT_EQ(hex(bytes(b.begin() + 52, b.begin() + 64)), hex({0, 0, 1, 8, '5', '5', '5', '1', '2', '3', '4', 0}));
 }
 
 TEST_F(Ssdu, ConnRqReadBackIntoInstances) {

@@ -41,6 +41,31 @@ uint8_t layer_group(uint8_t proto, uint8_t id) {
     return RES_DONE;
 }
 
+bool store_octet(ns_i_cause& c) {
+    uint8_t v = c.diagnostic_value;
+    if (!store_text(&v, 1, c.diagnostic_text)) return false;
+    c.diagnostic_length = 1;
+    return true;
+}
+
+const ns_instr* attribute_prog(const diag_progs& d, uint8_t a) {
+    switch (a) {
+    case '1': return d.trf_cap;
+    case '2': return d.trf_mode;
+    case '3': case '8': return d.trf_rate;
+    case '4': return d.structure;
+    case '5': return d.config;
+    case '6': return d.est;
+    case '7': return d.symmetry;
+    case '9': return d.layer_id;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+namespace ets_prog {
+
 // Keeps `n` octets from the element as a text of the string store.
 bool store_text(const uint8_t* src, uint8_t n, uint8_t*& text) {
     if (ns_ind_buffer_room() < uint16_t(n) + 1) return false;
@@ -48,13 +73,6 @@ bool store_text(const uint8_t* src, uint8_t n, uint8_t*& text) {
     p_ind_buffer[n] = 0;
     text = p_ind_buffer;
     p_ind_buffer += n + 1;
-    return true;
-}
-
-bool store_octet(ns_i_cause& c) {
-    uint8_t v = c.diagnostic_value;
-    if (!store_text(&v, 1, c.diagnostic_text)) return false;
-    c.diagnostic_length = 1;
     return true;
 }
 
@@ -81,21 +99,9 @@ bool elements_known(const uint8_t* d, uint8_t n) {
     return true;
 }
 
-const ns_instr* attribute_prog(uint8_t a) {
-    switch (a) {
-    case '1': return ETS_DIAG_TRF_CAP_ref;
-    case '2': return ETS_DIAG_TRF_MODE_ref;
-    case '3': case '8': return ETS_DIAG_TRF_RATE_ref;
-    case '4': return ETS_DIAG_STRUCTURE_ref;
-    case '5': return ETS_DIAG_CONFIG_ref;
-    case '6': return ETS_DIAG_EST_ref;
-    case '7': return ETS_DIAG_SYMMETRY_ref;
-    case '9': return ETS_DIAG_LAYER_ID_ref;
-    default: return nullptr;
-    }
-}
-
-uint8_t cause_decode(ns_i_cause& c, uint8_t cv) {
+uint8_t cause_decode(const diag_progs& d) {
+    auto& c = inst<ns_i_cause>();
+    uint8_t cv = uint8_t((c.cause_class & 7) << 4 | (c.cause_value & 15));
     if (!octet_left()) {
         c.diagnostic_length = 0;
         c.diagnostic_text = nullptr;
@@ -104,13 +110,13 @@ uint8_t cause_decode(ns_i_cause& c, uint8_t cv) {
     uint8_t n = uint8_t(p_ie_end - p_ie);
     switch (cv) {
     case 1: case 3: case 16: case 49:
-        if (r_exec_spdu_ie(ETS_DIAG_CONDITION_ref) != RES_DONE) return RES_FAILED;
+        if (r_exec_spdu_ie(d.condition) != RES_DONE) return RES_FAILED;
         return store_octet(c) ? RES_DONE : RES_FAILED;
     case 2:
         if (*p_ie != 0x20 && *p_ie != 0x78) return RES_FAILED;
-        return r_exec_spdu_ie(ETS_DIAG_P_ref);
+        return r_exec_spdu_ie(d.p);
     case 21: case 22: case 29: case 50: case 69:
-        return r_exec_spdu_ie(ETS_DIAG_P_ref);
+        return r_exec_spdu_ie(d.p);
     case 43: case 88: case 96: case 99: case 100: {
         if (!store_text(p_ie, n, c.diagnostic_text)) return RES_FAILED;
         c.diagnostic_length = n;
@@ -122,7 +128,7 @@ uint8_t cause_decode(ns_i_cause& c, uint8_t cv) {
         if (!store_text(p_ie, n, c.diagnostic_text)) return RES_FAILED;
         c.diagnostic_length = n;
         while (octet_left()) {
-            const ns_instr* prog = attribute_prog(*p_ie);
+            const ns_instr* prog = attribute_prog(d, *p_ie);
             if (!prog) return RES_FAILED;
             ++p_ie;
             if (!octet_left()) return RES_FAILED;
@@ -130,28 +136,32 @@ uint8_t cause_decode(ns_i_cause& c, uint8_t cv) {
         }
         return RES_DONE;
     case 66:
-        if (r_exec_spdu_ie(ETS_DIAG_CHAN_TYPE_ref) != RES_DONE) return RES_FAILED;
+        if (r_exec_spdu_ie(d.chan_type) != RES_DONE) return RES_FAILED;
         return store_octet(c) ? RES_DONE : RES_FAILED;
     case 82:
-        if (r_exec_spdu_ie(ETS_DIAG_CHAN_NB_ref) != RES_DONE) return RES_FAILED;
+        if (r_exec_spdu_ie(d.chan_nb) != RES_DONE) return RES_FAILED;
         return store_octet(c) ? RES_DONE : RES_FAILED;
     case 86: {
         uint8_t first = *p_ie;
         if (!store_text(&first, 1, c.diagnostic_text)) return RES_FAILED;
         c.diagnostic_length = 1;
-        return r_exec_spdu_ie(ETS_DIAG_CAUSE_ref);
+        return r_exec_spdu_ie(d.cause);
     }
     case 95: case 97: case 98: case 101:
-        if (r_exec_spdu_ie(ETS_DIAG_MSG_ref) != RES_DONE) return RES_FAILED;
+        if (r_exec_spdu_ie(d.msg) != RES_DONE) return RES_FAILED;
         return store_octet(c) ? RES_DONE : RES_FAILED;
     case 102:
-        return r_exec_spdu_ie(ETS_DIAG_TIMER_ref);
+        return r_exec_spdu_ie(d.timer);
     default:
         c.diagnostic_length = 0;
         c.diagnostic_text = nullptr;
         return RES_FAILED;
     }
 }
+
+} // namespace ets_prog
+
+namespace {
 
 uint8_t cause_encode(ns_i_cause& c, uint8_t cv) {
     uint8_t n = c.diagnostic_length;
@@ -320,9 +330,14 @@ uint8_t ets_store_lgth_spdu(void) {
 }
 
 uint8_t ets_cause_spdu(void) {
+    static const diag_progs ets = {
+        ETS_DIAG_P_ref, ETS_DIAG_CONDITION_ref, ETS_DIAG_CHAN_TYPE_ref, ETS_DIAG_CHAN_NB_ref, ETS_DIAG_CAUSE_ref,
+        ETS_DIAG_MSG_ref, ETS_DIAG_TIMER_ref, ETS_DIAG_TRF_CAP_ref, ETS_DIAG_TRF_MODE_ref, ETS_DIAG_TRF_RATE_ref,
+        ETS_DIAG_STRUCTURE_ref, ETS_DIAG_CONFIG_ref, ETS_DIAG_EST_ref, ETS_DIAG_SYMMETRY_ref, ETS_DIAG_LAYER_ID_ref,
+    };
     auto& c = inst<ns_i_cause>();
     uint8_t cv = uint8_t((c.cause_class & 7) << 4 | (c.cause_value & 15));
-    return decoding() ? cause_decode(c, cv) : cause_encode(c, cv);
+    return decoding() ? cause_decode(ets) : cause_encode(c, cv);
 }
 
 uint8_t ets_cause_3a_spdu(void) {

@@ -107,4 +107,18 @@ extern const named_prog ETS_MSG_PROGS[];
 extern const unsigned ETS_MSG_PROGS_NB;
 extern const named_prog ETS_SSDU_PROGS[];
 extern const unsigned ETS_SSDU_PROGS_NB;
+
+// The diagnostic programs a cause procedure runs: the ETSI decoding of a
+// cause diagnostic is shared by the variants that follow it with their own
+// programs and lists.
+struct diag_progs {
+    const ns_instr *p, *condition, *chan_type, *chan_nb, *cause, *msg, *timer;
+    const ns_instr *trf_cap, *trf_mode, *trf_rate, *structure, *config, *est, *symmetry, *layer_id;
+};
+// Decodes the diagnostic of the current cause instance (end of its program).
+uint8_t cause_decode(const diag_progs& d);
+// Keeps `n` octets as a text of the string store; false when it is full.
+bool store_text(const uint8_t* src, uint8_t n, uint8_t*& text);
+// Diagnostic octets naming elements (with shifts) all known to the catalogue.
+bool elements_known(const uint8_t* d, uint8_t n);
 } // namespace ets_prog
