@@ -198,13 +198,15 @@ TEST_P(NaTables, CatalogueAndMessageLists) {
             if (!p.ie[k].in_use) continue;
             EXPECT_EQ(check_ie(p.ie[k].codeset, p.ie[k].id), RES_DONE) << int(p.ie[k].id);
             // A primitive program wherever the catalogue has a message
-            // program (Hong Kong has none for the signal); none only for
-            // single-octet elements.
+            // program (Hong Kong has none for its fixed signal, NTT none
+            // for its fixed repeat indication); none only for single-octet
+            // elements.
             uint8_t row = ns_access_tab_ie(uint16_t(p.ie[k].codeset * 256 + p.ie[k].id));
             ASSERT_NE(row, RES_NO_INDEX);
-            bool hkt_signal = V.op == HKT_OPERATOR_CODE && p.ie[k].id == 0x34;
-            if (T->tab_ie[row].prog && !hkt_signal) { EXPECT_NE(p.ie[k].prog, nullptr) << int(p.ie[k].id); }
-            if (!p.ie[k].prog && !hkt_signal) { EXPECT_EQ(p.ie[k].codeset, NS_CODESET_SO) << int(p.ie[k].id); }
+            bool fixed = (V.op == HKT_OPERATOR_CODE && p.ie[k].id == 0x34) ||
+                         (V.op == NTT_OPERATOR_CODE && p.ie[k].codeset == NS_CODESET_SO && p.ie[k].id == 0x50);
+            if (T->tab_ie[row].prog && !fixed) { EXPECT_NE(p.ie[k].prog, nullptr) << int(p.ie[k].id); }
+            if (!p.ie[k].prog && !fixed) { EXPECT_EQ(p.ie[k].codeset, NS_CODESET_SO) << int(p.ie[k].id); }
         }
     }
     EXPECT_EQ(codes.size(), size_t(T->mx_size_ssdu));
