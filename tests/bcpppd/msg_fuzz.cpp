@@ -16,6 +16,7 @@
 #include <csetjmp>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bcp_calls.h"
@@ -361,7 +362,9 @@ int bcp_msg_fuzz_one(const uint8_t *data, size_t size)
             }
             if (fd < 0)
                 continue;
-            queued[fd].push_back(m);
+            // Moved out before serving: a fatal error jumps past m's
+            // destructor.
+            queued[fd].push_back(std::move(m));
             serve(fd, (op & 0x80) ? POLLHUP : POLLIN);
             queued.erase(fd);
             served++;
