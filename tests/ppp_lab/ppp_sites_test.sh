@@ -113,13 +113,6 @@ touch \$W/a.done
 exit 0" > "$WORK/a.out" 2>&1
 }
 
-[ -n "${PPP_SITES_LIB:-}" ] && return 0
-
-WORKDIR=$2
-CASE=$3
-LOGA=
-LOGB=
-
 # answered FILE N: ping's replies include icmp_seq 1 to N.  Packets sent
 # while the call comes up wait for IPCP and must all be answered; ping stops
 # at N replies, so one sent after them may count as lost.
@@ -127,6 +120,13 @@ answered() {
   local i
   for i in $(seq 1 "$2"); do grep -q "icmp_seq=$i " "$1" || return 1; done
 }
+
+[ -n "${PPP_SITES_LIB:-}" ] && return 0
+
+WORKDIR=$2
+CASE=$3
+LOGA=
+LOGB=
 
 show_logs() {
   echo "--- site A"; cat "$WORK/a.out"; echo "--- site B"; cat "$WORK/b.out"
