@@ -249,6 +249,19 @@ ns_spf_param VN6_SPF_PARAM;
 // ETSI's evaluator (the others are in ns_cond.h).
 uint8_t ets_ie_type_eval(uint8_t msg_type, uint8_t ie_id);
 
+// The AT&T 5ESS state machine and terminal initialisation.
+#if NS_HAVE_AT5_CSC
+uint8_t at5_circuit_switched_call(void);
+uint8_t at5_error_handler(void);
+void    at5_csc_dl_reinit(void);
+uint8_t at5_ns_ei(uint8_t code, uint8_t ces);
+#define AT5_FCTS at5_circuit_switched_call, at5_error_handler, at5_csc_dl_reinit
+#define AT5_EI at5_ns_ei
+#else
+#define AT5_FCTS NS_DEFAULT_FCTS
+#define AT5_EI nullptr
+#endif
+
 // The ETSI state machine, when it is built with the library.
 #if NS_HAVE_ETS_CSC
 uint8_t ets_circuit_switched_call(void);
@@ -280,7 +293,7 @@ uint8_t dms_ns_ei(uint8_t code, uint8_t ces);
 #define DMS_EI nullptr
 #endif
 
-NS_VARIANT_FCT_TABS(AT5, NS_DEFAULT_FCTS, at5_ie_type_eval)
+NS_VARIANT_FCT_TABS_EI(AT5, AT5_FCTS, at5_ie_type_eval, AT5_EI)
 NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS_EI(DMS, DMS_FCTS, dms_ie_type_eval, DMS_EI)
@@ -335,6 +348,10 @@ uint8_t ns_variant_available(uint8_t operator_code)
     bool states = operator_code == ets;
 #if NS_HAVE_NA_CSC
     states = states || operator_code == ni2 || operator_code == dms;
+#endif
+#if NS_HAVE_AT5_CSC
+    constexpr uint8_t at5 = 6;
+    states = states || operator_code == at5;
 #endif
     return states && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);

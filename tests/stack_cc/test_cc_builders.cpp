@@ -8,45 +8,18 @@
 #include <string>
 
 #include "cc_test_env.h"
+#include "prim_body.h"
 #include "stack/cc/cc_int.h"
 #include "stack/cc/cc_variants.h"
 #include "stack/services/entity.h"
 
 using namespace cc_test;
+using want = stack_test::prim_body;
 
 namespace {
 
 constexpr uint8_t F = 0xFF;
 constexpr uint8_t CONN = 5;
-
-// The body a builder should lay out: offset area, then each instance on a
-// 4-byte boundary with its link byte; padding keeps the buffer's 255.
-class want {
-public:
-    explicit want(uint8_t area) : b_(area, 0) {}
-    want& add(uint8_t slot, const bytes& values)
-    {
-        pad();
-        b_[slot] = uint8_t(b_.size());
-        b_.push_back(0);
-        b_.insert(b_.end(), values.begin(), values.end());
-        return *this;
-    }
-    want& flag(uint8_t slot)
-    {
-        pad();
-        b_[slot] = uint8_t(b_.size());
-        return *this;
-    }
-    operator bytes() const { return b_; }
-private:
-    void pad()
-    {
-        while (b_.size() % 4)
-            b_.push_back(F);
-    }
-    bytes b_;
-};
 
 bytes cat(bytes a, const bytes& b)
 {

@@ -7,36 +7,15 @@
 #include <cstring>
 
 #include "codec_env.h"
+#include "prim_body.h"
 
 using namespace codec_test;
+using body_of = stack_test::prim_body;
 
 namespace {
 
 using bytes = std::vector<uint8_t>;
 constexpr uint8_t F = 0xFF;
-
-// A body as the builders lay it out: offset area, instances on 4-byte
-// boundaries after their link byte, untouched bytes 255.
-class body_of {
-public:
-    explicit body_of(uint8_t area) : b_(area, 0) {}
-    body_of& add(uint8_t slot, const bytes& values) {
-        pad();
-        b_[slot] = uint8_t(b_.size());
-        b_.push_back(0);
-        b_.insert(b_.end(), values.begin(), values.end());
-        return *this;
-    }
-    body_of& flag(uint8_t slot) {
-        pad();
-        b_[slot] = uint8_t(b_.size());
-        return *this;
-    }
-    operator bytes() const { return b_; }
-private:
-    void pad() { while (b_.size() % 4) b_.push_back(F); }
-    bytes b_;
-};
 
 bytes cat(bytes a, const bytes& b) { a.insert(a.end(), b.begin(), b.end()); return a; }
 bytes s(const std::string& t) {

@@ -43,6 +43,7 @@ struct config {
     uint8_t connection = 1;
     const char* spid = "";
     bool link_up = true;
+    uint8_t subscription = 0;   // ns_subscription bits
 };
 
 class env {

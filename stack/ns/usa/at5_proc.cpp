@@ -299,8 +299,12 @@ uint8_t at5_call_ref_to_conn_id(void) {
         if (lgth == 0) {
             r = RES_DONE;
         } else if (p_ie_end - p_ie >= lgth) {
+            uint8_t* const value_end = p_ie + lgth;
             --p_ie;                                  // on the length octet
-            if (i_call_ref_load(lgth) == RES_DONE) {
+            const uint8_t loaded = i_call_ref_load(lgth);
+            // The loader need not move p_ie: the element ends after the value.
+            p_ie = value_end;
+            if (loaded == RES_DONE) {
                 r = ns_access_call_ref(i_call_ref);
                 if (r == RES_DONE) inst<ns_i_other_call_ref>().conn_id = ns_call_conn_id();
             }
