@@ -33,6 +33,8 @@ uint8_t type_of(const bytes& l3)
     if (l3.size() < 2)
         return 0;
     size_t at = 2 + (l3[1] & 0x0F);
+    if (at + 1 < l3.size() && l3[at] == 0)   // escape to a variant's own types
+        ++at;
     return at < l3.size() ? l3[at] : 0;
 }
 
@@ -55,7 +57,7 @@ bytes element(const bytes& l3, uint8_t id)
     size_t i = 2 + (l3[1] & 0x0F) + 1;
     while (i < l3.size()) {
         uint8_t e = l3[i];
-        if (e & 0x80) {   // single octet
+        if (e & 0x80) {   // single octet (and the escape octet 0)
             ++i;
             continue;
         }
@@ -74,7 +76,10 @@ protected:
     std::unique_ptr<stack_test::runtime> rt;
     std::unique_ptr<stack_test::log_capture> log;
 
-    void SetUp() override
+    void SetUp() override { start(ETS_OPERATOR_CODE, 1000, 0); }
+
+    // Network signalling and call control on one access of a variant.
+    void start(uint8_t op, uint16_t country, uint8_t subscription)
     {
         g_net.clear();
         g_user.clear();
@@ -112,15 +117,16 @@ protected:
         p.incoming_call_nb = 2;
         p.connection = 1;
         p.t309_option = 1;
-        p.operator_code = ETS_OPERATOR_CODE;
-        p.country = 1000;
+        p.operator_code = op;
+        p.country = country;
+        p.subscription = subscription;
         p.dl_nai = 0;
-        r.def_operator = ETS_OPERATOR_CODE;
-        r.def_country = 1000;
+        r.def_operator = op;
+        r.def_country = country;
         bytes rec(reinterpret_cast<uint8_t*>(&r), reinterpret_cast<uint8_t*>(&r) + sizeof r);
         stack_test::send(ENT_MNS, ENT_NS, NS_CONFIG_RQ, rec, 255, 255, 0, true);
         rt->turn();
-        cc_config_t c = default_record(0, 1000, 11);
+        cc_config_t c = default_record(0, country, op);
         ASSERT_EQ(cc_config(reinterpret_cast<const uint8_t*>(&c), sizeof c), 0);
         from_net_link({});
     }
@@ -310,6 +316,76 @@ TEST_F(CcWithNs, IncomingEtsiCall)
     from_net({0x08, 0x01, 0x05, 0x5A});                    // RELEASE COMPLETE
     EXPECT_EQ(user(), "d ");
     EXPECT_EQ(call_of(0, id), nullptr);
+    EXPECT_EQ(g_errors, "");
+}
+
+} // namespace
+
+namespace {
+
+// Call control on the AT&T 5ESS network signalling, with the three-party
+// service: the 5ESS builders' primitives become its messages, its
+// feature results come back through the 5ESS readers.
+class CcWithAt5 : public CcWithNs {
+protected:
+    void SetUp() override { start(6, 1, 4); }
+};
+
+TEST_F(CcWithAt5, OutgoingCallHeldAndCleared)
+{
+    from_user(ACU_CONN_RQ, 1, conn_rq_data('V', "5551234"));
+    ASSERT_EQ(net(), "05 ");   // SETUP
+    EXPECT_EQ(g_errors, "");
+    const bytes& setup = g_net_seen[0].l3;
+    EXPECT_EQ(element(setup, 0x04), (bytes{0x80, 0x90, 0xA2}));   // speech, 64 kbit/s, mu-law
+    EXPECT_EQ(element(setup, 0x2C), (bytes{'5', '5', '5', '1', '2', '3', '4'}));   // keypad
+    const uint8_t cr = setup[2] | 0x80;
+
+    from_net({0x08, 0x01, cr, 0x02, 0x18, 0x01, 0x89});   // CALL PROCEEDING, B1 exclusive
+    EXPECT_EQ(user(), "f ");
+    from_net({0x08, 0x01, cr, 0x01});                     // ALERTING
+    EXPECT_EQ(user(), "e ");
+    from_net({0x08, 0x01, cr, 0x07});                     // CONNECT
+    EXPECT_EQ(user(), "b ");
+    EXPECT_EQ(net(), "0F ");
+
+    bytes hold(104, 0);
+    hold[1] = 'A';
+    hold[2] = 25;
+    from_user(ACU_FACILITY_RQ, 1, hold);
+    EXPECT_EQ(net(), "9B ");                              // HOLD
+    EXPECT_EQ(call_of(0, 1)->state, 21);
+    from_net({0x08, 0x01, cr, 0x00, 0x9C});               // HOLD ACKNOWLEDGE
+    EXPECT_EQ(user(), "p ");
+    EXPECT_EQ(g_user_seen[0].data[1], 'a');
+    EXPECT_EQ(g_user_seen[0].data[2], 25);
+    EXPECT_EQ(call_of(0, 1)->state, 10);
+    EXPECT_EQ(call_of(0, 1)->shares_b, 1);
+
+    from_user(ACU_CLEAR_RQ, 1, {0, 0, 0, 0});
+    EXPECT_EQ(net(), "45 ");                              // DISCONNECT
+    from_net({0x08, 0x01, cr, 0x4D, 0x08, 0x02, 0x80, 0x90});   // RELEASE
+    EXPECT_EQ(net(), "5A ");
+    EXPECT_EQ(user(), "d ");
+    EXPECT_EQ(call_of(0, 1), nullptr);
+    EXPECT_EQ(g_errors, "");
+}
+
+TEST_F(CcWithAt5, IncomingCallAnswered)
+{
+    from_net({0x08, 0x01, 0x05, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA2, 0x18, 0x01, 0x89});
+    EXPECT_EQ(user(), "a e ");
+    ASSERT_FALSE(g_user_seen.empty());
+    EXPECT_EQ(g_user_seen[0].data[0], 'V');
+    EXPECT_EQ(net(), "01 ");                              // ALERTING, no CALL PROCEEDING here
+    const uint8_t id = g_user_seen[0].conn_id;
+    bytes rs(80, 0);
+    rs[1] = 'U';
+    from_user(ACU_CONN_RS, id, rs);
+    EXPECT_EQ(net(), "07 ");                              // CONNECT
+    from_net({0x08, 0x01, 0x05, 0x0F});                   // CONNECT ACKNOWLEDGE
+    EXPECT_EQ(user(), "b ");
+    EXPECT_EQ(call_of(0, id)->state, 10);
     EXPECT_EQ(g_errors, "");
 }
 
