@@ -8,11 +8,15 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ns_ie_prog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_inst.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ns_ssdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/au1_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/au1_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/au1_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_spdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/hkt_ssdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/au1_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asia/au1_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_hkt_proc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_lists.cpp

@@ -1,6 +1,7 @@
 // Codec share of the variant binding: the per-slot table arrays, their
 // binders, and the row lookups on the current variant's tables.
 #include "stack/ns/asia/ntt_hkt_tables.h"
+#include "stack/ns/asia/au1_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/ns_cond.h"
@@ -101,6 +102,16 @@ static const ns_variant_tabs HKT_VARIANT = {
     HKT_TABLE_ERROR, hkt_ie_type_eval,
 };
 
+static const ns_variant_tabs AU1_VARIANT = {
+    "au1", AU1_OPERATOR_CODE,
+    AU1_TAB_SPDU, AU1_MX_SIZE_SPDU, AU1_SPDU_PARAM, AU1_NET_PROC_PARAM,
+    AU1_TAB_SSDU, AU1_MX_SIZE_SSDU,
+    AU1_TAB_IE, AU1_SIZE_TAB_IE,
+    AU1_TAB_TABL, AU1_SIZE_TAB_TABL,
+    AU1_TAB_TABX, AU1_SIZE_TAB_TABX,
+    AU1_TABLE_ERROR, au1_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     switch (operator_code) {
     case ETS_OPERATOR_CODE: return &ETS_VARIANT;
@@ -110,6 +121,7 @@ const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     case TR6_OPERATOR_CODE: return &TR6_VARIANT;
     case NTT_OPERATOR_CODE: return &NTT_VARIANT;
     case HKT_OPERATOR_CODE: return &HKT_VARIANT;
+    case AU1_OPERATOR_CODE: return &AU1_VARIANT;
     default: return nullptr;
     }
 }

@@ -30,6 +30,8 @@ ns_spf_param ntt_param = {0, 10, 31, 30, 6, 31, 64, 5, 15, 4};
 const ns_uchar_fct_2u ntt_2u[1] = {ntt_ie_type_eval};
 ns_spf_param hkt_param = {0, 10, 27, 22, 8, 22, 52, 4, 18, 4};
 const ns_uchar_fct_2u hkt_2u[1] = {hkt_ie_type_eval};
+ns_spf_param au1_param = {0, 10, 20, 15, 6, 14, 46, 4, 12, 4};
+const ns_uchar_fct_2u au1_2u[1] = {au1_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -75,6 +77,7 @@ void use_at5() { use_variant(AT5_OPERATOR_CODE, &at5_param, at5_2u); }
 void use_tr6() { use_variant(TR6_OPERATOR_CODE, &tr6_param, tr6_2u); }
 void use_ntt() { use_variant(NTT_OPERATOR_CODE, &ntt_param, ntt_2u); }
 void use_hkt() { use_variant(HKT_OPERATOR_CODE, &hkt_param, hkt_2u); }
+void use_au1() { use_variant(AU1_OPERATOR_CODE, &au1_param, au1_2u); }
 
 void new_event(uint8_t origination) {
     ns_codec_reset_event();
@@ -152,7 +155,7 @@ uint8_t ns_operator_index(uint8_t operator_code) {
     return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2
          : operator_code == DMS_OPERATOR_CODE ? 3 : operator_code == AT5_OPERATOR_CODE ? 4
          : operator_code == TR6_OPERATOR_CODE ? 5 : operator_code == NTT_OPERATOR_CODE ? 6
-         : operator_code == HKT_OPERATOR_CODE ? 7 : 0;
+         : operator_code == HKT_OPERATOR_CODE ? 7 : operator_code == AU1_OPERATOR_CODE ? 8 : 0;
 }
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }

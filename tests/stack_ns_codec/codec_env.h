@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stack/ns/asia/ntt_hkt_tables.h"
+#include "stack/ns/asia/au1_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/usa/at5_tables.h"
@@ -57,6 +58,7 @@ void use_at5();
 void use_tr6();
 void use_ntt();
 void use_hkt();
+void use_au1();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.

@@ -11,7 +11,7 @@ namespace {
 const uint8_t k_states[8] = {0, 1, 3, 4, 7, 10, 11, 19};
 
 // Every input runs under each variant whose codec tables exist.
-void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6, use_ntt, use_hkt};
+void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6, use_ntt, use_hkt, use_au1};
 
 void environment(uint8_t e, void (*use)()) {
     use();
@@ -88,9 +88,10 @@ int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     static const char tr6_codes[] = "ABCDEGHIJKMNOTW";
     static const char ntt_codes[] = "ABCDEGHIKMNPQTYZ";
     static const char hkt_codes[] = "ABCDEGHINPQTYZ";
-    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes, ntt_codes, hkt_codes};
+    static const char au1_codes[] = "ABCDEGNQTY";
+    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes, ntt_codes, hkt_codes, au1_codes};
     const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1, sizeof dms_codes - 1, sizeof at5_codes - 1,
-                            sizeof tr6_codes - 1, sizeof ntt_codes - 1, sizeof hkt_codes - 1};
+                            sizeof tr6_codes - 1, sizeof ntt_codes - 1, sizeof hkt_codes - 1, sizeof au1_codes - 1};
     static uint8_t body[300];
     for (size_t v = 0; v < sizeof sets / sizeof sets[0]; ++v) {
         environment(data[0], k_variants[v]);

@@ -250,7 +250,9 @@ INSTANTIATE_TEST_SUITE_P(NorthAmerica, NaTables, ::testing::Values(
     na_variant{"at5", AT5_OPERATOR_CODE, use_at5, at5_prog::AT5_MSG_PROGS, at5_prog::AT5_MSG_PROGS_NB,
                at5_prog::AT5_SSDU_PROGS, at5_prog::AT5_SSDU_PROGS_NB},
     na_variant{"tr6", TR6_OPERATOR_CODE, use_tr6, tr6_prog::TR6_MSG_PROGS, tr6_prog::TR6_MSG_PROGS_NB,
-               tr6_prog::TR6_SSDU_PROGS, tr6_prog::TR6_SSDU_PROGS_NB}),
+               tr6_prog::TR6_SSDU_PROGS, tr6_prog::TR6_SSDU_PROGS_NB},
+    na_variant{"au1", AU1_OPERATOR_CODE, use_au1, au1_prog::AU1_MSG_PROGS, au1_prog::AU1_MSG_PROGS_NB,
+               au1_prog::AU1_SSDU_PROGS, au1_prog::AU1_SSDU_PROGS_NB}),
     [](const auto& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Asia, NaTables, ::testing::Values(

@@ -10,20 +10,14 @@
 #include <string>
 
 #include "codec_env.h"
+#include "wire_helpers.h"
 #include "stack/ns/ns_cond.h"
 #include "stack/ns/ns_ie_prog.h"
 
 using namespace codec_test;
+using namespace wire;
 
 namespace {
-
-using bytes = std::vector<uint8_t>;
-
-bytes cat(std::initializer_list<bytes> parts) {
-    bytes out;
-    for (const bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 class Tr6 : public ::testing::Test {
 protected:
@@ -78,24 +72,7 @@ const bytes DATE = {0x96, 0x03, 0x0E, '2', '4', '.', '1', '2', '.', '9', '6', '-
 } // namespace
 
 TEST_F(Tr6, FiguresParametersAndBinding) {
-    const ns_variant_tabs* v = ns_codec_variant(TR6_OPERATOR_CODE);
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->mx_size_spdu, p_net_param->mx_size_spdu);
-    EXPECT_EQ(v->mx_size_ssdu, p_net_param->mx_size_ssdu);
-    EXPECT_EQ(v->size_tab_ie, p_net_param->size_tab_ie);
-    EXPECT_EQ(v->size_tab_tabl, p_net_param->size_tab_tabl);
-    EXPECT_EQ(v->size_tab_tabx, p_net_param->size_tab_tabx);
-    const uint8_t param[16] = {65, 1, 1, 1, 2, 2, 2, 1, 1, 1, 0, 1, 0, 0, 0, 0};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(v->spdu_param[i], param[i]) << i;
-    const uint8_t proc[4] = {1, 0, 0, 1};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(v->net_proc_param[i], proc[i]) << i;
-    EXPECT_NO_THROW(ns_build_check_tab());
-    ns_build_ie_table_1(0);
-    ns_build_ssdu_table_1(0);
-    EXPECT_EQ(tab_ie[5], TR6_TAB_IE);
-    EXPECT_EQ(tab_tabl[5], TR6_TAB_TABL);
-    EXPECT_EQ(tab_tabx[5], TR6_TAB_TABX);
-    EXPECT_EQ(tab_ssdu[5], TR6_TAB_SSDU);
+    figures_and_binding(TR6_OPERATOR_CODE, 5, {65, 1, 1, 1, 2, 2, 2, 1, 1, 1, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 1});
     // The additional transmit attributes, the catalogue's last row, is found.
     EXPECT_NE(ns_access_tab_ie(0x0608), RES_NO_INDEX);
     EXPECT_EQ(find_tabx(7, 3, 0), RES_FAILED);     // no such key in the key-7 sub-list
@@ -294,34 +271,6 @@ TEST_F(Tr6, MalformedMessagesRecordTheirLetters) {
 // ---------------------------------------------------------------------------
 // Primitives
 
-namespace {
-
-uint8_t body[512];
-
-bytes put_ssdu(uint8_t code, uint8_t* result = nullptr) {
-    std::memset(body, 0xEE, sizeof body);
-    p_ssdu = body;
-    p_ssdu_end = body + 300;
-    uint16_t n = 0;
-    uint8_t r = s_ssdu(code, &n);
-    if (result) *result = r;
-    return r == RES_DONE ? bytes(body, body + n) : bytes{};
-}
-
-decoded get_ssdu(uint8_t code, const bytes& b) {
-    new_event('C');
-    std::memset(body, 0xEE, sizeof body);
-    std::memcpy(body, b.data(), b.size());
-    p_ssdu = body;
-    p_ssdu_end = body + b.size();
-    ssdu_id = code;
-    uint8_t r = r_ssdu();
-    return {r, error_letters()};
-}
-
-bytes at(const bytes& b, uint8_t row, size_t n) { return bytes(b.begin() + b[row], b.begin() + b[row] + n); }
-
-} // namespace
 
 // A received SETUP as call control gets it: offsets, then each element's
 // octets after its chain octet.

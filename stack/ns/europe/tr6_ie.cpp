@@ -290,6 +290,9 @@ const df_pair<ns_i_chan_id> df_tr6_chan_id = [] {
     d.ssdu.preferred_exclusive = 0;
     d.ssdu.d_channel_indicator = 0;
     d.ssdu.channel_selection = 3;
+    d.ssdu.primary_rate_coding_standard = 2;
+    d.ssdu.number_map = 0;
+    d.ssdu.channel_type = 3;
     return d;
 }();
 const df_pair<ns_i_spf_fac> df_tr6_spf_fac = [] {
