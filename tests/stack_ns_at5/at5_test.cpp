@@ -649,3 +649,58 @@ TEST(At5Initialisation, WithoutSpidNothingIsFiltered)
 }
 
 } // namespace
+
+namespace {
+
+// The 5ESS answers to faulty messages from the network.
+TEST(At5Errors, AnswersToFaultyMessages)
+{
+    struct row {
+        const char* name;
+        uint8_t from_state;          // a call first (its reference used), 0 none
+        std::function<bytes(env&, uint8_t)> m;
+        std::string expect;
+        int cause;                   // of the last message to the network, -1 unchecked
+        int state;                   // of the call afterwards
+    };
+    auto with = [](bytes m, const std::vector<bytes>& ies) {
+        for (const bytes& x : ies) append(m, x);
+        return m;
+    };
+    auto ours = [with](uint8_t type, std::vector<bytes> ies) {
+        return [=](env& e, uint8_t id) { return with(amsg(type, cr(e, id)), ies); };
+    };
+    auto unknown = [with](uint8_t type, std::vector<bytes> ies) {
+        return [=](env&, uint8_t) { return with(amsg(type, 0x8F), ies); };
+    };
+    const row rows[] = {
+        {"STATUS ENQUIRY for no call: STATUS cause 81, state 0", 0, unknown(0x75, {}), "N:STATUS", 81, FREED},
+        {"RELEASE for no call: RELEASE COMPLETE cause 81", 0, unknown(0x4D, {CAUSE_16}), "N:REL_COMP", 81, FREED},
+        {"RELEASE COMPLETE for no call: nothing", 0, unknown(0x5A, {}), "", -1, FREED},
+        {"DISCONNECT for no call: RELEASE cause 81", 0, unknown(0x45, {CAUSE_16}), "N:RELEASE", 81, FREED},
+        {"SETUP with the wrong flag: RELEASE COMPLETE cause 81", 0,
+         [](env&, uint8_t) { return msg(0x05, 0x85, {BC_SPEECH, CHAN_B1}); }, "N:REL_COMP", 81, FREED},
+        {"SETUP without its bearer: RELEASE COMPLETE cause 96", 0,
+         [](env&, uint8_t) { return msg(0x05, NET_CR, {CHAN_B1}); }, "N:REL_COMP", 96, FREED},
+        {"DISCONNECT with a bad cause: RELEASE 100, the call goes on clearing", 10,
+         ours(0x45, {{0x08, 0x01, 0x80}}), "N:RELEASE C:c", 100, 12},
+        {"CALL PROCEEDING without its channel: STATUS cause 96", 2, ours(0x02, {}), "N:STATUS", 96, 2},
+        {"a message the state does not take: STATUS cause 98", 10, ours(0x0D, {CHAN_B1}), "N:STATUS", 98, 10},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        env e(at5());
+        uint8_t id = r.from_state ? into(e, r.from_state) : OUT;
+        e.from_net(r.m(e, id));
+        EXPECT_EQ(e.step(), r.expect);
+        if (r.cause >= 0) {
+            ASSERT_NE(e.last_to_net(), nullptr);
+            EXPECT_EQ(cause_in(e.last_to_net()->data), r.cause);
+        }
+        if (r.from_state) {
+            EXPECT_EQ(state_of(e, id), r.state);
+        }
+    }
+}
+
+} // namespace

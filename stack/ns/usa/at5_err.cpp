@@ -64,6 +64,7 @@ uint8_t dl_rules(const ns_errh_pick* pick)
         if (m == NS_MT_DISCONNECT) {
             set_i_cause(6, 4, &v);
             ns_snd_da(REL, 0);
+            spdu_id = m;   // the DISCONNECT goes on to the state machine
             reset_ie_i(0);
             set_i_cause(1, 15, nullptr);
             return RES_PASS_ON;
