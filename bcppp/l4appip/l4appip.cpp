@@ -27,6 +27,7 @@
 #include "bcp_loop.h"
 #include "bcp_path.h"
 #include "uts/common/sys/l4_fifo.h"
+#include "uts/common/sys/l4_pipe.h"
 #include "l4appip.h"
 
 namespace {
@@ -57,8 +58,7 @@ conn conns[L4APPIP_MAX_CONNS];
 long peer_group = -1;
 
 // The listener path as this module attached it.
-bool listener_ours = false;
-struct stat listener_id;
+l4_listener listener_id;
 
 bool same_stream(const conn &c)
 {
@@ -118,19 +118,8 @@ conn *adopt(int fd, conn_kind kind)
 
 void watch(const conn &c, short events) { add_to_fds(c.fd, events, pipe_event, uint32_t(c.fd)); }
 
-void set_nonblock(int fd)
-{
-    int fl = fcntl(fd, F_GETFL);
-    if (fl >= 0)
-        fcntl(fd, F_SETFL, fl | O_NONBLOCK);
-}
-
-// What poll reports for fd now (0 when nothing).
-short ready(int fd, short events)
-{
-    struct pollfd p = {fd, events, 0};
-    return poll(&p, 1, 0) > 0 ? p.revents : 0;
-}
+void set_nonblock(int fd) { l4_set_nonblock(fd); }
+short ready(int fd, short events) { return l4_ready(fd, events); }
 
 // A connection the module alone holds: withdrawn and closed.
 void drop(conn &c)
@@ -157,36 +146,18 @@ void call_gone(conn &c)
 // sender is not trusted.
 int take_bchannel(conn &c)
 {
-    if (!(ready(c.fd, POLLIN) & POLLIN))
-        return -1;
-    struct strrecvfd r;
-    memset(&r, 0, sizeof r);
-    if (ioctl(c.fd, I_RECVFD, &r) < 0) {
-        if (errno == EAGAIN || errno == EINTR)
-            return -1;
+    bool refused = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    int fd = l4_take_fd(c.fd, peer_group, &refused, &uid, &gid);
+    if (fd == -2 && refused)
+        log(0, "l4appip: B channel from uid %d gid %d refused\n", int(uid), int(gid));
+    else if (fd == -2)
         log(0, "l4appip: no B-channel descriptor on pipe %d, errno %d\n", c.fd, errno);
-        return -2;
-    }
-    if (!l4_peer_allowed(r.uid, r.gid, getuid(), peer_group)) {
-        log(0, "l4appip: B channel from uid %d gid %d refused\n", int(r.uid), int(r.gid));
-        close(r.fd);
-        return -2;
-    }
-    return r.fd;
+    return fd;
 }
 
-// Reads one record into buf: its length, 0 when nothing is queued, -1 when
-// the pipe is hung up or unreadable.
-int read_record(int fd, uint8_t *buf, int size)
-{
-    struct strbuf data = {size, 0, reinterpret_cast<char *>(buf)};
-    int flags = 0;
-    memset(buf, 0, size_t(size));
-    if (getmsg(fd, nullptr, &data, &flags) < 0)
-        return errno == EAGAIN || errno == EINTR ? 0 : -1;
-    // A message longer than the buffer: the rest is read (and refused) next.
-    return data.len > 0 ? data.len : -1;
-}
+int read_record(int fd, uint8_t *buf, int size) { return l4_read_record(fd, buf, size); }
 
 // ---------------------------------------------------------------------------
 // Outgoing calls.
@@ -451,19 +422,10 @@ int pipe_event(int, uint32_t arg)
     return 0;
 }
 
-void remove_listener()
-{
-    struct stat st;
-    if (listener_ours && lstat(L4_FIFO_LISTENER, &st) == 0 && st.st_dev == listener_id.st_dev &&
-        st.st_ino == listener_id.st_ino)
-        unlink(L4_FIFO_LISTENER);
-    listener_ours = false;
-}
+void remove_listener() { l4_remove_listener(L4_FIFO_LISTENER, &listener_id); }
 
-// The listener: a pipe with connld on the attached end. The path is made
-// exclusively; a file or FIFO already there is attached over only when it
-// belongs to a trusted user (one left by a listener that is gone), and
-// never when another listener holds it. A link is never followed.
+// The listener: a pipe with connld on the attached end (l4_attach_listener
+// says how the path is taken).
 void create_listener()
 {
     int p[2];
@@ -471,31 +433,9 @@ void create_listener()
         log(0, "bcl_init: pipe failed, errno %d\n", errno);
         return;
     }
-    const char *why = nullptr;
-    struct stat st;
-    if (isastream(p[1]) != 1)
-        why = "no STREAMS pipe";
-    else if (ioctl(p[1], I_PUSH, "connld") < 0)
-        why = "couldn't push connld";
-    else if (lstat(L4_FIFO_LISTENER, &st) == 0) {
-        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
-            why = "the path is neither a file nor a FIFO";
-        else if (!l4_peer_allowed(st.st_uid, st.st_gid, getuid(), peer_group))
-            why = "the path belongs to an untrusted user";
-    } else if (errno != ENOENT) {
-        why = "lstat failed";
-    } else {
-        int f = open(L4_FIFO_LISTENER, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (f < 0)
-            why = "creat failed";
-        else
-            close(f);
-    }
-    if (why == nullptr && fattach(p[1], L4_FIFO_LISTENER) < 0)
-        why = errno == EBUSY ? "another listener is attached" : "fattach failed";
+    const char *why = l4_attach_listener(p, L4_FIFO_LISTENER, peer_group, &listener_id);
     conn *c = nullptr;
     if (why == nullptr) {
-        listener_ours = lstat(L4_FIFO_LISTENER, &listener_id) == 0;
         set_nonblock(p[0]);
         c = adopt(p[0], CK_LISTENER);
         if (c == nullptr)

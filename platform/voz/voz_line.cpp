@@ -29,6 +29,7 @@
 #include <map>
 
 #include "uts/common/sys/l4_fifo.h"
+#include "uts/common/sys/l4_pipe.h"
 #include "voz/dispatch.h"
 #include "voz/voz.h"
 
@@ -98,8 +99,7 @@ int next_call = 1;
 std::deque<notice> notices;
 int wake_fd = -1;
 int listener = -1;             // the partner of the attached end
-bool listener_ours = false;
-struct stat listener_id;
+l4_listener listener_id;
 long peer_group = -1;
 
 class engine_handler : public dpIOHandler {
@@ -132,19 +132,6 @@ void post(notice_kind k, int target)
     notices.push_back({k, target});
     uint64_t one = 1;
     (void)!write(wake_fd, &one, sizeof one);
-}
-
-void set_nonblock(int fd)
-{
-    int fl = fcntl(fd, F_GETFL);
-    if (fl >= 0)
-        fcntl(fd, F_SETFL, fl | O_NONBLOCK);
-}
-
-short ready(int fd, short events)
-{
-    struct pollfd p = {fd, events, 0};
-    return poll(&p, 1, 0) > 0 ? p.revents : 0;
 }
 
 // A call's pipe watched: the hang-up copy first, then the reader.
@@ -220,35 +207,19 @@ void call_ended(int id)
     post(N_END, id);
 }
 
-// A descriptor passed on the pipe: the descriptor, -1 when none is there
-// yet, -2 when the pipe carries something else or the sender is not
-// trusted.
+// A descriptor passed on the pipe (l4_take_fd).
 int take_fd(int pipe)
 {
-    if (!(ready(pipe, POLLIN) & POLLIN))
-        return -1;
-    struct strrecvfd r;
-    memset(&r, 0, sizeof r);
-    if (ioctl(pipe, I_RECVFD, &r) < 0)
-        return errno == EAGAIN || errno == EINTR ? -1 : -2;
-    if (!l4_peer_allowed(r.uid, r.gid, getuid(), peer_group)) {
-        note("voz: descriptor from uid %d gid %d refused\n", int(r.uid), int(r.gid));
-        close(r.fd);
-        return -2;
-    }
-    return r.fd;
+    bool refused = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    int fd = l4_take_fd(pipe, peer_group, &refused, &uid, &gid);
+    if (refused)
+        note("voz: descriptor from uid %d gid %d refused\n", int(uid), int(gid));
+    return fd;
 }
 
-// One record: its length, 0 when none is queued, -1 on hang-up or error.
-int read_record(int fd, uint8_t *buf, int size)
-{
-    struct strbuf data = {size, 0, reinterpret_cast<char *>(buf)};
-    int flags = 0;
-    memset(buf, 0, size_t(size));
-    if (getmsg(fd, nullptr, &data, &flags) < 0)
-        return errno == EAGAIN || errno == EINTR ? 0 : -1;
-    return data.len > 0 ? data.len : -1;
-}
+int read_record(int fd, uint8_t *buf, int size) { return l4_read_record(fd, buf, size); }
 
 prov_rec *offer_provider(int *slot)
 {
@@ -365,7 +336,7 @@ void accept_offer()
         close(r.fd);
         return;
     }
-    set_nonblock(r.fd);
+    l4_set_nonblock(r.fd);
     int id = next_call++;
     call_rec &c = calls[id];
     c.pipe = r.fd;
@@ -454,18 +425,10 @@ int engine_handler::exceptionRaised(int fd)
     return 0;
 }
 
-void remove_listener()
-{
-    struct stat st;
-    if (listener_ours && lstat(voz_listener_path, &st) == 0 && st.st_dev == listener_id.st_dev &&
-        st.st_ino == listener_id.st_ino)
-        unlink(voz_listener_path);
-    listener_ours = false;
-}
+void remove_listener() { l4_remove_listener(voz_listener_path, &listener_id); }
 
-// The listener: a pipe with connld on the attached end; the path is made
-// exclusively, or taken over from a trusted user's file or FIFO that no
-// listener holds. A link is never followed.
+// The listener: a pipe with connld on the attached end (l4_attach_listener
+// says how the path is taken).
 bool create_listener()
 {
     if (listener >= 0)
@@ -473,27 +436,16 @@ bool create_listener()
     int p[2];
     if (pipe(p) < 0)
         return false;
-    bool ok = isastream(p[1]) == 1 && ioctl(p[1], I_PUSH, "connld") >= 0;
-    struct stat st;
-    if (ok && lstat(voz_listener_path, &st) == 0) {
-        ok = (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) &&
-             l4_peer_allowed(st.st_uid, st.st_gid, getuid(), peer_group);
-    } else if (ok) {
-        int f = open(voz_listener_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        ok = f >= 0;
-        if (ok)
-            close(f);
-    }
-    ok = ok && fattach(p[1], voz_listener_path) == 0;
-    if (!ok) {
-        note("voz: listener %s not attached, errno %d\n", voz_listener_path, errno);
+    const char *why = l4_attach_listener(p, voz_listener_path, peer_group, &listener_id);
+    if (why != nullptr) {
+        note("voz: listener %s not attached (%s), errno %d\n", voz_listener_path, why, errno);
+        l4_remove_listener(voz_listener_path, &listener_id);
         close(p[0]);
         close(p[1]);
         return false;
     }
-    listener_ours = lstat(voz_listener_path, &listener_id) == 0;
     close(p[1]);
-    set_nonblock(p[0]);
+    l4_set_nonblock(p[0]);
     listener = p[0];
     atexit(remove_listener);
     disp().link(listener, dpDispatcher::ReadMask, &handler);
