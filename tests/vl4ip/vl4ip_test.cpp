@@ -154,7 +154,7 @@ void init_with(const char *db, int first)
     static char *argv[] = {a0, a1, a2, a3, nullptr};
     optind = first;
     bcl_init(4, argv);
-    exit(0);
+    _exit(0);   // providers live for the process: no leak check here
 }
 
 TEST_F(Vl4ip, OptionAfterDoubleDashIsOnlyLogged)
