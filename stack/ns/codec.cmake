@@ -29,6 +29,14 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_spdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/vn_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn3_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn3_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn3_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn3_ssdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn6_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn6_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn6_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/vn6_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_cond.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ets_lists.cpp

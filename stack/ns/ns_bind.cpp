@@ -4,6 +4,7 @@
 #include "stack/ns/asia/au1_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
+#include "stack/ns/europe/vn_tables.h"
 #include "stack/ns/ns_cond.h"
 #include "stack/ns/usa/at5_tables.h"
 #include "stack/ns/usa/dms_tables.h"
@@ -112,6 +113,26 @@ static const ns_variant_tabs AU1_VARIANT = {
     AU1_TABLE_ERROR, au1_ie_type_eval,
 };
 
+static const ns_variant_tabs VN3_VARIANT = {
+    "vn3", VN3_OPERATOR_CODE,
+    VN3_TAB_SPDU, VN3_MX_SIZE_SPDU, VN3_SPDU_PARAM, VN3_NET_PROC_PARAM,
+    VN3_TAB_SSDU, VN3_MX_SIZE_SSDU,
+    VN3_TAB_IE, VN3_SIZE_TAB_IE,
+    VN3_TAB_TABL, VN3_SIZE_TAB_TABL,
+    VN3_TAB_TABX, VN3_SIZE_TAB_TABX,
+    VN3_TABLE_ERROR, vn3_ie_type_eval,
+};
+
+static const ns_variant_tabs VN6_VARIANT = {
+    "vn6", VN6_OPERATOR_CODE,
+    VN6_TAB_SPDU, VN6_MX_SIZE_SPDU, VN6_SPDU_PARAM, VN6_NET_PROC_PARAM,
+    VN6_TAB_SSDU, VN6_MX_SIZE_SSDU,
+    VN6_TAB_IE, VN6_SIZE_TAB_IE,
+    VN6_TAB_TABL, VN6_SIZE_TAB_TABL,
+    VN6_TAB_TABX, VN6_SIZE_TAB_TABX,
+    VN6_TABLE_ERROR, vn6_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     switch (operator_code) {
     case ETS_OPERATOR_CODE: return &ETS_VARIANT;
@@ -122,6 +143,8 @@ const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     case NTT_OPERATOR_CODE: return &NTT_VARIANT;
     case HKT_OPERATOR_CODE: return &HKT_VARIANT;
     case AU1_OPERATOR_CODE: return &AU1_VARIANT;
+    case VN3_OPERATOR_CODE: return &VN3_VARIANT;
+    case VN6_OPERATOR_CODE: return &VN6_VARIANT;
     default: return nullptr;
     }
 }

@@ -68,6 +68,10 @@ ns_i_display_fld     i_display_fld[NS_NB_DISPLAY_FLD];
 ns_i_display_con     i_display_con[NS_NB_DISPLAY_CON];
 ns_i_keypad_con      i_keypad_con[NS_NB_KEYPAD_CON];
 ns_i_managmnt        i_managmnt[NS_NB_MANAGMNT];
+ns_i_user_mode       i_user_mode[NS_NB_USER_MODE];
+ns_i_uui             i_user_fac[NS_NB_USER_FAC];
+ns_i_uui             i_user_pcs[NS_NB_USER_PCS];
+ns_i_uui             i_pcs_user[NS_NB_USER_PCS];
 
 ns_ie_i_entry tab_ie_i[NS_REGISTRY_SIZE] = {{0xFF, 0, 0}};
 uint8_t       x_ie_i = 0;

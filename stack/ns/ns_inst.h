@@ -104,7 +104,8 @@ struct ns_i_notif_ind { uint8_t notification_description; uint8_t reserved[3]; }
 struct ns_i_display { uint8_t spare, length, associated_information; uint8_t reserved[5]; uint8_t* text; };
 struct ns_i_keypad { uint8_t length; uint8_t reserved[7]; uint8_t* text; };
 
-struct ns_i_date_time { uint8_t year, month, day, hour, minute; uint8_t reserved[3]; };
+struct ns_i_date_time { uint8_t year, month, day, hour, minute, second; uint8_t reserved[2]; };
+static_assert(sizeof(ns_i_date_time) == 8);
 
 struct ns_i_signal { uint8_t signal_value; uint8_t reserved[3]; };
 
@@ -161,6 +162,11 @@ struct ns_i_hlc {
 };
 
 struct ns_i_uui { uint8_t protocol_discriminator, length; uint8_t reserved[6]; uint8_t* text; };
+
+// VN3 user mode (codeset 6); the VN3/VN6 user facility and the VN6
+// user-to-PCS and PCS-to-user elements are laid out as user-user.
+struct ns_i_user_mode { uint8_t mode_coding, mode_value; uint8_t reserved[2]; };
+static_assert(sizeof(ns_i_user_mode) == 4);
 
 struct ns_i_advice_charge {
     uint8_t  charging_type, amount_length;
@@ -324,6 +330,9 @@ constexpr uint8_t NS_NB_DISPLAY_FLD   = 9;
 constexpr uint8_t NS_NB_DISPLAY_CON   = 1;
 constexpr uint8_t NS_NB_KEYPAD_CON    = 1;
 constexpr uint8_t NS_NB_MANAGMNT      = 9;
+constexpr uint8_t NS_NB_USER_MODE     = 1;
+constexpr uint8_t NS_NB_USER_FAC      = 1;
+constexpr uint8_t NS_NB_USER_PCS      = 1;
 
 extern ns_i_congest_level   i_congest_level[NS_NB_CONGEST_LEVEL];
 extern ns_i_bc              i_bc[NS_NB_BC];
@@ -384,6 +393,10 @@ extern ns_i_display_fld     i_display_fld[NS_NB_DISPLAY_FLD];
 extern ns_i_display_con     i_display_con[NS_NB_DISPLAY_CON];
 extern ns_i_keypad_con      i_keypad_con[NS_NB_KEYPAD_CON];
 extern ns_i_managmnt        i_managmnt[NS_NB_MANAGMNT];
+extern ns_i_user_mode       i_user_mode[NS_NB_USER_MODE];
+extern ns_i_uui             i_user_fac[NS_NB_USER_FAC];
+extern ns_i_uui             i_user_pcs[NS_NB_USER_PCS];
+extern ns_i_uui             i_pcs_user[NS_NB_USER_PCS];
 
 // ---------------------------------------------------------------------------
 // Registry and string store

@@ -32,6 +32,10 @@ ns_spf_param hkt_param = {0, 10, 27, 22, 8, 22, 52, 4, 18, 4};
 const ns_uchar_fct_2u hkt_2u[1] = {hkt_ie_type_eval};
 ns_spf_param au1_param = {0, 10, 20, 15, 6, 14, 46, 4, 12, 4};
 const ns_uchar_fct_2u au1_2u[1] = {au1_ie_type_eval};
+ns_spf_param vn3_param = {0, 10, 33, 30, 6, 27, 48, 5, 14, 4};
+const ns_uchar_fct_2u vn3_2u[1] = {vn3_ie_type_eval};
+ns_spf_param vn6_param = {0, 10, 35, 30, 8, 29, 70, 4, 19, 4};
+const ns_uchar_fct_2u vn6_2u[1] = {vn6_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -78,6 +82,8 @@ void use_tr6() { use_variant(TR6_OPERATOR_CODE, &tr6_param, tr6_2u); }
 void use_ntt() { use_variant(NTT_OPERATOR_CODE, &ntt_param, ntt_2u); }
 void use_hkt() { use_variant(HKT_OPERATOR_CODE, &hkt_param, hkt_2u); }
 void use_au1() { use_variant(AU1_OPERATOR_CODE, &au1_param, au1_2u); }
+void use_vn3() { use_variant(VN3_OPERATOR_CODE, &vn3_param, vn3_2u); }
+void use_vn6() { use_variant(VN6_OPERATOR_CODE, &vn6_param, vn6_2u); }
 
 void new_event(uint8_t origination) {
     ns_codec_reset_event();
@@ -129,6 +135,29 @@ encoded encode(uint8_t type, uint32_t call_ref, uint8_t cr_lgth) {
     return e;
 }
 
+uint8_t ssdu_body[512];
+
+std::vector<uint8_t> put_ssdu(uint8_t code, uint8_t* result, size_t room) {
+    std::memset(ssdu_body, 0xEE, sizeof ssdu_body);
+    p_ssdu = ssdu_body;
+    p_ssdu_end = ssdu_body + std::min(room, sizeof ssdu_body);
+    uint16_t n = 0;
+    uint8_t r = s_ssdu(code, &n);
+    if (result) *result = r;
+    return r == RES_DONE ? std::vector<uint8_t>(ssdu_body, ssdu_body + n) : std::vector<uint8_t>{};
+}
+
+decoded get_ssdu(uint8_t code, const std::vector<uint8_t>& b) {
+    new_event('C');
+    std::memset(ssdu_body, 0xEE, sizeof ssdu_body);
+    std::memcpy(ssdu_body, b.data(), std::min(b.size(), sizeof ssdu_body));
+    p_ssdu = ssdu_body;
+    p_ssdu_end = ssdu_body + std::min(b.size(), sizeof ssdu_body);
+    ssdu_id = code;
+    uint8_t r = r_ssdu();
+    return {r, error_letters()};
+}
+
 std::string hex(const std::vector<uint8_t>& v) {
     std::string s;
     char b[4];
@@ -155,7 +184,8 @@ uint8_t ns_operator_index(uint8_t operator_code) {
     return operator_code == ETS_OPERATOR_CODE ? 1 : operator_code == NI2_OPERATOR_CODE ? 2
          : operator_code == DMS_OPERATOR_CODE ? 3 : operator_code == AT5_OPERATOR_CODE ? 4
          : operator_code == TR6_OPERATOR_CODE ? 5 : operator_code == NTT_OPERATOR_CODE ? 6
-         : operator_code == HKT_OPERATOR_CODE ? 7 : operator_code == AU1_OPERATOR_CODE ? 8 : 0;
+         : operator_code == HKT_OPERATOR_CODE ? 7 : operator_code == AU1_OPERATOR_CODE ? 8
+         : operator_code == VN3_OPERATOR_CODE ? 9 : operator_code == VN6_OPERATOR_CODE ? 10 : 0;
 }
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }

@@ -11,6 +11,7 @@
 #include "stack/ns/asia/au1_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
+#include "stack/ns/europe/vn_tables.h"
 #include "stack/ns/usa/at5_tables.h"
 #include "stack/ns/usa/dms_tables.h"
 #include "stack/ns/usa/ni2_tables.h"
@@ -59,6 +60,8 @@ void use_tr6();
 void use_ntt();
 void use_hkt();
 void use_au1();
+void use_vn3();
+void use_vn6();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.
@@ -72,6 +75,13 @@ decoded decode(const std::vector<uint8_t>& msg);
 // Encodes message `type` from the registered instances.
 struct encoded { uint8_t result; std::vector<uint8_t> bytes; };
 encoded encode(uint8_t type, uint32_t call_ref, uint8_t cr_lgth = 1);
+
+// Writes primitive `code` from the registered instances into a body of
+// `room` octets (empty when refused); reads primitive `code` from call
+// control on a fresh event.
+extern uint8_t ssdu_body[512];
+std::vector<uint8_t> put_ssdu(uint8_t code, uint8_t* result = nullptr, size_t room = 300);
+decoded get_ssdu(uint8_t code, const std::vector<uint8_t>& body);
 
 std::string error_letters();
 std::string hex(const std::vector<uint8_t>& v);

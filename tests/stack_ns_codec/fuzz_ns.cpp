@@ -11,7 +11,8 @@ namespace {
 const uint8_t k_states[8] = {0, 1, 3, 4, 7, 10, 11, 19};
 
 // Every input runs under each variant whose codec tables exist.
-void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6, use_ntt, use_hkt, use_au1};
+void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6, use_ntt, use_hkt, use_au1, use_vn3,
+                                 use_vn6};
 
 void environment(uint8_t e, void (*use)()) {
     use();
@@ -46,7 +47,7 @@ uint8_t message_of(uint8_t code) {
     static const uint8_t map[][2] = {{'A', 0x05}, {'B', 0x07}, {'C', 0x45}, {'D', 0x4D}, {'E', 0x7B},
                                      {'G', 0x01}, {'H', 0x25}, {'I', 0x26}, {'K', 0x62}, {'M', 0x20},
                                      {'N', 0x02}, {'O', 0x0D}, {'P', 0x03}, {'Y', 0x4E}, {'Z', 0x6E},
-                                     {'F', 0x28}, {'r', 0x31}};
+                                     {'F', 0x28}, {'r', 0x31}, {'L', 0x64}};
     for (auto& m : map)
         if (m[0] == code) return m[1];
     return 0;
@@ -89,9 +90,14 @@ int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     static const char ntt_codes[] = "ABCDEGHIKMNPQTYZ";
     static const char hkt_codes[] = "ABCDEGHINPQTYZ";
     static const char au1_codes[] = "ABCDEGNQTY";
-    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes, ntt_codes, hkt_codes, au1_codes};
+    static const char vn3_codes[] = "ABCDEGHIKLMNQTYZ";
+    static const char vn6_codes[] = "ABCDEGHIKLMNOPQTYZ";
+    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes, ntt_codes, hkt_codes, au1_codes,
+                                vn3_codes, vn6_codes};
     const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1, sizeof dms_codes - 1, sizeof at5_codes - 1,
-                            sizeof tr6_codes - 1, sizeof ntt_codes - 1, sizeof hkt_codes - 1, sizeof au1_codes - 1};
+                            sizeof tr6_codes - 1, sizeof ntt_codes - 1, sizeof hkt_codes - 1, sizeof au1_codes - 1,
+                            sizeof vn3_codes - 1, sizeof vn6_codes - 1};
+    static_assert(sizeof sets / sizeof sets[0] == sizeof k_variants / sizeof k_variants[0]);
     static uint8_t body[300];
     for (size_t v = 0; v < sizeof sets / sizeof sets[0]; ++v) {
         environment(data[0], k_variants[v]);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "codec_env.h"
+#include "program_checks.h"
 #include "stack/ns/ns_cond.h"
 
 using namespace codec_test;
@@ -123,40 +124,7 @@ TEST_P(NaTables, ProgramsAreWellFormed) {
     std::vector<std::pair<ni2_prog::named_prog, bool>> all;
     for (unsigned i = 0; i < V.nmsg; ++i) all.push_back({V.msg[i], false});
     for (unsigned i = 0; i < V.nssdu; ++i) all.push_back({V.ssdu[i], true});
-    for (const auto& [p, ssdu] : all) {
-        SCOPED_TRACE(p.name);
-        ASSERT_EQ(p.prog[0].op, NS_OP_START);
-        int depth = 0, n = 0;
-        for (const ns_instr* in = p.prog; in->op != NS_OP_END; ++in, ++n) {
-            ASSERT_LT(n, 400);
-            ASSERT_LE(in->op, NS_OP_MAX);
-            switch (in->op) {
-            case NS_OP_IFEQ: ++depth; ASSERT_LE(depth, 5); break;
-            case NS_OP_IFIN: ++depth; EXPECT_TRUE(in->a9 > 0 && in->a9 < T->size_tab_tabl); break;
-            case NS_OP_ELSE: EXPECT_GT(depth, 0); break;
-            case NS_OP_ENDIF: --depth; ASSERT_GE(depth, 0); break;
-            case NS_OP_CALL: EXPECT_NE(in->proc, nullptr); break;
-            case NS_OP_FIELD: {
-                uint8_t list = ssdu ? in->a1 : in->a3;
-                EXPECT_TRUE(list > 0 && list < T->size_tab_tabl);
-                break;
-            }
-            case NS_OP_XFIELD: {
-                uint8_t list = ssdu ? in->a1 : in->a3;
-                EXPECT_TRUE(list > 0 && list < T->size_tab_tabx);
-                break;
-            }
-            case NS_OP_STRING:
-                if (ssdu) { EXPECT_TRUE(in->a1 <= in->a2 && in->a3 >= 1 && in->a3 <= 4); }
-                break;
-            case NS_OP_GRPEND: case NS_OP_GRPNEXT: case NS_OP_NEXT: case NS_OP_OPT:
-                EXPECT_FALSE(ssdu) << "opcode " << int(in->op) << " in a primitive program";
-                break;
-            default: break;
-            }
-        }
-        EXPECT_EQ(depth, 0);
-    }
+    for (const auto& [p, ssdu] : all) expect_program_well_formed(T, p.name, p.prog, ssdu);
 }
 
 TEST_P(NaTables, CatalogueAndMessageLists) {
@@ -382,29 +350,6 @@ TEST_F(Ni2, MalformedMessagesRecordTheirLetters) {
 // Primitives
 
 namespace {
-
-uint8_t body[512];
-
-bytes put_ssdu(uint8_t code, uint8_t* result = nullptr) {
-    std::memset(body, 0xEE, sizeof body);
-    p_ssdu = body;
-    p_ssdu_end = body + 300;
-    uint16_t n = 0;
-    uint8_t r = s_ssdu(code, &n);
-    if (result) *result = r;
-    return r == RES_DONE ? bytes(body, body + n) : bytes{};
-}
-
-decoded get_ssdu(uint8_t code, const bytes& b) {
-    new_event('C');
-    std::memset(body, 0xEE, sizeof body);
-    std::memcpy(body, b.data(), b.size());
-    p_ssdu = body;
-    p_ssdu_end = body + b.size();
-    ssdu_id = code;
-    uint8_t r = r_ssdu();
-    return {r, error_letters()};
-}
 
 const bytes DISPLAY = {0x95, 0x2A, 0x03, 0x80, 'h', 'i'};     // codeset 5, locked
 

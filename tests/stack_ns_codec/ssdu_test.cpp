@@ -14,30 +14,7 @@ namespace {
 
 using bytes = std::vector<uint8_t>;
 
-uint8_t body[512];
-
-// Writes primitive `code` from the registered instances.
-bytes put_ssdu(uint8_t code, uint8_t* result = nullptr, size_t room = 300) {
-    std::memset(body, 0xEE, sizeof body);
-    p_ssdu = body;
-    p_ssdu_end = body + room;
-    uint16_t n = 0;
-    uint8_t r = s_ssdu(code, &n);
-    if (result) *result = r;
-    return r == RES_DONE ? bytes(body, body + n) : bytes{};
-}
-
-// Reads primitive `code` from call control.
-decoded get_ssdu(uint8_t code, const bytes& b) {
-    new_event('C');
-    std::memset(body, 0xEE, sizeof body);
-    std::memcpy(body, b.data(), b.size());
-    p_ssdu = body;
-    p_ssdu_end = body + b.size();
-    ssdu_id = code;
-    uint8_t r = r_ssdu();
-    return {r, error_letters()};
-}
+uint8_t* const body = ssdu_body;
 
 bytes setup_msg(std::initializer_list<bytes> elements) {
     bytes m = {0x08, 0x01, 0x05, 0x05};

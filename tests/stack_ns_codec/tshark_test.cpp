@@ -132,15 +132,26 @@ TEST(Tshark, SetupAndDisconnectDecodeAsIntended) {
     EXPECT_NE(text.find("Normal call clearing"), std::string::npos) << text;
 }
 
-// The North American variants: SETUP, CONNECT and DISCONNECT as each
-// variant sends them (from elements decoded off the wire), with no
+// The North American and French variants: SETUP, CONNECT and DISCONNECT
+// as each variant sends them (from elements decoded off the wire), with no
 // malformed element; codeset 5 and 6 elements may stay undecoded.
-TEST(Tshark, NorthAmericanMessagesAreWellFormed) {
+TEST(Tshark, OtherVariantsMessagesAreWellFormed) {
     if (!have_tshark()) GTEST_SKIP() << "tshark not installed";
-    const bytes setup_in = {0x08, 0x01, 0x05, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA2, 0x18, 0x01, 0x89,
+    const bytes na_setup = {0x08, 0x01, 0x05, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA2, 0x18, 0x01, 0x89,
                             0x34, 0x01, 0x00, 0x70, 0x04, 0x80, '1', '2', '3'};   // dial tone, received only
+    // French: A-law speech with its teleservice.
+    const bytes fr_setup = {0x08, 0x01, 0x05, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA3, 0x18, 0x01, 0x89,
+                            0x70, 0x04, 0x80, '1', '2', '3', 0x7D, 0x02, 0x91, 0x81};
     const bytes disc_in = {0x08, 0x01, 0x05, 0x45, 0x08, 0x02, 0x80, 0x90};
-    for (auto use : {use_ni2, use_dms, use_at5}) {
+    // VN3 sends its causes with location 7 (international network).
+    struct vcase { void (*use)(); const bytes& setup_in; const char* fields; };
+    const char* const plain = "0x05,123,,\n0x07,,,\n0x45,,16,0\n";
+    const vcase cases[] = {{use_ni2, na_setup, plain}, {use_dms, na_setup, plain}, {use_at5, na_setup, plain},
+                           {use_vn3, fr_setup, "0x05,123,,\n0x07,,,\n0x45,,16,7\n"},
+                           {use_vn6, fr_setup, plain}};
+    for (const vcase& c : cases) {
+        auto use = c.use;
+        const bytes& setup_in = c.setup_in;
         use();
         core.ces = 0;
         new_event('d');
@@ -178,8 +189,10 @@ TEST(Tshark, NorthAmericanMessagesAreWellFormed) {
 
         auto [fields, malformed, text] = tshark({setup.bytes, conn.bytes, disc.bytes},
                                                 " -T fields -E separator=, -e q931.message_type"
-                                                " -e q931.called_party_number.digits -e q931.cause_value");
-        EXPECT_EQ(fields, "0x05,123,\n0x07,,\n0x45,,16\n") << text;
+                                                " -e q931.called_party_number.digits -e q931.cause_value"
+                                                " -e q931.cause_location");
+        EXPECT_EQ(fields, c.fields) << text;
         EXPECT_EQ(malformed, "0\n") << text;
     }
 }
+

@@ -163,13 +163,13 @@ uint8_t cause_decode(const diag_progs& d) {
 
 namespace {
 
-uint8_t cause_encode(ns_i_cause& c, uint8_t cv) {
+uint8_t cause_encode(const diag_progs& d, ns_i_cause& c, uint8_t cv) {
     uint8_t n = c.diagnostic_length;
     if (n == 0 || n == 0xFF || !c.diagnostic_text) return RES_DONE;
     switch (cv) {
     case 1: case 16: case 49:
         c.diagnostic_value = uint8_t(c.diagnostic_text[0] - 0x30);
-        return s_exec_spdu_ie(ETS_DIAG_CONDITION_ref);
+        return s_exec_spdu_ie(d.condition);
     case 43: case 96: case 99: case 100:
         if (p_spdu_end - p_ie < n) return RES_FAILED;
         std::memcpy(p_ie, c.diagnostic_text, n);
@@ -180,17 +180,29 @@ uint8_t cause_encode(ns_i_cause& c, uint8_t cv) {
         *p_ie++ = c.diagnostic_text[0];
         return RES_DONE;
     case 102:
-        return s_exec_spdu_ie(ETS_DIAG_TIMER_ref);
+        return s_exec_spdu_ie(d.timer);
     default:
         return RES_DONE;
     }
 }
 
+uint8_t rate_adaption(const ns_instr* first, const ns_instr* tail) {
+    uint8_t r = run_ssdu(first);
+    ret_code_ns = r;
+    return r == RES_DONE ? run_ssdu(tail) : r;
+}
+
 } // namespace
 
-extern "C" {
+namespace ets_prog {
 
-uint8_t ets_chan_id_spdu(void) {
+uint8_t cause_family(const diag_progs& d) {
+    auto& c = inst<ns_i_cause>();
+    uint8_t cv = uint8_t((c.cause_class & 7) << 4 | (c.cause_value & 15));
+    return decoding() ? cause_decode(d) : cause_encode(d, c, cv);
+}
+
+uint8_t chan_id_family(const ns_instr* pri) {
     auto& ch = inst<ns_i_chan_id>();
     if (decoding()) {
         uint8_t want = ns_na_interface_type() == NS_BRI ? 0 : 1;
@@ -198,8 +210,46 @@ uint8_t ets_chan_id_spdu(void) {
     }
     if (ch.interface_type == 0) return RES_DONE;
     if (ch.channel_selection == 0 || ch.channel_selection == 3) ie_optional_octet = 1;
-    return run(ETS_CHAN_ID_PRI_P_ref);
+    return run(pri);
 }
+
+uint8_t fac_family(const ns_instr* invoke, const ns_instr* result, const ns_instr* error) {
+    auto& f = inst<ns_i_facility>();
+    if (decoding()) {
+        if (p_ie_end - p_ie != f.component_length) return RES_FAILED;
+    } else {
+        ets_p_facility_component_lgth = p_ie - 1;
+        if (f.invoke_identifier_length != 0 && f.invoke_identifier_length != 0xFF) --f.invoke_identifier_length;
+    }
+    switch (f.component_type) {
+    case 1: return run(invoke);
+    case 2: return run(result);
+    case 3: return run(error);
+    default: return RES_DONE;
+    }
+}
+
+uint8_t ra_family(uint8_t protocol, const ra_progs& P) {
+    const ns_instr* first = protocol == 1 ? P.v110 : protocol == P.second_protocol ? P.second : nullptr;
+    if (first) return rate_adaption(first, P.tail);
+    ret_code_ns = run_ssdu(P.pad);
+    return run_ssdu(P.tail);
+}
+
+uint8_t fac_ssdu_family(const ns_instr* invoke, const ns_instr* result, const ns_instr* error) {
+    switch (inst<ns_i_facility>().component_type) {
+    case 1: return run_ssdu(invoke);
+    case 2: return run_ssdu(result);
+    case 3: return run_ssdu(error);
+    default: return RES_DONE;
+    }
+}
+
+} // namespace ets_prog
+
+extern "C" {
+
+uint8_t ets_chan_id_spdu(void) { return chan_id_family(ETS_CHAN_ID_PRI_P_ref); }
 
 uint8_t ets_bc_4ab_spdu(void) {
     auto& b = inst<ns_i_bc>();
@@ -276,19 +326,7 @@ uint8_t ets_restart_spdu(void) {
 }
 
 uint8_t ets_fac_spdu(void) {
-    auto& f = inst<ns_i_facility>();
-    if (decoding()) {
-        if (p_ie_end - p_ie != f.component_length) return RES_FAILED;
-    } else {
-        ets_p_facility_component_lgth = p_ie - 1;
-        if (f.invoke_identifier_length != 0 && f.invoke_identifier_length != 0xFF) --f.invoke_identifier_length;
-    }
-    switch (f.component_type) {
-    case 1: return run(ETS_FAC_INVOKE_P_ref);
-    case 2: return run(ETS_FAC_RETURN_RESULT_P_ref);
-    case 3: return run(ETS_FAC_RETURN_ERROR_P_ref);
-    default: return RES_DONE;
-    }
+    return fac_family(ETS_FAC_INVOKE_P_ref, ETS_FAC_RETURN_RESULT_P_ref, ETS_FAC_RETURN_ERROR_P_ref);
 }
 
 uint8_t ets_fac_invoke_spdu(void) {
@@ -335,9 +373,7 @@ uint8_t ets_cause_spdu(void) {
         ETS_DIAG_MSG_ref, ETS_DIAG_TIMER_ref, ETS_DIAG_TRF_CAP_ref, ETS_DIAG_TRF_MODE_ref, ETS_DIAG_TRF_RATE_ref,
         ETS_DIAG_STRUCTURE_ref, ETS_DIAG_CONFIG_ref, ETS_DIAG_EST_ref, ETS_DIAG_SYMMETRY_ref, ETS_DIAG_LAYER_ID_ref,
     };
-    auto& c = inst<ns_i_cause>();
-    uint8_t cv = uint8_t((c.cause_class & 7) << 4 | (c.cause_value & 15));
-    return decoding() ? cause_decode(ets) : cause_encode(c, cv);
+    return cause_family(ets);
 }
 
 uint8_t ets_cause_3a_spdu(void) {
@@ -422,39 +458,18 @@ uint8_t ets_chan_id_ssdu(void) {
     return bri ? RES_DONE : RES_FAILED;
 }
 
-static uint8_t rate_adaption(const ns_instr* first, const ns_instr* tail) {
-    uint8_t r = run_ssdu(first);
-    ret_code_ns = r;
-    return r == RES_DONE ? run_ssdu(tail) : r;
-}
-
 uint8_t ets_bc_ra_ssdu(void) {
-    switch (inst<ns_i_bc>().layer_1_protocol) {
-    case 1: return rate_adaption(ETS_P_BC_V110_ref, ETS_P_BC_2_ref);
-    case 7: return rate_adaption(ETS_P_BC_NON_CCITT_ref, ETS_P_BC_2_ref);
-    default:
-        ret_code_ns = run_ssdu(ETS_P_BC_PAD_ref);
-        return run_ssdu(ETS_P_BC_2_ref);
-    }
+    static const ra_progs P = {ETS_P_BC_V110_ref, 7, ETS_P_BC_NON_CCITT_ref, ETS_P_BC_PAD_ref, ETS_P_BC_2_ref};
+    return ra_family(inst<ns_i_bc>().layer_1_protocol, P);
 }
 
 uint8_t ets_llc_ra_ssdu(void) {
-    switch (inst<ns_i_llc>().layer_1_protocol) {
-    case 1: return rate_adaption(ETS_P_LLC_V110_ref, ETS_P_LLC_2_ref);
-    case 8: return rate_adaption(ETS_P_LLC_V120_ref, ETS_P_LLC_2_ref);
-    default:
-        ret_code_ns = run_ssdu(ETS_P_LLC_PAD_ref);
-        return run_ssdu(ETS_P_LLC_2_ref);
-    }
+    static const ra_progs P = {ETS_P_LLC_V110_ref, 8, ETS_P_LLC_V120_ref, ETS_P_LLC_PAD_ref, ETS_P_LLC_2_ref};
+    return ra_family(inst<ns_i_llc>().layer_1_protocol, P);
 }
 
 uint8_t ets_fac_ssdu(void) {
-    switch (inst<ns_i_facility>().component_type) {
-    case 1: return run_ssdu(ETS_FAC_INVOKE_SSDU_ref);
-    case 2: return run_ssdu(ETS_FAC_RETURN_RESULT_SSDU_ref);
-    case 3: return run_ssdu(ETS_FAC_RETURN_ERROR_SSDU_ref);
-    default: return RES_DONE;
-    }
+    return fac_ssdu_family(ETS_FAC_INVOKE_SSDU_ref, ETS_FAC_RETURN_RESULT_SSDU_ref, ETS_FAC_RETURN_ERROR_SSDU_ref);
 }
 
 uint8_t ets_spf_fac_ssdu(void) {

@@ -117,6 +117,21 @@ struct diag_progs {
 };
 // Decodes the diagnostic of the current cause instance (end of its program).
 uint8_t cause_decode(const diag_progs& d);
+// The shared families with the programs of the variant that runs them: the
+// cause diagnostic both ways, the primary-rate channel octets, the facility
+// components of a message and of a primitive, and rate adaption (protocol
+// 1 runs `v110`, `second_protocol` runs `second`, any other `pad`; `tail`
+// follows).
+struct ra_progs {
+    const ns_instr* v110;
+    uint8_t         second_protocol;
+    const ns_instr *second, *pad, *tail;
+};
+uint8_t cause_family(const diag_progs& d);
+uint8_t chan_id_family(const ns_instr* pri);
+uint8_t fac_family(const ns_instr* invoke, const ns_instr* result, const ns_instr* error);
+uint8_t ra_family(uint8_t protocol, const ra_progs& progs);
+uint8_t fac_ssdu_family(const ns_instr* invoke, const ns_instr* result, const ns_instr* error);
 // Keeps `n` octets as a text of the string store; false when it is full.
 bool store_text(const uint8_t* src, uint8_t n, uint8_t*& text);
 // Diagnostic octets naming elements (with shifts) all known to the catalogue.
