@@ -135,29 +135,6 @@ encoded encode(uint8_t type, uint32_t call_ref, uint8_t cr_lgth) {
     return e;
 }
 
-uint8_t ssdu_body[512];
-
-std::vector<uint8_t> put_ssdu(uint8_t code, uint8_t* result, size_t room) {
-    std::memset(ssdu_body, 0xEE, sizeof ssdu_body);
-    p_ssdu = ssdu_body;
-    p_ssdu_end = ssdu_body + std::min(room, sizeof ssdu_body);
-    uint16_t n = 0;
-    uint8_t r = s_ssdu(code, &n);
-    if (result) *result = r;
-    return r == RES_DONE ? std::vector<uint8_t>(ssdu_body, ssdu_body + n) : std::vector<uint8_t>{};
-}
-
-decoded get_ssdu(uint8_t code, const std::vector<uint8_t>& b) {
-    new_event('C');
-    std::memset(ssdu_body, 0xEE, sizeof ssdu_body);
-    std::memcpy(ssdu_body, b.data(), std::min(b.size(), sizeof ssdu_body));
-    p_ssdu = ssdu_body;
-    p_ssdu_end = ssdu_body + std::min(b.size(), sizeof ssdu_body);
-    ssdu_id = code;
-    uint8_t r = r_ssdu();
-    return {r, error_letters()};
-}
-
 std::string hex(const std::vector<uint8_t>& v) {
     std::string s;
     char b[4];

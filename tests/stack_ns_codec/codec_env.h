@@ -76,13 +76,6 @@ decoded decode(const std::vector<uint8_t>& msg);
 struct encoded { uint8_t result; std::vector<uint8_t> bytes; };
 encoded encode(uint8_t type, uint32_t call_ref, uint8_t cr_lgth = 1);
 
-// Writes primitive `code` from the registered instances into a body of
-// `room` octets (empty when refused); reads primitive `code` from call
-// control on a fresh event.
-extern uint8_t ssdu_body[512];
-std::vector<uint8_t> put_ssdu(uint8_t code, uint8_t* result = nullptr, size_t room = 300);
-decoded get_ssdu(uint8_t code, const std::vector<uint8_t>& body);
-
 std::string error_letters();
 std::string hex(const std::vector<uint8_t>& v);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "codec_env.h"
+#include "wire_helpers.h"
 #include "program_checks.h"
 #include "stack/ns/ns_cond.h"
 
@@ -18,6 +19,8 @@ using namespace codec_test;
 namespace {
 
 using bytes = std::vector<uint8_t>;
+using wire::get_ssdu;
+using wire::put_ssdu;
 
 bytes cat(std::initializer_list<bytes> parts) {
     bytes out;

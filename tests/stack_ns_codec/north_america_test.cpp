@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "codec_env.h"
+#include "wire_helpers.h"
 #include "program_checks.h"
 #include "stack/ns/ns_cond.h"
 
@@ -19,6 +20,8 @@ using namespace codec_test;
 namespace {
 
 using bytes = std::vector<uint8_t>;
+using wire::get_ssdu;
+using wire::put_ssdu;
 
 bytes cat(std::initializer_list<bytes> parts) {
     bytes out;

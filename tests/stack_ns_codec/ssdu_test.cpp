@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codec_env.h"
+#include "wire_helpers.h"
 #include "samples.h"
 
 using namespace codec_test;
@@ -14,7 +15,9 @@ namespace {
 
 using bytes = std::vector<uint8_t>;
 
-uint8_t* const body = ssdu_body;
+using wire::body;
+using wire::get_ssdu;
+using wire::put_ssdu;
 
 bytes setup_msg(std::initializer_list<bytes> elements) {
     bytes m = {0x08, 0x01, 0x05, 0x05};

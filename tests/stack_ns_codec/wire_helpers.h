@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -22,11 +23,12 @@ inline bytes cat(std::initializer_list<bytes> parts) {
 
 inline uint8_t body[512];
 
-// The primitive `code` written from the event's instances; empty on failure.
-inline bytes put_ssdu(uint8_t code, uint8_t* result = nullptr) {
+// The primitive `code` written from the event's instances into `room`
+// octets; empty on failure.
+inline bytes put_ssdu(uint8_t code, uint8_t* result = nullptr, size_t room = 300) {
     std::memset(body, 0xEE, sizeof body);
     p_ssdu = body;
-    p_ssdu_end = body + 300;
+    p_ssdu_end = body + std::min(room, sizeof body);
     uint16_t n = 0;
     uint8_t r = s_ssdu(code, &n);
     if (result) *result = r;
