@@ -23,6 +23,11 @@ add_library(ns_codec STATIC
   ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_spdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asia/ntt_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/ns_err_tabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/bt2_ie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/bt2_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/bt2_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/bt2_spdu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/europe/bt2_ssdu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_ie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/europe/tr6_proc.cpp

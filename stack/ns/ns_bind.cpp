@@ -2,6 +2,7 @@
 // binders, and the row lookups on the current variant's tables.
 #include "stack/ns/asia/ntt_hkt_tables.h"
 #include "stack/ns/asia/au1_tables.h"
+#include "stack/ns/europe/bt2_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/europe/vn_tables.h"
@@ -133,6 +134,16 @@ static const ns_variant_tabs VN6_VARIANT = {
     VN6_TABLE_ERROR, vn6_ie_type_eval,
 };
 
+static const ns_variant_tabs BT2_VARIANT = {
+    "bt2", BT2_OPERATOR_CODE,
+    BT2_TAB_SPDU, BT2_MX_SIZE_SPDU, BT2_SPDU_PARAM, BT2_NET_PROC_PARAM,
+    BT2_TAB_SSDU, BT2_MX_SIZE_SSDU,
+    BT2_TAB_IE, BT2_SIZE_TAB_IE,
+    BT2_TAB_TABL, BT2_SIZE_TAB_TABL,
+    BT2_TAB_TABX, BT2_SIZE_TAB_TABX,
+    BT2_TABLE_ERROR, bt2_ie_type_eval,
+};
+
 const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     switch (operator_code) {
     case ETS_OPERATOR_CODE: return &ETS_VARIANT;
@@ -145,6 +156,7 @@ const ns_variant_tabs* ns_codec_variant(uint8_t operator_code) {
     case AU1_OPERATOR_CODE: return &AU1_VARIANT;
     case VN3_OPERATOR_CODE: return &VN3_VARIANT;
     case VN6_OPERATOR_CODE: return &VN6_VARIANT;
+    case BT2_OPERATOR_CODE: return &BT2_VARIANT;
     default: return nullptr;
     }
 }

@@ -295,7 +295,7 @@ uint8_t dms_ns_ei(uint8_t code, uint8_t ces);
 
 NS_VARIANT_FCT_TABS_EI(AT5, AT5_FCTS, at5_ie_type_eval, AT5_EI)
 NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, au1_ie_type_eval)
-NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, bt2_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(DMS, DMS_FCTS, dms_ie_type_eval, DMS_EI)
 NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
 NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, nullptr)

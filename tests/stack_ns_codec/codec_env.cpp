@@ -36,6 +36,8 @@ ns_spf_param vn3_param = {0, 10, 33, 30, 6, 27, 48, 5, 14, 4};
 const ns_uchar_fct_2u vn3_2u[1] = {vn3_ie_type_eval};
 ns_spf_param vn6_param = {0, 10, 35, 30, 8, 29, 70, 4, 19, 4};
 const ns_uchar_fct_2u vn6_2u[1] = {vn6_ie_type_eval};
+ns_spf_param bt2_param = {0, 10, 23, 19, 8, 15, 32, 6, 17, 2};
+const ns_uchar_fct_2u bt2_2u[1] = {bt2_ie_type_eval};
 const ns_uchar_fct_2p none_2p[1] = {nullptr};
 
 uint8_t spdu_area[1024];
@@ -84,6 +86,7 @@ void use_hkt() { use_variant(HKT_OPERATOR_CODE, &hkt_param, hkt_2u); }
 void use_au1() { use_variant(AU1_OPERATOR_CODE, &au1_param, au1_2u); }
 void use_vn3() { use_variant(VN3_OPERATOR_CODE, &vn3_param, vn3_2u); }
 void use_vn6() { use_variant(VN6_OPERATOR_CODE, &vn6_param, vn6_2u); }
+void use_bt2() { use_variant(BT2_OPERATOR_CODE, &bt2_param, bt2_2u); }
 
 void new_event(uint8_t origination) {
     ns_codec_reset_event();
@@ -162,7 +165,8 @@ uint8_t ns_operator_index(uint8_t operator_code) {
          : operator_code == DMS_OPERATOR_CODE ? 3 : operator_code == AT5_OPERATOR_CODE ? 4
          : operator_code == TR6_OPERATOR_CODE ? 5 : operator_code == NTT_OPERATOR_CODE ? 6
          : operator_code == HKT_OPERATOR_CODE ? 7 : operator_code == AU1_OPERATOR_CODE ? 8
-         : operator_code == VN3_OPERATOR_CODE ? 9 : operator_code == VN6_OPERATOR_CODE ? 10 : 0;
+         : operator_code == VN3_OPERATOR_CODE ? 9 : operator_code == VN6_OPERATOR_CODE ? 10
+         : operator_code == BT2_OPERATOR_CODE ? 11 : 0;
 }
 uint8_t ns_na_nai(void) { return core.nai; }
 uint8_t ns_na_function(void) { return core.function; }

@@ -9,6 +9,7 @@
 
 #include "stack/ns/asia/ntt_hkt_tables.h"
 #include "stack/ns/asia/au1_tables.h"
+#include "stack/ns/europe/bt2_tables.h"
 #include "stack/ns/europe/ets_tables.h"
 #include "stack/ns/europe/tr6_tables.h"
 #include "stack/ns/europe/vn_tables.h"
@@ -62,6 +63,7 @@ void use_hkt();
 void use_au1();
 void use_vn3();
 void use_vn6();
+void use_bt2();
 void new_event(uint8_t origination = 'd');
 
 // Internal call reference of a call this side (0) or the network (1) began.

@@ -223,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(NorthAmerica, NaTables, ::testing::Values(
     na_variant{"tr6", TR6_OPERATOR_CODE, use_tr6, tr6_prog::TR6_MSG_PROGS, tr6_prog::TR6_MSG_PROGS_NB,
                tr6_prog::TR6_SSDU_PROGS, tr6_prog::TR6_SSDU_PROGS_NB},
     na_variant{"au1", AU1_OPERATOR_CODE, use_au1, au1_prog::AU1_MSG_PROGS, au1_prog::AU1_MSG_PROGS_NB,
-               au1_prog::AU1_SSDU_PROGS, au1_prog::AU1_SSDU_PROGS_NB}),
+               au1_prog::AU1_SSDU_PROGS, au1_prog::AU1_SSDU_PROGS_NB},
+    na_variant{"bt2", BT2_OPERATOR_CODE, use_bt2, bt2_prog::BT2_MSG_PROGS, bt2_prog::BT2_MSG_PROGS_NB,
+               bt2_prog::BT2_SSDU_PROGS, bt2_prog::BT2_SSDU_PROGS_NB}),
     [](const auto& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Asia, NaTables, ::testing::Values(

@@ -44,8 +44,9 @@ TEST_F(EtsTables, SizesMatchTheVariantFigures) {
     EXPECT_EQ(p_net_param->size_tab_ie, v->size_tab_ie);
     EXPECT_EQ(p_net_param->size_tab_tabl, v->size_tab_tabl);
     EXPECT_EQ(p_net_param->size_tab_tabx, v->size_tab_tabx);
-    // Variants without codec tables yet are refused at configuration.
-    for (uint8_t c : {5}) EXPECT_EQ(ns_codec_variant(c), nullptr) << int(c);
+    // Every built-in variant has its codec tables; an unknown code has none.
+    for (uint8_t c : {2, 3, 4, 5, 6, 8, 9, 11, 15, 17, 20}) EXPECT_NE(ns_codec_variant(c), nullptr) << int(c);
+    EXPECT_EQ(ns_codec_variant(16), nullptr);
     const uint8_t param[16] = {8, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 0, 1, 1, 0};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(ETS_SPDU_PARAM[i], param[i]) << i;
     const uint8_t proc[4] = {0, 1, 0, 1};
