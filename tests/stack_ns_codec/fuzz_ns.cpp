@@ -90,8 +90,15 @@ int fuzz_ns_ssdu_one(const uint8_t* data, size_t size) {
     static const char ntt_codes[] = "ABCDEGHIKMNPQTYZ";
     static const char hkt_codes[] = "ABCDEGHINPQTYZ";
     static const char au1_codes[] = "ABCDEGNQTY";
-void (*const k_variants[])() = {use_ets, use_ni2, use_dms, use_at5, use_tr6, use_ntt, use_hkt, use_au1, use_vn3,
-                                 use_vn6, use_bt2};
+    static const char vn3_codes[] = "ABCDEGHIKLMNQTYZ";
+    static const char vn6_codes[] = "ABCDEGHIKLMNOPQTYZ";
+    static const char bt2_codes[] = "ABCDEGPHINO";
+    const char* const sets[] = {codes, ni2_codes, dms_codes, at5_codes, tr6_codes, ntt_codes, hkt_codes, au1_codes,
+                                vn3_codes, vn6_codes, bt2_codes};
+    const size_t sizes[] = {sizeof codes - 1, sizeof ni2_codes - 1, sizeof dms_codes - 1, sizeof at5_codes - 1,
+                            sizeof tr6_codes - 1, sizeof ntt_codes - 1, sizeof hkt_codes - 1, sizeof au1_codes - 1,
+                            sizeof vn3_codes - 1, sizeof vn6_codes - 1, sizeof bt2_codes - 1};
+    static_assert(sizeof sets / sizeof sets[0] == sizeof k_variants / sizeof k_variants[0]);
     static uint8_t body[300];
     for (size_t v = 0; v < sizeof sets / sizeof sets[0]; ++v) {
         environment(data[0], k_variants[v]);
