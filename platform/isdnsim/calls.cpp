@@ -203,12 +203,16 @@ bool route(Offer &o)
     pri_sr_set_bearer(sr, o.ctype, o.layer1);
     std::vector<char> num(o.called.begin(), o.called.end());
     num.push_back(0);
-    pri_sr_set_called(sr, num.data(), o.calledplan, 1);
+    // A North American switch gives numbers of unknown type as national
+    // E.164 numbers (the type an unknown one may not have with that plan).
+    const bool na = q.cfg.network != Network::euroisdn;
+    auto plan = [na](int given) { return na && (given & 0x70) == 0 ? PRI_NATIONAL_ISDN : given; };
+    pri_sr_set_called(sr, num.data(), plan(o.calledplan), 1);
     std::string from = !o.calling.empty() ? o.calling
                        : p.cfg.numbers.empty() ? std::string() : p.cfg.numbers[0];
     std::vector<char> caller(from.begin(), from.end());
     caller.push_back(0);
-    pri_sr_set_caller(sr, from.empty() ? nullptr : caller.data(), nullptr, o.callingplan,
+    pri_sr_set_caller(sr, from.empty() ? nullptr : caller.data(), nullptr, plan(o.callingplan),
                       PRES_ALLOWED_NETWORK_NUMBER);
     int rc = pri_setup(q.pri, qc, sr);
     pri_sr_free(sr);
@@ -230,6 +234,10 @@ void on_ring(Port &p, pri_event_ring &r)
     o.term = g_from;
     o.call = r.call;
     o.called = r.callednum;
+    // North American basic-rate terminals may dial with keypad digits
+    // instead of a called party number.
+    if (o.called.empty() && p.cfg.network != Network::euroisdn)
+        o.called = r.keypad_digits;
     o.calling = r.callingnum;
     o.channel = r.channel;
     o.ctype = r.ctype;

@@ -180,6 +180,8 @@ void deliver_up(Port &p, const uint8_t *f, size_t len)
     p.pcap.write(Dir::received, !p.user_side, f, len);
     note_link(p, f, len);
     std::vector<uint8_t> v(f, f + len);
+    if (spid_up(p, v))
+        return;   // a SPID, answered by the responder
     v.push_back(0);  // FCS placeholder bytes libpri expects and drops
     v.push_back(0);
     p.rxq.push_back(std::move(v));
@@ -261,7 +263,13 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
         return buflen;
     const auto *f = static_cast<const uint8_t *>(buf);
     const size_t len = static_cast<size_t>(buflen) - 2;  // drop the FCS placeholder
-    network_frame(*p, f, len);
+    if (na_completes(*p)) {
+        std::vector<uint8_t> v(f, f + len);
+        spid_down(*p, v);
+        network_frame(*p, v.data(), v.size());
+    } else {
+        network_frame(*p, f, len);
+    }
     if (!p->pri_started) {
         p->pri_started = true;
         // Held frames go to libpri from the main loop, not from inside it.

@@ -54,6 +54,35 @@ static bool all_digits(const std::string &s)
     return true;
 }
 
+static bool small_number(const std::string &s, int max, int &out)
+{
+    if (!all_digits(s) || s.size() > 3)
+        return false;
+    out = std::stoi(s);
+    return out <= max;
+}
+
+// SPID:USID:TID[:NUMBER]; a SPID has 1 to 20 digits, the USID 0 to 127 and
+// the TID 0 to 63 (127 and 63 address every terminal).
+static bool parse_spid(const std::string &v, PlanSpid &sp)
+{
+    std::vector<std::string> f;
+    std::string part;
+    std::istringstream in(v);
+    while (std::getline(in, part, ':'))
+        f.push_back(part);
+    if (f.size() < 3 || f.size() > 4 || !all_digits(f[0]) || f[0].size() > 20)
+        return false;
+    if (!small_number(f[1], 127, sp.usid) || !small_number(f[2], 63, sp.tid))
+        return false;
+    if (f.size() == 4 && !all_digits(f[3]))
+        return false;
+    sp.spid = f[0];
+    if (f.size() == 4)
+        sp.number = f[3];
+    return true;
+}
+
 static bool valid_port_name(const std::string &s)
 {
     if (s.empty() || s.size() > 31)
@@ -120,6 +149,13 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
                     }
                 if (!found)
                     return fail("unknown network '" + v + "'");
+            } else if (w.rfind("spid=", 0) == 0) {
+                PlanSpid sp;
+                if (!parse_spid(w.substr(5), sp))
+                    return fail("bad spid '" + w.substr(5) + "'");
+                port.spids.push_back(sp);
+            } else if (w == "spid-noanswer") {
+                port.spid_noanswer = true;
             } else if (all_digits(w)) {
                 if (plan.port_by_number(w) ||
                     std::find(port.numbers.begin(), port.numbers.end(), w) != port.numbers.end())
@@ -129,6 +165,9 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
                 return fail("unknown word '" + w + "'");
             }
         }
+        if ((!port.spids.empty() || port.spid_noanswer) &&
+            (port.ptp || (port.network != Network::ni2 && port.network != Network::dms100)))
+            return fail("spid on a port that is not ni2 or dms100 multipoint");
         if (mode_given && port.line.empty())
             return fail("hdlc or transparent without line=");
         if (!port.line.empty() && port.echo)

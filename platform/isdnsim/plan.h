@@ -9,6 +9,14 @@ namespace isdnsim {
 
 enum class Network { euroisdn, ni2, dms100, ess5 };
 
+// A SPID the switch knows on a North American port, the endpoint
+// identifier it gets, and the number whose broadcast SETUPs carry it.
+struct PlanSpid {
+    std::string spid;
+    int usid = 0, tid = 0;
+    std::string number;   // empty: none
+};
+
 struct PlanPort {
     std::string name;                  // e.g. "A0": site letter(s) + interface number
     std::vector<std::string> numbers;  // numbers routed to this port
@@ -18,6 +26,8 @@ struct PlanPort {
     std::string line;                  // line port: Unix stream socket of the far end
     bool line_hdlc = false;            // line port: frames (length-prefixed), else bytes
     bool pace = false;                 // B channels at 64 kbit/s per direction
+    std::vector<PlanSpid> spids;       // terminal initialisation (ni2, dms100)
+    bool spid_noanswer = false;        // the switch leaves SPIDs unanswered
 };
 
 struct Plan {
@@ -33,7 +43,8 @@ struct Plan {
 // Parses the text of a plan file.  Lines:
 //   # comment
 //   <port> [network=euroisdn|ni2|dms100|5ess] [ptp|ptmp] [echo] [pace]
-//          [line=PATH [hdlc|transparent]] <number>...
+//          [line=PATH [hdlc|transparent]]
+//          [spid=SPID:USID:TID[:NUMBER]]... [spid-noanswer] <number>...
 // Returns false with a message naming the line on the first error.
 bool plan_parse(const std::string &text, Plan &out, std::string &err);
 bool plan_load(const std::string &path, Plan &out, std::string &err);

@@ -20,6 +20,7 @@ extern "C" {
 #include "faults.h"
 #include "pcap.h"
 #include "plan.h"
+#include "spid.h"
 
 namespace isdnsim {
 
@@ -59,6 +60,7 @@ struct Port {
     std::bitset<127> links;  // TEIs that have used a SAPI 0 link on the bus
     bool mute = false;       // libpri answers a frame isdnsim made up: not sent
     FaultSet faults;
+    SpidState spid;  // terminal initialisation answered beside libpri
     PcapWriter pcap;
     uint64_t d_up = 0, d_down = 0, dropped = 0, bad = 0;
 

@@ -98,6 +98,42 @@ TEST(Plan, LinePortsAndPacing)
     }
 }
 
+// The SPIDs a North American switch knows, their endpoint identifiers and
+// the numbers whose broadcast SETUPs carry them.
+TEST(Plan, SpidsOfNorthAmericanPorts)
+{
+    Plan p;
+    std::string err;
+    ASSERT_TRUE(plan_parse("A0 network=ni2 spid=0100000001:1:1:1000 spid=0100000002:127:63 1000\n"
+                           "A1 spid-noanswer network=dms100 2000\n",
+                           p, err))
+        << err;
+    ASSERT_EQ(p.ports[0].spids.size(), 2u);
+    EXPECT_EQ(p.ports[0].spids[0].spid, "0100000001");
+    EXPECT_EQ(p.ports[0].spids[0].usid, 1);
+    EXPECT_EQ(p.ports[0].spids[0].tid, 1);
+    EXPECT_EQ(p.ports[0].spids[0].number, "1000");
+    EXPECT_EQ(p.ports[0].spids[1].usid, 127);
+    EXPECT_EQ(p.ports[0].spids[1].tid, 63);
+    EXPECT_EQ(p.ports[0].spids[1].number, "");
+    EXPECT_FALSE(p.ports[0].spid_noanswer);
+    EXPECT_TRUE(p.ports[1].spid_noanswer);
+    struct Bad { const char *text, *msg; } bad[] = {
+        {"A0 network=ni2 spid=12:1\n", "line 1: bad spid '12:1'"},
+        {"A0 network=ni2 spid=12:128:1\n", "line 1: bad spid '12:128:1'"},
+        {"A0 network=ni2 spid=12:1:64\n", "line 1: bad spid '12:1:64'"},
+        {"A0 network=ni2 spid=1a:1:1\n", "line 1: bad spid '1a:1:1'"},
+        {"A0 network=ni2 spid=123456789012345678901:1:1\n", "line 1: bad spid '123456789012345678901:1:1'"},
+        {"A0 network=ni2 spid=12:1:1:x\n", "line 1: bad spid '12:1:1:x'"},
+        {"A0 spid=12:1:1\n", "line 1: spid on a port that is not ni2 or dms100 multipoint"},
+        {"A0 network=ni2 ptp spid-noanswer\n", "line 1: spid on a port that is not ni2 or dms100 multipoint"},
+    };
+    for (const auto &c : bad) {
+        EXPECT_FALSE(plan_parse(c.text, p, err)) << c.text;
+        EXPECT_EQ(err, c.msg) << c.text;
+    }
+}
+
 TEST(Pcap, FileHeaderIsLinuxLapd)
 {
     auto h = pcap_file_header();

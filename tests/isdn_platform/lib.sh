@@ -102,6 +102,40 @@ check_capture() {
     return $ok
 }
 
+# na_config DIR N OPERATOR SPID NUMBER...: sigstackd's file for North
+# American interface N (OPERATOR ni2, dms or 5ess) with its SPID and local
+# numbers in site directory DIR.
+na_config() {
+    local dir=$1 n=$2 op=$3 spid=$4 nb
+    shift 4
+    mkdir -p "$dir/etc/te" "$dir/var"
+    {
+        printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country usa" "cc_na_operator $op"
+        for nb in "$@"; do echo "cc_local_nb $nb"; done
+        printf '%s\n' ns_config "ns_profile A" "ns_spid $spid" dl_config ph_config
+    } > "$dir/etc/te/$n"
+}
+
+# q931_order FILE DIRECTION-AND-MESSAGE...: the capture holds these Q.931 messages
+# in this order ("u" user to network, "n" network to user).
+q931_order() {
+    local f=$1; shift
+    local lines
+    lines=$(tshark -r "$f" -Y q931 -T fields -e lapd.cr -e q931.message_type 2>/dev/null |
+            while read -r cr t; do
+                # Command/response bit: the network sends commands with C/R 1.
+                printf '%s:%s\n' "$([ "$cr" = 1 ] && echo n || echo u)" "$t"
+            done | tr '\n' ' ')
+    local want="$*" rest="$lines" m
+    for m in $want; do
+        case " $rest" in
+        *" $m "*) rest=${rest#*"$m "} ;;
+        *) fail "$(basename "$f"): no $m in order in: $lines"; return 1 ;;
+        esac
+    done
+    pass "$(basename "$f"): $want"
+}
+
 # count_q931 FILE TYPE: frames of Q.931 message type TYPE (hex) in a capture.
 count_q931() {
     tshark -r "$1" -Y "q931.message_type == $2" 2>/dev/null | wc -l

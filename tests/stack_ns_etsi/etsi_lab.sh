@@ -52,26 +52,6 @@ grep -q '^unknown=0$' "$out" && fail "a call to an unknown number succeeded" ||
 grep -q '^alive$' "$out" && pass "sigstackd stayed up" || fail "sigstackd ended"
 grep -q 'aborted' "$SITE/var/log" 2>/dev/null && fail "the daemon's log says aborted"
 
-# seq FILE DIRECTION-AND-MESSAGE...: the capture holds these Q.931 messages
-# in this order ("u" user to network, "n" network to user).
-seq() {
-    local f=$1; shift
-    local lines
-    lines=$(tshark -r "$f" -Y q931 -T fields -e lapd.cr -e q931.message_type 2>/dev/null |
-            while read -r cr t; do
-                # Command/response bit: the network sends commands with C/R 1.
-                printf '%s:%s\n' "$([ "$cr" = 1 ] && echo n || echo u)" "$t"
-            done | tr '\n' ' ')
-    local want="$*" rest="$lines" m
-    for m in $want; do
-        case " $rest" in
-        *" $m "*) rest=${rest#*"$m "} ;;
-        *) fail "$(basename "$f"): no $m in order in: $lines"; return 1 ;;
-        esac
-    done
-    pass "$(basename "$f"): $want"
-}
-
 A0=$SIMDIR/dchannel-A0.pcap
 A1=$SIMDIR/dchannel-A1.pcap
 check_capture "$A0" SETUP CONNECT
@@ -79,10 +59,10 @@ check_capture "$A1" SETUP CONNECT
 # Caller: SETUP; the network's CALL PROCEEDING, ALERTING and CONNECT; our
 # CONNECT ACKNOWLEDGE; our DISCONNECT, the network's RELEASE, our RELEASE
 # COMPLETE. Then the unknown number: SETUP, refused by RELEASE COMPLETE.
-seq "$A0" u:0x05 n:0x02 n:0x01 n:0x07 u:0x0f u:0x45 n:0x4d u:0x5a u:0x05 n:0x5a
+q931_order "$A0" u:0x05 n:0x02 n:0x01 n:0x07 u:0x0f u:0x45 n:0x4d u:0x5a u:0x05 n:0x5a
 # Answerer: the network's SETUP; our CALL PROCEEDING, ALERTING and CONNECT;
 # its CONNECT ACKNOWLEDGE; its DISCONNECT, our RELEASE, its RELEASE COMPLETE.
-seq "$A1" n:0x05 u:0x02 u:0x01 u:0x07 n:0x0f n:0x45 u:0x4d n:0x5a
+q931_order "$A1" n:0x05 u:0x02 u:0x01 u:0x07 n:0x0f n:0x45 u:0x4d n:0x5a
 
 [ -n "${KEEP:-}" ] && cp -r "$SIMDIR" "$KEEP"
 finish

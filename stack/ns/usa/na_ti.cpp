@@ -101,11 +101,20 @@ uint8_t run(uint8_t dms, uint8_t code)
     case TI_OUT:
         if (code != 'D') return STOP;
         d->ti_state = TI_NO_TEI;
+        // Nothing else asks the data link for a TEI before the first call:
+        // a terminal with a SPID sets its link up as it comes into service.
+        if (d->spid[0] != 0 && d->state == NS_DL_RELEASED) establish(d);
         return PASS;
     case TI_NO_TEI:
         if (code == 'F') {
             if (tei_word() == 'a' && d->state == NS_DL_RELEASED) establish(d);
             d->ti_state = TI_TEI;
+            // The link may have come up before the TEI report: no
+            // establishment is to come, the request goes now.
+            if (tei_word() == 'a' && d->state == NS_DL_ESTABLISHED) {
+                send_init();
+                d->ti_state = TI_SENT;
+            }
             return PASS;
         }
         if (code == 'd') {
