@@ -9,16 +9,24 @@
 # same number of calls; the figures that matter are the set-up and clearing
 # times and their ratios, the machine being shared and noisy.
 #
-# usage: bench_calls [CALLS]        (default 20, or $BENCH_CALLS)
+# usage: bench_calls [--network etsi|ni2] [CALLS]   (default etsi, 20 or $BENCH_CALLS)
+# With ni2 both sides are National ISDN-2 terminals on multipoint lines:
+# sigstackd's with SPIDs that isdnsim answers, libpri's in NI-2 mode.
 # $BENCH_CALLS_SECS bounds the sigstackd loop (default 60 s); the libpri
 # loop then makes as many calls as the sigstackd loop completed.
 # $BENCH_CALLS_KEEP=1 keeps the work directory.
 set -u
 bin=$(cd "$(dirname "$0")" && pwd)
 lib=$(cd "$bin/../lib" 2>/dev/null && pwd)
+net=etsi
+if [ "${1:-}" = --network ]; then
+    net=${2:-}
+    shift 2 || true
+fi
+case $net in etsi | ni2) ;; *) echo "usage: bench_calls [--network etsi|ni2] [CALLS]" >&2; exit 2 ;; esac
 calls=${1:-${BENCH_CALLS:-20}}
 budget=${BENCH_CALLS_SECS:-60}
-case $calls in '' | *[!0-9]* | 0) echo "usage: bench_calls [CALLS]" >&2; exit 2 ;; esac
+case $calls in '' | *[!0-9]* | 0) echo "usage: bench_calls [--network etsi|ni2] [CALLS]" >&2; exit 2 ;; esac
 # The fixed pauses in each call: l4send sleeps 2 s before sending; the
 # libpri caller pauses between two calls.
 S_PAUSE=2.0 P_PAUSE_MS=50 P_PAUSE=0.05
@@ -55,10 +63,14 @@ site() {
     local name=$1 script=$2; shift 2
     local dir=$W/$name
     mkdir -p "$dir/share" "$dir/data" "$dir/etc/te" "$dir/var"
-    printf 'A0 1000\nA1 2000\n' > "$dir/plan"  # /tmp is the site's own: DIR is seen
+    if [ $net = ni2 ]; then  # /tmp is the site's own: DIR is seen
+        printf 'A0 network=ni2 spid=0100000001:1:1:1000 1000\nA1 network=ni2 spid=0200000002:2:1:2000 2000\n' > "$dir/plan"
+    else
+        printf 'A0 1000\nA1 2000\n' > "$dir/plan"
+    fi
     "$bin/labsite" --dir "$dir" --share "$dir/share" --timeout $((budget + 60)) --grace 1 \
         --pre "$bin/isdnsim --plan $dir/plan --socket /run/krvl/line.sock --control /run/krvl/ctl.sock --log $dir/isdnsim.log" \
-        --wait /run/krvl/line.sock --env "D=$dir/data" --env "PAUSE_MS=$P_PAUSE_MS" \
+        --wait /run/krvl/line.sock --env "D=$dir/data" --env "PAUSE_MS=$P_PAUSE_MS" --env "NET=$net" \
         --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $lib/isdnattach.so" \
         -- bash -c "$COMMON$script" bench "$@" > "$W/$name.out" 2>&1 &
     SITE_PID=$!
@@ -97,6 +109,11 @@ read -r -d '' STACK <<'SH'
 : > $D/empty
 sigstackd -f -d 1 > $D/sigstackd.out 2>&1 & p=$!
 waitfor '[ -p /tmp/.rnis4.fifo ]' 10 || { echo "error=no rendezvous FIFO"; exit 1; }
+# NI-2: both terminals initialised (SPID answered) before the first call.
+if [ "$NET" = ni2 ]; then
+    waitfor '[ $(grep -c "SPID .* OK" /var/opt/KRVLisdn/log 2>/dev/null) -ge 2 ]' 20 ||
+        { echo "error=terminals not initialised"; exit 1; }
+fi
 call() {  # N
     ( timeout 15 l4recv -f $D/got.$1 2> $D/rerr.$1 | stamp > $D/r.$1; exit ${PIPESTATUS[0]} ) & local r=$!
     waitfor '[ -p /tmp/.bcppp.fifo ]' 5 || { kill $r; wait $r; echo "error=call $1: no listener FIFO"; return 1; }
@@ -120,7 +137,9 @@ read -r -d '' LIBPRI <<'SH'
 n=$(( $1 + 1 )) limit=$(( 30 + $1 ))
 term() {  # OUT ARGS...
     local out=$1; shift
-    timeout $limit isdnterm --timeout 10 --mode hdlc --frames 1 --calls $n "$@" 2>&1 | stamp > $out
+    local sw=euroisdn
+    [ "$NET" = ni2 ] && sw=ni2
+    timeout $limit isdnterm --timeout 10 --mode hdlc --frames 1 --calls $n --switch $sw "$@" 2>&1 | stamp > $out
     return ${PIPESTATUS[0]}
 }
 term $D/pc --dev 1 --answer --name callee --clear peer & c=$!
@@ -160,10 +179,16 @@ gaps() {
                    printf "%.2f %.2f\n", s / k, (k % 2) ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2 }'
 }
 
-# sigstackd's configuration: two ETSI interfaces, numbers 1000 and 2000.
-config() {  # N NUMBER
-    printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country europe" "cc_na_operator etsi" \
-        "cc_local_nb $2" ns_config "ns_profile A" dl_config ph_config > "$W/stack/etc/te/$1"
+# sigstackd's configuration: two ETSI interfaces, numbers 1000 and 2000
+# (NI-2: with their SPIDs).
+config() {  # N NUMBER SPID
+    if [ $net = ni2 ]; then
+        printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country usa" "cc_na_operator ni2" \
+            "cc_local_nb $2" ns_config "ns_profile A" "ns_spid $3" dl_config ph_config > "$W/stack/etc/te/$1"
+    else
+        printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country europe" "cc_na_operator etsi" \
+            "cc_local_nb $2" ns_config "ns_profile A" dl_config ph_config > "$W/stack/etc/te/$1"
+    fi
 }
 
 rc=0
@@ -172,8 +197,8 @@ if [ $stack -eq 0 ]; then
     echo "sigstackd calls: not available ($miss not built)"
 else
     mkdir -p "$W/stack/etc/te"
-    config 0 1000
-    config 1 2000
+    config 0 1000 0100000001
+    config 1 2000 0200000002
     site stack "$STACK" "$calls" "$budget"
     s_rc=$?
     s_calls=$(val stack calls); s_calls=${s_calls:-0}
@@ -211,13 +236,13 @@ if [ "$s_calls" -gt 0 ]; then
     s_t=$(secs stack)
     s_su=$(gaps "$s_calls" "$SD/s" 'Dialing' "$SD/s" 'Received B-channel fd' "$SD/r" 'Received B-channel fd')
     s_cl=$(gaps "$s_calls" "$SD/s" 'Done\.' "$SD/r" 'Done\.')
-    report "sigstackd (l4send, l4recv):" "$s_calls" "$s_t" "$s_su" "$s_cl" $S_PAUSE
+    report "sigstackd $net (l4send, l4recv):" "$s_calls" "$s_t" "$s_su" "$s_cl" $S_PAUSE
 fi
 if [ "$p_calls" -gt 0 ]; then
     p_t=$(secs libpri)
     p_su=$(gaps "$p_calls" "$PD/pa" 'calling ' "$PD/pa" 'connected on' "$PD/pc" 'connected on')
     p_cl=$(gaps "$p_calls" "$PD/pa" 'clearing' "$PD/pc" 'cleared by the network')
-    report "libpri terminals (isdnterm):" "$p_calls" "$p_t" "$p_su" "$p_cl" $P_PAUSE
+    report "libpri $net (isdnterm):" "$p_calls" "$p_t" "$p_su" "$p_cl" $P_PAUSE
 fi
 # The calls/s of the two loops are not compared: the sigstackd loop starts
 # two programs per call and l4send sleeps in each, the libpri loop does not.
