@@ -336,3 +336,25 @@ TEST_F(Tr6, RequestsReadAndSent) {
     g = get_ssdu('J', {0});
     EXPECT_EQ(g.result, RES_DONE) << g.errors;
 }
+
+// A primary-rate channel: one channel-number octet, to call control and
+// back, the octet's constants from the defaults.
+TEST_F(Tr6, PrimaryRateChannel) {
+    core.itf = NS_PRI;
+    core.conn_type = 1;
+    const bytes call_proc = {0x41, 0x02, CR, 0x00, 0x02, 0x18, 0x03, 0xA9, 0xC3, 0x07};
+    new_event('d');
+    core.calls.clear();
+    add_call(internal_ref(CR, true), 10).ref_lgth = 2;
+    ASSERT_EQ(decode(call_proc).errors, "");
+    uint8_t r = 0;
+    bytes b = put_ssdu('n', &r);
+    ASSERT_EQ(r, RES_DONE) << error_letters();
+    EXPECT_EQ(hex(at(b, 0, 5)), hex({0, 1, 1, 1, 7}));
+    decoded g = get_ssdu('N', {4, 0, 0, 0, 0, 1, 1, 1, 7});
+    ASSERT_EQ(g.result, RES_DONE) << g.errors;
+    core.current = 0;
+    encoded e = encode(0x02, internal_ref(CR, false), 2);
+    ASSERT_EQ(e.result, RES_DONE) << error_letters();
+    EXPECT_EQ(hex(e.bytes), hex(call_proc));
+}
