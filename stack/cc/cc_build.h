@@ -93,6 +93,27 @@ inline void cause(uint8_t slot, bool coding_standard)
     put(0);
 }
 
+// User-user information in IA5 (limit 129), when there is any.
+inline void uui_ia5(uint8_t slot)
+{
+    if (!p_cc_uui)
+        return;
+    start(slot);
+    put(4);
+    put_uui(129);
+}
+
+// Q.931 cause of the user's clearing: coding standard, location user,
+// recommendation, class, value, no diagnostic.
+inline void cause_q931(uint8_t slot)
+{
+    start(slot);
+    put_n(0, 3);
+    put(cc_error_class);
+    put(cc_error_value);
+    put(0);
+}
+
 // The called number as a keypad element, written even without a number.
 inline void keypad(uint8_t slot, uint16_t max)
 {
@@ -119,6 +140,30 @@ inline void restart_rs(void (*chan)(uint8_t), uint8_t chan_slot, uint8_t ind_slo
     if (clears)
         cc_chan_id[0] = 0;
 }
+
+// The characters of a string without its NUL, at most `max`, after a
+// length byte that does not count the NUL.
+inline void put_chars(const char* s, uint16_t max)
+{
+    uint16_t n = s ? cc_strlen(s) : 0;
+    if (n > max)
+        n = max;
+    put(uint8_t(n));
+    if (n)
+        std::memcpy(p__val, s, n);
+    p__val += n;
+}
+
+// Q.931 channel identification with octets 3.2 and 3.3 (B-channel number
+// of `list_max` at most on primary rate), bearer capability and low-layer
+// compatibility with every octet of rate adaption, from the call's service
+// and layer-1 information.
+void chan_q931(uint8_t slot, uint16_t list_max);
+// Channel identification of 1TR6 and VN3: interface type, exclusive flag,
+// then the channel (basic rate) or 1 and the channel (primary rate).
+void chan_short(uint8_t slot);
+void bc_q931(uint8_t slot);
+void llc_q931(uint8_t slot);
 
 // Codes 'A' to 'D' of the members that lay them out alike: CONN_RQ by
 // `conn_rq`, the others in four offset bytes, CONN_RS only the channel,

@@ -17,7 +17,7 @@ constexpr uint8_t CONN_RQ = 'A', CONN_RS = 'B', CLEAR_RQ = 'C', CLEAR_RS = 'D', 
 constexpr uint8_t ALERT_RQ = 'G', SUSPEND_RQ = 'H', RESUME_RQ = 'I', SPF_FACILITY_RQ = 'K';
 constexpr uint8_t FAC_RQ = 'K', SPF_REGISTRATION_RQ = 'L', USER_INFO_RQ = 'M';
 constexpr uint8_t CALL_PROC_RQ = 'N', SETUP_ACK_RQ = 'O', RESTART_RQ = 'Q', REROUTE_RQ = 'R';
-constexpr uint8_t RESTART_RS = 'Y';
+constexpr uint8_t RESTART_RS = 'Y', STATUS_ENQ_RQ = 'T';
 constexpr uint8_t CONN_IN = 'a', CONN_CO = 'b', CLEAR_IN = 'c', CLEAR_CO = 'd', INFO_IN = 'e';
 constexpr uint8_t SUSPEND_CO = 'f', ALERT_IN = 'g', USER_INFO_IN = 'm', CALL_PROC_IN = 'n';
 constexpr uint8_t SETUP_ACK_IN = 'o', PROGRESS_IN = 'p', RESTART_IN = 'q', FAC_CO = 's';

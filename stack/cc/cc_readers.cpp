@@ -86,7 +86,7 @@ uint8_t lgth_str(const variant& v, uint8_t code, uint8_t letter)
 uint8_t* p_str(const variant& v, uint8_t code, uint8_t letter)
 {
     const slot_row* r = find(v, code, letter);
-    if (!r || !has_string(letter))
+    if (!r || !(has_string(letter) || (r->flags & STR_NO_LEN)))
         return nullptr;
     if (r->flags & AT5_DISPLAY) {
         uint8_t len;

@@ -92,6 +92,7 @@ enum : uint8_t {
     FIELD8_ONLY = 2,   // channel identification: field 7 gives 255
     NO_FIELDS   = 4,   // the field reader gives 255
     AT5_DISPLAY = 8,   // at5 CONN_IN display: display-field IE here, display IE in slot + 1
+    STR_NO_LEN  = 16,  // a string of an element that has none elsewhere, without its length
 };
 struct slot_row { uint8_t code, letter, slot, flags; };
 
@@ -197,12 +198,18 @@ uint8_t bt2_net_checking_service(uint8_t);
 uint8_t dms_net_checking_service(uint8_t);
 uint8_t hkt_net_checking_service(uint8_t);
 uint8_t ni2_net_checking_service(uint8_t);
+uint8_t ntt_net_checking_service(uint8_t);
+uint8_t tr6_net_checking_service(uint8_t);
+uint8_t vn3_net_checking_service(uint8_t);
+uint8_t vn6_net_checking_service(uint8_t);
 
 // Shared steps of the recognisers: the letter of a BC or LLC rate (0 for
 // 64 kbit/s and the rest); V.110 layer-1 information from (slot, user
 // rate, sync/async, stop bits) value bytes, 'K' or '1'.
 uint8_t cc_rate_letter(uint8_t rate);
 uint8_t cc_v110_info(uint8_t slot, uint8_t ur, uint8_t sync, uint8_t stop);
+// All five layer-1 information bytes from those value bytes (no 'K' test).
+void cc_l1_info(uint8_t slot, uint8_t ur, uint8_t sync, uint8_t stop);
 
 // Readers of each variant.
 #define CC_READER_DECL(v)                                      \
@@ -238,6 +245,10 @@ CC_BUILDER_DECL(dms)
 CC_BUILDER_DECL(ets)
 CC_BUILDER_DECL(hkt)
 CC_BUILDER_DECL(ni2)
+CC_BUILDER_DECL(ntt)
+CC_BUILDER_DECL(tr6)
+CC_BUILDER_DECL(vn3)
+CC_BUILDER_DECL(vn6)
 #undef CC_BUILDER_DECL
 
 // at5 reader state: 1 while an incoming call's display comes from the display IE.

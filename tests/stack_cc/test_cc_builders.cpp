@@ -1,5 +1,5 @@
 // The primitives call control builds for network signalling on the at5,
-// au1, bt2, dms, hkt and ni2 networks, byte by byte: each case sets the
+// au1, bt2, dms, hkt, ni2, ntt, tr6, vn3 and vn6 networks, byte by byte: each case sets the
 // builder's inputs, builds one code and compares the whole body (offset
 // area, instances on 4-byte boundaries, untouched bytes 255) and header.
 #include <gtest/gtest.h>
@@ -46,6 +46,8 @@ struct inputs {
     uint8_t err_class = 0, err_value = 0, restart = 0;
     uint8_t fac = 0, switchhook = 0, button[3] = {0, 0, 0};
     uint8_t other_conn = CONN;
+    uint8_t action = 0;           // network-specific facility action
+    uint8_t profile = 0;          // service of the call's profile, 0 none
 };
 
 using builder = uint8_t (*)(uint8_t);
@@ -69,12 +71,14 @@ public:
     env e;
     cc_na na{};
     cc_call call{};
+    cc_profile profile{};
     char called[64], called_sub[64], calling[64], calling_sub[64], uui[200], call_id[16];
 
     void TearDown() override
     {
         p_cc_na = nullptr;
         p_cc_call = nullptr;
+        p_cc_profile = nullptr;
         e.take();
         EXPECT_TRUE(stack_test::no_pool_leak());
     }
@@ -116,6 +120,10 @@ public:
         cc_error_value = in.err_value;
         cc_restart_indicator = in.restart;
         cc_spf_facility_code = in.fac;
+        cc_spf_facility_action = in.action;
+        profile = cc_profile{};
+        profile.service = in.profile;
+        p_cc_profile = in.profile ? &profile : nullptr;
         cc_switchhook = in.switchhook;
         cc_button_type = in.button[0];
         cc_module_nb = in.button[1];
@@ -411,6 +419,204 @@ TEST_F(CcBuilders, Ni2)
     run(*this, v, cases);
 }
 
+// Value bytes repeated in the four cases below.
+const bytes UUI_U = cat({4}, s("u"));          // user-user "u", IA5
+bytes with_fill(const bytes& head, size_t fill, const bytes& tail) { return cat(cat(head, n_of(fill)), tail); }
+
+TEST_F(CcBuilders, Ntt)
+{
+    const variant_under_test v = {"ntt", ntt_cc_build_to_ns, NTT_T_CC_SERVICES};
+    const bytes bc_v = with_fill({0, 0, 0x10, 0, 0x10, 0x02}, 15, {});
+    const bytes bc_p = with_fill({0x08, 0x02, 0, 0, 0, F, F, F, F}, 10, {0x02, 0x06});
+    const bytes bc_d = with_fill({0x08, 0, 0x10, 0, 0x10}, 16, {});
+    const bytes chan_b2x = {0, 0, 1, 0, 2, F, F, F, F, 0};
+    const bytes chan_b1 = {0, 0, 0, 0, 1, F, F, F, F, 0};
+    std::vector<build_case> cases = {
+        {"telephony, called number, exclusive B2, complete", CONN_RQ,
+         {.called = "0123", .complete = 1, .store_chan = 1, .excl = 1, .chan = 2},
+         want(24).add(2, bc_v).add(15, s("0123")).flag(0).add(19, {0, 0x01, F}).add(3, chan_b2x)},
+        {"not complete, sending complete suppressed", CONN_RQ,
+         {.out_behaviour = 2, .called = "0123"}, want(24).add(2, bc_v).add(15, s("0123")).add(19, {0, 0x01, F})},
+        {"not complete, sending complete not suppressed", CONN_RQ,
+         {.called = "0123"}, want(24).add(2, bc_v).add(15, s("0123")).flag(0).add(19, {0, 0x01, F})},
+        {"packet mode with both numbers, subaddresses and user-user", CONN_RQ,
+         {.service = 'P', .called = "12", .called_sub = "34", .calling = "567", .calling_sub = "8", .uui = "u"},
+         want(24)
+             .add(2, bc_p)
+             .add(13, cat({0, 0}, s("567")))
+             .add(14, cat({0, 1}, s("8")))
+             .add(15, s("12"))
+             .flag(0)
+             .add(16, cat({0, 0}, s("34")))
+             .add(20, UUI_U)},
+        {"primary rate: the channel as a number list", CONN_RQ,
+         {.type = 2, .service = 'D', .store_chan = 1, .chan = 17},
+         want(24).add(2, bc_d).add(3, {1, 0, 0, 0, 1, F, 0, 3, 0, 2, 17, 0})},
+        {"packet CONN_RS without a channel names the D channel", CONN_RS, {.uui = "u", .profile = 'P'},
+         want(12).add(9, UUI_U).add(0, {0, 0, 0, 1, 0, F, F, F, F, 0})},
+        {"packet CONN_RS, primary rate, no channel", CONN_RS, {.type = 2, .excl = 1, .profile = 'P'},
+         want(12).add(0, {1, 0, 1, 1, 0, F, F, F, F, 0})},
+        {"packet CONN_RS with B1 not stored", CONN_RS, {.chan = 1, .profile = 'P'}, want(12).add(0, chan_b1)},
+        {"circuit CONN_RS: no channel even when stored", CONN_RS, {.store_chan = 1, .chan = 1, .profile = 'V'},
+         want(12)},
+        {"CLEAR_RQ", CLEAR_RQ, {.uui = "u", .err_class = 1, .err_value = 0},
+         want(8).add(0, {0, 0, 0, 1, 0, 0}).add(6, UUI_U)},
+        {"CLEAR_RS", CLEAR_RS, {.uui = "u"}, want(8).add(5, UUI_U)},
+        {"INFO_RQ without digits: empty keypad", INFO_RQ, {}, want(12).add(4, {0})},
+        {"INFO_RQ digits, complete", INFO_RQ, {.called = "5", .complete = 1}, want(12).flag(0).add(4, s("5"))},
+        {"ALERT_RQ", ALERT_RQ, {.uui = "u", .store_chan = 1, .chan = 1}, want(8).add(0, chan_b1).add(7, UUI_U)},
+        {"SUSPEND_RQ", SUSPEND_RQ, {.call_id = "ab"}, want(4)},
+        {"RESUME_RQ", RESUME_RQ, {.call_id = "ab"}, want(8)},
+        {"USER_INFO_RQ", USER_INFO_RQ, {.uui = "u"}, want(4).add(1, UUI_U)},
+        {"CALL_PROC_RQ", CALL_PROC_RQ, {.store_chan = 1, .chan = 1}, want(4).add(0, chan_b1)},
+        {"RESTART_RQ", RESTART_RQ, {.store_chan = 1, .chan = 1}, want(0)},
+        {"STATUS_ENQ_RQ", 'T', {}, want(0)},
+        {"RESTART_RS: all interfaces", RESTART_RS, {.store_chan = 1, .chan = 1, .restart = 0}, want(4).add(2, {7}),
+         CONN, 1},
+    };
+    run(*this, v, cases);
+}
+
+TEST_F(CcBuilders, Tr6)
+{
+    const variant_under_test v = {"tr6", tr6_cc_build_to_ns, TR6_T_CC_SERVICES};
+    std::vector<build_case> cases = {
+        {"56 kbit/s data with numbers and B1", CONN_RQ,
+         {.service = 'K', .called = "12", .calling = "34", .store_chan = 1, .chan = 1},
+         want(8)
+             .add(4, cat({0, 0}, s("12")))
+             .add(3, cat({0, 0}, s("34")))
+             .add(5, {7, F, 2, 2, F, F, F, 9})
+             .add(0, {0, 0, 1, F})},
+        {"telephony, primary rate, exclusive 17", CONN_RQ, {.type = 2, .store_chan = 1, .excl = 1, .chan = 17},
+         want(8).add(5, {1, 2, F, F, F, F, F, F}).add(0, {1, 1, 1, 17})},
+        {"fax group 3", CONN_RQ, {.service = 'F', .called = "1"},
+         want(8).add(4, cat({0, 0}, s("1"))).add(5, {2, 2, F, F, F, F, F, F})},
+        {"video", CONN_RQ, {.service = 'O'}, want(8).add(5, {0x10, 3, F, F, F, F, F, F})},
+        {"CONN_RS with B2", CONN_RS, {.store_chan = 1, .chan = 2}, want(4).add(1, {0, 0, 2, F})},
+        {"CONN_RS no channel", CONN_RS, {.chan = 2}, want(4)},
+        {"CLEAR_RQ", CLEAR_RQ, {.err_class = 1, .err_value = 0}, want(4).add(0, {1, 0, 0x0F})},
+        {"CLEAR_RS: offset table only", CLEAR_RS, {.uui = "u"}, want(4)},
+        {"INFO_RQ", INFO_RQ, {.called = "9", .complete = 1}, want(4).add(2, cat({0, 0}, s("9")))},
+        {"INFO_RQ nothing", INFO_RQ, {}, want(4)},
+        {"ALERT_RQ", ALERT_RQ, {.store_chan = 1, .chan = 1}, want(4).add(1, {0, 0, 1, F})},
+        {"USER_INFO_RQ: no protocol byte", USER_INFO_RQ, {.uui = "abc"}, want(4).add(2, s("abc"))},
+        {"USER_INFO_RQ nothing", USER_INFO_RQ, {}, want(4)},
+    };
+    run(*this, v, cases);
+}
+
+TEST_F(CcBuilders, Vn3)
+{
+    const variant_under_test v = {"vn3", vn3_cc_build_to_ns, VN3_T_CC_SERVICES};
+    const bytes chan_b1 = {0, 0, 1, F};
+    const bytes fac_t9 = with_fill({'T', 9}, 13, s(""));
+    std::vector<build_case> cases = {
+        {"telephony: HLC and BC only, no LLC", CONN_RQ, {}, want(16).add(13, {0, 4, 1}).add(1, {0, 0, 3})},
+        {"x25 with everything", CONN_RQ,
+         {.service = 'X', .called = "12", .called_sub = "3", .calling = "45", .calling_sub = "6", .uui = "u",
+          .store_chan = 1, .chan = 1, .fac = 5},
+         want(16)
+             .add(13, {2, 0, 0x7F})
+             .add(2, chan_b1)
+             .add(9, cat({0, 0}, s("12")))
+             .flag(0)
+             .add(10, cat({0}, s("3")))
+             .add(7, cat({0, 0, 0, 0}, s("45")))
+             .add(8, cat({0}, s("6")))
+             .add(1, {8, 0, F})
+             .add(14, UUI_U)
+             .add(15, with_fill({'A', 5}, 13, s("")))
+             .add(12, with_fill({8, 0, 0, 0x10, 0, 0x10, 9}, 13, {6, 6}))},
+        {"v110 with the call's rate adaption in the LLC", CONN_RQ,
+         {.service = '1', .l1 = {0x0e, 1, 1, 8, 0}},
+         want(16)
+             .add(13, {2, 0, 0x7F})
+             .add(1, {8, 0, F})
+             .add(12, {8, 0, 0, 0x10, 0, 0x10, 1, 1, 0, 0x0e, 0, 0, 0, 0, 0, 1, 8, 0, F, F, F, F})},
+        {"fax 4, primary rate 5", CONN_RQ, {.type = 2, .service = '4', .store_chan = 1, .chan = 5},
+         want(16).add(13, {0, 4, 0x21}).add(2, {1, 0, 1, 5}).add(1, {8, 0, F})},
+        {"CONN_RS", CONN_RS, {.uui = "u", .store_chan = 1, .chan = 1}, want(4).add(0, chan_b1).add(3, UUI_U)},
+        {"CLEAR_RQ with a facility action", CLEAR_RQ,
+         {.called = "12", .called_sub = "3", .uui = "u", .err_class = 1, .err_value = 6, .fac = 9, .action = 'T'},
+         want(8)
+             .add(0, {1, 6, 0, 0})
+             .add(4, UUI_U)
+             .add(1, fac_t9)
+             .add(5, cat({0, 0}, s("12")))
+             .add(6, cat({0}, s("3")))},
+        {"CLEAR_RQ plain", CLEAR_RQ, {.called = "12", .err_class = 1, .err_value = 6, .fac = 9},
+         want(8).add(0, {1, 6, 0, 0})},
+        {"CLEAR_RS", CLEAR_RS, {.uui = "u"}, want(8).add(3, UUI_U)},
+        {"INFO_RQ", INFO_RQ, {.called = "12", .complete = 1}, want(8).flag(3).add(5, cat({5, 0}, s("12")))},
+        {"INFO_RQ nothing", INFO_RQ, {}, want(8)},
+        {"ALERT_RQ", ALERT_RQ, {.uui = "u", .store_chan = 1, .chan = 1}, want(4).add(2, UUI_U)},
+        {"SUSPEND_RQ: identity cut at 5", SUSPEND_RQ, {.call_id = "abcdefg"}, want(4).add(2, s("abcd"))},
+        {"RESUME_RQ", RESUME_RQ, {.call_id = "ab"}, want(4).add(3, s("ab"))},
+        {"SPF_FACILITY_RQ", SPF_FACILITY_RQ, {.fac = 23, .action = 'A'},
+         want(4).add(2, with_fill({'A', 23}, 13, s("")))},
+        {"SPF_REGISTRATION_RQ", SPF_REGISTRATION_RQ, {.called = "0612", .fac = 24, .action = 'A'},
+         want(4).add(2, with_fill({'A', 24}, 13, s("0612")))},
+        {"USER_INFO_RQ", USER_INFO_RQ, {.uui = "u"}, want(4).add(1, UUI_U)},
+        {"CALL_PROC_RQ", CALL_PROC_RQ, {.store_chan = 1, .chan = 1}, want(4).add(0, chan_b1)},
+        {"SETUP_ACK_RQ", SETUP_ACK_RQ, {.store_chan = 1, .chan = 1}, want(4).add(0, chan_b1)},
+    };
+    run(*this, v, cases);
+}
+
+TEST_F(CcBuilders, Vn6)
+{
+    const variant_under_test v = {"vn6", vn6_cc_build_to_ns, VN6_T_CC_SERVICES};
+    const bytes bc_v = with_fill({0, 0, 0, 0x10, 0, 0x10, 3}, 15, {});
+    const bytes chan_b2 = {0, 0, 0, 2, F, F, 0};
+    const bytes fac_t9 = with_fill({'T', 9}, 9, s(""));
+    std::vector<build_case> cases = {
+        {"telephony, primary rate, channel 5", CONN_RQ,
+         {.type = 2, .called = "12", .store_chan = 1, .chan = 5},
+         want(20).add(13, {0, 4, 1}).add(10, cat({0, 0}, s("12"))).flag(0).add(1, bc_v)
+             .add(2, {1, 0, 0, 1, 0, 3, 2, 5, 0})},
+        {"subaddresses, calling number, user-user, facility", CONN_RQ,
+         {.out_behaviour = 2, .called = "1", .called_sub = "45", .calling = "7", .calling_sub = "8", .uui = "u",
+          .fac = 7},
+         want(20)
+             .add(13, {0, 4, 1})
+             .add(10, cat({0, 0}, s("1")))
+             .add(11, {2, 1, 2, '4', '5'})
+             .add(8, cat({0, 0, 0, 0}, s("7")))
+             .add(9, cat({0, 1}, s("8")))
+             .add(1, bc_v)
+             .add(14, UUI_U)
+             .add(5, with_fill({'A', 7}, 9, s("")))},
+        {"v110 in the bearer capability", CONN_RQ, {.service = '1', .l1 = {0x0e, 1, 1, 8, 0}},
+         want(20).add(1, {0, 8, 0, 0x10, 0, 0x10, 1, 1, 0, 0x0e, 0, 0, 0, 0, 0, 1, 8, 0, F, F, F, F})},
+        {"CONN_RS", CONN_RS, {.uui = "u", .store_chan = 1, .chan = 2}, want(12).add(0, chan_b2).add(7, UUI_U)},
+        {"CLEAR_RQ with a facility action", CLEAR_RQ,
+         {.called = "12", .called_sub = "3", .uui = "u", .err_class = 1, .err_value = 6, .fac = 9, .action = 'T'},
+         want(12)
+             .add(0, {0, 0, 0, 1, 6, 0})
+             .add(8, UUI_U)
+             .add(1, fac_t9)
+             .add(2, cat({0, 0}, s("12")))
+             .add(3, {2, 1, 1, '3'})},
+        {"CLEAR_RS", CLEAR_RS, {.uui = "u"}, want(12).add(6, UUI_U)},
+        {"INFO_RQ", INFO_RQ, {.called = "12", .complete = 1}, want(8).flag(0).add(5, cat({0, 0}, s("12")))},
+        {"ALERT_RQ", ALERT_RQ, {.uui = "u", .store_chan = 1, .chan = 2}, want(8).add(0, chan_b2).add(4, UUI_U)},
+        {"SUSPEND_RQ: identity cut at 9", SUSPEND_RQ, {.call_id = "abcdefghij"}, want(4).add(0, s("abcdefgh"))},
+        {"RESUME_RQ", RESUME_RQ, {.call_id = "ab"}, want(4).add(0, s("ab"))},
+        {"SPF_FACILITY_RQ", SPF_FACILITY_RQ, {.fac = 23, .action = 'A'},
+         want(8).add(3, with_fill({'A', 23}, 9, s("")))},
+        {"SPF_REGISTRATION_RQ", SPF_REGISTRATION_RQ, {.called = "0612", .fac = 24, .action = 'A'},
+         want(4).add(2, with_fill({'A', 24}, 9, s("0612")))},
+        {"USER_INFO_RQ", USER_INFO_RQ, {.uui = "u"}, want(4).add(2, UUI_U)},
+        {"CALL_PROC_RQ", CALL_PROC_RQ, {.store_chan = 1, .chan = 2}, want(4).add(0, chan_b2)},
+        {"SETUP_ACK_RQ", SETUP_ACK_RQ, {.store_chan = 1, .chan = 2}, want(4).add(0, chan_b2)},
+        {"RESTART_RQ", RESTART_RQ, {}, want(4)},
+        {"RESTART_RS clears the channel", RESTART_RS, {.store_chan = 1, .chan = 2, .restart = 6},
+         want(4).add(0, chan_b2).add(2, {6}), CONN, 0},
+    };
+    run(*this, v, cases);
+}
+
 void run(CcBuilders& t, const variant_under_test& v, const std::vector<build_case>& cases)
 {
     for (const build_case& c : cases) {
@@ -438,6 +644,10 @@ TEST_F(CcBuilders, CodesEachMemberBuilds)
         {{"dms", dms_cc_build_to_ns, DMS_T_CC_SERVICES}, "ABCDEGNQY"},
         {{"hkt", hkt_cc_build_to_ns, HKT_T_CC_SERVICES}, "ABCDEGHINQY"},
         {{"ni2", ni2_cc_build_to_ns, NI2_T_CC_SERVICES}, "ABCDEGNQY"},
+        {{"ntt", ntt_cc_build_to_ns, NTT_T_CC_SERVICES}, "ABCDEGHIMNQTY"},
+        {{"tr6", tr6_cc_build_to_ns, TR6_T_CC_SERVICES}, "ABCDEGM"},
+        {{"vn3", vn3_cc_build_to_ns, VN3_T_CC_SERVICES}, "ABCDEGHIKLMNO"},
+        {{"vn6", vn6_cc_build_to_ns, VN6_T_CC_SERVICES}, "ABCDEGHIKLMNOQY"},
     };
     for (const row& r : rows) {
         std::string built;

@@ -1,5 +1,5 @@
-// The bodies call control's builders write for the North American networks
-// (the same bytes the call-control builder tests expect) read by network
+// The bodies call control's builders write for the North American, NTT
+// and 1TR6 networks (the same bytes the call-control builder tests expect) read by network
 // signalling's primitive tables without an error, and the messages they
 // become on the wire.
 #include <gtest/gtest.h>
@@ -48,6 +48,7 @@ struct wire_case {
     bytes body;
     uint8_t type;       // message encoded afterwards
     bytes wire;         // its elements after the header
+    uint8_t pd = 0x08;  // protocol discriminator
 };
 
 constexpr uint8_t CR = 0x05;
@@ -88,6 +89,36 @@ TEST(CcBodies, NetworkSignallingReadsWhatCallControlBuilds) {
          0x05, {0x04, 0x03, 0x80, 0x90, 0xA2, 0x18, 0x01, 0x89, 0x2C, 0x07, '5', '5', '5', '1', '2', '3', '4',
                 0x6C, 0x05, 0xC1, '7', '0', '0', '0', 0xA1}},
         {"at5 CLEAR_RQ", use_at5, NS_BRI, 'C', body_of(4).add(0, {0, 1, 0, 0}), 0x45, {0x08, 0x02, 0x80, 0x90}},
+        {"ntt telephony SETUP, basic rate", use_ntt, NS_BRI, 'A',
+         body_of(24)
+             .add(2, cat({0, 0, 0x10, 0, 0x10, 0x02}, bytes(15, F)))
+             .add(15, s("0123"))
+             .flag(0)
+             .add(19, {0, 0x01, F})
+             .add(3, {0, 0, 1, 0, 2, F, F, F, F, 0}),
+         0x05, {0x04, 0x03, 0x80, 0x90, 0xA2, 0x18, 0x01, 0x8A, 0x70, 0x05, 0x80, '0', '1', '2', '3', 0x7D, 0x02,
+                0x91, 0x81, 0xA1}},
+        {"ntt data SETUP with numbers", use_ntt, NS_BRI, 'A',
+         body_of(24)
+             .add(2, cat({0x08, 0, 0x10, 0, 0x10}, bytes(16, F)))
+             .add(13, cat({0, 0}, s("567")))
+             .add(15, s("12"))
+             .flag(0),
+         0x05, {0x04, 0x02, 0x88, 0x90, 0x6C, 0x05, 0x00, 0x80, '5', '6', '7', 0x70, 0x03, 0x80, '1', '2', 0xA1}},
+        {"ntt CLEAR_RQ", use_ntt, NS_BRI, 'C', body_of(8).add(0, {0, 0, 0, 1, 0, 0}), 0x45, {0x08, 0x02, 0x80, 0x90}},
+        {"ntt INFO_RQ", use_ntt, NS_BRI, 'E', body_of(12).flag(0).add(4, s("5")), 0x7B, {0x2C, 0x01, '5', 0xA1}},
+        {"tr6 56k SETUP", use_tr6, NS_BRI, 'A',
+         body_of(8)
+             .add(4, cat({0, 0}, s("12")))
+             .add(3, cat({0, 0}, s("34")))
+             .add(5, {7, F, 2, 2, F, F, F, 9})
+             .add(0, {0, 0, 1, F}),
+         0x05, {0x18, 0x01, 0x81, 0x6C, 0x03, 0x80, '3', '4', 0x70, 0x03, 0x80, '1', '2', 0x9E, 0x01, 0x02, 0x07, 0xA9},
+         0x41},
+        {"tr6 telephony SETUP", use_tr6, NS_BRI, 'A',
+         body_of(8).add(4, cat({0, 0}, s("1"))).add(5, {1, 2, F, F, F, F, F, F}), 0x05,
+         {0x70, 0x02, 0x80, '1', 0x9E, 0x01, 0x02, 0x01, 0x02}, 0x41},
+        {"tr6 CLEAR_RQ", use_tr6, NS_BRI, 'C', body_of(4).add(0, {1, 0, 0x0F}), 0x45, {0x08, 0x02, 0x90, 0xCF}, 0x41},
     };
     for (const wire_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +135,6 @@ TEST(CcBodies, NetworkSignallingReadsWhatCallControlBuilds) {
         }
         encoded e = encode(c.type, internal_ref(CR, false));
         EXPECT_EQ(e.result, RES_DONE) << error_letters();
-        EXPECT_EQ(hex(e.bytes), hex(cat({0x08, 0x01, CR, c.type}, c.wire)));
+        EXPECT_EQ(hex(e.bytes), hex(cat({c.pd, 0x01, CR, c.type}, c.wire)));
     }
 }

@@ -99,13 +99,28 @@ constexpr pos_row HKT_POS[] = {
 constexpr variant HKT_RD = {HKT_SLOTS, uint8_t(std::size(HKT_SLOTS)), HKT_POS,
                             uint8_t(std::size(HKT_POS)), 1, 4, 8, 1};
 
-void l1_from(uint8_t slot, uint8_t ur, uint8_t sync, uint8_t stop)
-{
-    cc_layer_1_info[0] = val(slot, ur);
-    cc_layer_1_info[1] = val(slot, sync);
-    for (uint8_t i = 0; i < 3; ++i)
-        cc_layer_1_info[2 + i] = val(slot, uint8_t(stop + i));
-}
+constexpr slot_row NTT_SLOTS[] = {
+    {CONN_IN, 'k', 3, 0}, {CONN_IN, 'p', 7, 0}, {CONN_IN, 'g', 13, 0}, {CONN_IN, 'i', 14, 0},
+    {CONN_IN, 'h', 15, 0}, {CONN_IN, 'j', 16, 0}, {CONN_IN, 'e', 20, 0},
+    {CONN_CO, 'k', 0, FIELD8_ONLY}, {CONN_CO, 'p', 4, 0}, {CONN_CO, 'e', 9, 0},
+    {CLEAR_IN, 'f', 0, FIELDS_ONLY}, {CLEAR_IN, 'p', 3, 0}, {CLEAR_IN, 'e', 6, 0},
+    {CLEAR_CO, 'f', 0, 0}, {CLEAR_CO, 'p', 2, 0}, {CLEAR_CO, 'e', 5, 0},
+    {INFO_IN, 'n', 0, 0}, {INFO_IN, 'p', 2, 0}, {INFO_IN, 'h', 8, 0},
+    {SUSPEND_CO, 'f', 1, 0}, {SUSPEND_CO, 'p', 2, 0},
+    {ALERT_IN, 'p', 3, 0}, {ALERT_IN, 'e', 7, 0},
+    {USER_INFO_IN, 'e', 1, 0},
+    {CALL_PROC_IN, 'k', 0, 0}, {CALL_PROC_IN, 'p', 2, 0},
+    {PROGRESS_IN, 'f', 0, 0}, {PROGRESS_IN, 'p', 2, 0},
+    {RESTART_IN, 'k', 0, NO_FIELDS}, {RESTART_IN, 'l', 2, FIELDS_ONLY},
+    {RESUME_CO, 'k', 1, 0}, {RESUME_CO, 'f', 2, 0}, {RESUME_CO, 'p', 3, 0},
+};
+// The calling number has presentation and screening but no type or plan.
+constexpr pos_row NTT_POS[] = {
+    {'e', 0, 3}, {'f', 4, 4}, {'f', 5, 5}, {'g', 0, 4}, {'g', 46, 2}, {'h', 0, 2}, {'i', 0, 4},
+    {'j', 0, 4}, {'k', 7, 5}, {'k', 8, 3}, {'l', 6, 1}, {'p', 0, 2},
+};
+constexpr variant NTT_RD = {NTT_SLOTS, uint8_t(std::size(NTT_SLOTS)), NTT_POS,
+                            uint8_t(std::size(NTT_POS)), 1, 5, 11, 0};
 
 } // namespace
 
@@ -123,9 +138,8 @@ CC_READER_FAMILY(au1, AU1_RD)
 CC_READER_REMAINING(au1, AU1_RD)
 CC_READER_FAMILY(hkt, HKT_RD)
 CC_READER_REMAINING(hkt, HKT_RD)
-// The ntt readers come with the variant's primitive tables.
-CC_READER_FAMILY(ntt, none)
-CC_READER_REMAINING(ntt, none)
+CC_READER_FAMILY(ntt, NTT_RD)
+CC_READER_REMAINING(ntt, NTT_RD)
 
 uint8_t au1_net_checking_service(uint8_t)
 {
@@ -183,7 +197,7 @@ uint8_t hkt_net_checking_service(uint8_t)
         case 0x01: return cc_v110_info(BC, 7, 5, 18);
         case 0x07: return 'D';
         case 0x08:
-            l1_from(LLC, 7, 5, 18);
+            cc_l1_info(LLC, 7, 5, 18);
             return '2';
         case 0x09: return 'X';
         case 0xFF:
@@ -192,7 +206,7 @@ uint8_t hkt_net_checking_service(uint8_t)
             switch (val(LLC, 4)) {
             case 0x01: return cc_v110_info(LLC, 7, 5, 18);
             case 0x08:
-                l1_from(LLC, 7, 5, 18);
+                cc_l1_info(LLC, 7, 5, 18);
                 return '2';
             case 0x09: return 'X';
             default:   return group4;
@@ -205,10 +219,43 @@ uint8_t hkt_net_checking_service(uint8_t)
     }
 }
 
-uint8_t ntt_net_checking_service(uint8_t) { return 'U'; }
-
-// The builder of ntt comes with its variant.
-uint8_t ntt_cc_build_to_ns(uint8_t) { return RES_FAILED; }
+uint8_t ntt_net_checking_service(uint8_t)
+{
+    constexpr uint8_t BC = 2, PROGRESS = 5, LLC = 18, HLC = 19;
+    if (!present(BC))
+        return 'U';
+    switch (val(BC, 1)) {
+    case 0x00: return 'V';
+    case 0x11: return '7';
+    case 0x18: return 'O';
+    case 0x10:
+        if (present(PROGRESS) || val(BC, 6) == 0x03)
+            return 'V';
+        return val(BC, 6) == 0xFF && val(HLC, 2) == 0x04 ? 'F' : 'U';
+    case 0x08: break;
+    default: return 'U';
+    }
+    if (val(BC, 2) == 0x02)
+        return 'P';
+    if (uint8_t r = cc_rate_letter(val(BC, 3)))
+        return r;
+    uint8_t l1 = val(BC, 6);
+    if (l1 == 0xFF && present(LLC)) {
+        if (uint8_t r = cc_rate_letter(val(LLC, 5)))
+            return r;
+        l1 = val(LLC, 8);
+        if (l1 != 0x01 && l1 != 0x08 && l1 != 0x09)
+            l1 = 0xFF;
+    }
+    switch (l1) {
+    case 0x01: return cc_v110_info(LLC, 11, 9, 23);   // no LLC: all 255, '1'
+    case 0x08:
+        cc_l1_info(LLC, 11, 9, 23);
+        return '2';
+    case 0x09: return 'X';
+    default:   return val(HLC, 2) == 0x21 ? '4' : 'D';
+    }
+}
 
 CC_VARIANT_TABLES(au1, AU1)
 CC_VARIANT_TABLES(hkt, HKT)

@@ -150,6 +150,88 @@ constexpr pos_row BT2_POS[] = {
 constexpr variant BT2_RD = {BT2_SLOTS, uint8_t(std::size(BT2_SLOTS)), BT2_POS,
                             uint8_t(std::size(BT2_POS)), 1, 3, 6, 0};
 
+constexpr uint8_t SPF_FACILITY_IN = 'k';
+
+constexpr slot_row TR6_SLOTS[] = {
+    {CONN_IN, 'k', 0, 0}, {CONN_IN, 'p', 2, 0}, {CONN_IN, 'g', 3, 0}, {CONN_IN, 'h', 4, 0},
+    {CONN_CO, 'p', 1, 0},
+    {CLEAR_IN, 'f', 0, FIELDS_ONLY}, {CLEAR_IN, 'p', 3, 0},
+    {CLEAR_CO, 'f', 0, 0}, {CLEAR_CO, 'p', 2, 0},
+    {INFO_IN, 'p', 1, 0}, {INFO_IN, 'h', 2, 0},
+    {SUSPEND_CO, 'f', 0, 0}, {SUSPEND_CO, 'p', 1, 0},
+    {ALERT_IN, 'p', 0, 0},
+    {SPF_FACILITY_IN, 'p', 1, 0},
+    {USER_INFO_IN, 'e', 1, 0},
+    {CALL_PROC_IN, 'k', 0, 0}, {CALL_PROC_IN, 'p', 1, 0},
+    {SETUP_ACK_IN, 'k', 0, 0}, {SETUP_ACK_IN, 'p', 1, 0},
+    {RESUME_CO, 'k', 0, 0}, {RESUME_CO, 'f', 1, 0}, {RESUME_CO, 'p', 2, 0},
+    {SPF_FACILITY_CO, 'p', 1, 0},
+    {SPF_REGISTRATION_CO, 'p', 1, 0},
+};
+// 1TR6 user-user information has no protocol byte.
+constexpr pos_row TR6_POS[] = {
+    {'e', 0, 2}, {'f', 4, 1}, {'f', 5, 2}, {'g', 0, 4}, {'h', 0, 4}, {'k', 7, 3}, {'k', 8, 2},
+    {'p', 0, 2},
+};
+constexpr variant TR6_RD = {TR6_SLOTS, uint8_t(std::size(TR6_SLOTS)), TR6_POS,
+                            uint8_t(std::size(TR6_POS)), 1, 3, 4, 0};
+
+constexpr slot_row VN3_SLOTS[] = {
+    {CONN_IN, 'k', 2, 0}, {CONN_IN, 'p', 5, 0}, {CONN_IN, 'g', 7, 0}, {CONN_IN, 'i', 8, 0},
+    {CONN_IN, 'h', 9, 0}, {CONN_IN, 'j', 10, 0}, {CONN_IN, 'e', 14, 0},
+    {CONN_CO, 'k', 0, FIELD8_ONLY}, {CONN_CO, 'p', 1, 0}, {CONN_CO, 'e', 3, 0},
+    {CLEAR_IN, 'f', 0, FIELDS_ONLY}, {CLEAR_IN, 'm', 1, 0}, {CLEAR_IN, 'p', 2, 0},
+    {CLEAR_IN, 'e', 4, 0},
+    {CLEAR_CO, 'f', 0, 0}, {CLEAR_CO, 'm', 1, 0}, {CLEAR_CO, 'p', 2, 0}, {CLEAR_CO, 'e', 3, 0},
+    {INFO_IN, 'm', 0, 0}, {INFO_IN, 'p', 1, 0}, {INFO_IN, 'n', 3, 0}, {INFO_IN, 'h', 5, 0},
+    {SUSPEND_CO, 'f', 0, 0}, {SUSPEND_CO, 'p', 1, 0},
+    {ALERT_IN, 'p', 1, 0}, {ALERT_IN, 'e', 2, 0},
+    {USER_INFO_IN, 'e', 1, 0},
+    {CALL_PROC_IN, 'k', 0, 0}, {CALL_PROC_IN, 'p', 2, 0},
+    {SETUP_ACK_IN, 'k', 0, 0}, {SETUP_ACK_IN, 'p', 1, 0},
+    {RESTART_IN, 'k', 0, NO_FIELDS}, {RESTART_IN, 'l', 2, FIELDS_ONLY},
+    {RESUME_CO, 'k', 0, 0}, {RESUME_CO, 'f', 1, 0}, {RESUME_CO, 'p', 2, 0},
+    {SPF_FACILITY_CO, 'f', 0, 0}, {SPF_FACILITY_CO, 'p', 1, 0},
+    {SPF_REGISTRATION_CO, 'f', 0, 0}, {SPF_REGISTRATION_CO, 'p', 1, 0},
+};
+// Facilities: action, code, then the charging units at 12.
+constexpr pos_row VN3_POS[] = {
+    {'e', 0, 3}, {'f', 4, 1}, {'f', 5, 2}, {'g', 0, 6}, {'h', 0, 4}, {'i', 0, 3}, {'j', 0, 3},
+    {'k', 7, 3}, {'k', 8, 2}, {'l', 6, 1}, {'m', 1, 1}, {'m', 2, 2}, {'m', 3, 12}, {'p', 0, 2},
+};
+constexpr variant VN3_RD = {VN3_SLOTS, uint8_t(std::size(VN3_SLOTS)), VN3_POS,
+                            uint8_t(std::size(VN3_POS)), 1, 3, 4, 0};
+
+constexpr slot_row VN6_SLOTS[] = {
+    {CONN_IN, 'n', 0, 0}, {CONN_IN, 'k', 2, 0}, {CONN_IN, 'p', 6, 0}, {CONN_IN, 'g', 8, 0},
+    {CONN_IN, 'i', 9, 0}, {CONN_IN, 'h', 10, 0}, {CONN_IN, 'j', 11, 0}, {CONN_IN, 'e', 14, 0},
+    {CONN_CO, 'k', 0, FIELD8_ONLY}, {CONN_CO, 'p', 3, 0}, {CONN_CO, 'e', 7, 0},
+    {CLEAR_IN, 'f', 0, FIELDS_ONLY}, {CLEAR_IN, 'm', 1, 0}, {CLEAR_IN, 'p', 6, 0},
+    {CLEAR_IN, 'e', 8, 0},
+    {CLEAR_CO, 'f', 0, 0}, {CLEAR_CO, 'm', 1, 0}, {CLEAR_CO, 'p', 5, 0}, {CLEAR_CO, 'e', 6, 0},
+    {INFO_IN, 'n', 0, 0}, {INFO_IN, 'm', 1, 0}, {INFO_IN, 'p', 3, 0}, {INFO_IN, 'h', 5, 0},
+    {SUSPEND_CO, 'f', 0, 0}, {SUSPEND_CO, 'p', 1, 0},
+    {ALERT_IN, 'p', 3, 0}, {ALERT_IN, 'e', 4, 0},
+    {USER_INFO_IN, 'e', 2, 0},
+    {CALL_PROC_IN, 'k', 0, 0}, {CALL_PROC_IN, 'p', 3, 0},
+    {SETUP_ACK_IN, 'k', 0, 0}, {SETUP_ACK_IN, 'p', 2, 0},
+    {PROGRESS_IN, 'f', 0, 0},
+    {RESTART_IN, 'k', 0, NO_FIELDS}, {RESTART_IN, 'l', 2, FIELDS_ONLY},
+    {RESUME_CO, 'k', 0, 0}, {RESUME_CO, 'f', 1, 0}, {RESUME_CO, 'p', 2, 0},
+    {SPF_FACILITY_CO, 'f', 1, 0}, {SPF_FACILITY_CO, 'p', 2, 0},
+    {SPF_REGISTRATION_CO, 'f', 0, 0}, {SPF_REGISTRATION_CO, 'p', 1, 0},
+    {SPF_REGISTRATION_CO, 'm', 2, FIELDS_ONLY | NO_FIELDS | STR_NO_LEN},
+};
+// Facilities: action, code, the charging units at 8; the registered
+// number at 13.
+constexpr pos_row VN6_POS[] = {
+    {'e', 0, 3}, {'f', 4, 4}, {'f', 5, 5}, {'g', 0, 6}, {'h', 0, 4}, {'i', 0, 4}, {'j', 0, 4},
+    {'k', 7, 4}, {'k', 8, 2}, {'l', 6, 1}, {'m', 0, 13}, {'m', 1, 1}, {'m', 2, 2}, {'m', 3, 8},
+    {'p', 0, 2},
+};
+constexpr variant VN6_RD = {VN6_SLOTS, uint8_t(std::size(VN6_SLOTS)), VN6_POS,
+                            uint8_t(std::size(VN6_POS)), 1, 4, 8, 0};
+
 } // namespace
 
 extern "C" {
@@ -170,14 +252,12 @@ CC_READER_FAMILY(ets, ETS_RD)
 CC_READER_REMAINING(ets, ETS_RD)
 CC_READER_FAMILY(bt2, BT2_RD)
 CC_READER_REMAINING(bt2, BT2_RD)
-// The readers of tr6, vn3 and vn6 come with their variants' primitive
-// tables; until then they answer nothing.
-CC_READER_FAMILY(tr6, none)
-CC_READER_REMAINING(tr6, none)
-CC_READER_FAMILY(vn3, none)
-CC_READER_REMAINING(vn3, none)
-CC_READER_FAMILY(vn6, none)
-CC_READER_REMAINING(vn6, none)
+CC_READER_FAMILY(tr6, TR6_RD)
+CC_READER_REMAINING(tr6, TR6_RD)
+CC_READER_FAMILY(vn3, VN3_RD)
+CC_READER_REMAINING(vn3, VN3_RD)
+CC_READER_FAMILY(vn6, VN6_RD)
+CC_READER_REMAINING(vn6, VN6_RD)
 
 uint8_t cc_rate_letter(uint8_t rate)
 {
@@ -201,29 +281,43 @@ uint8_t cc_v110_info(uint8_t slot, uint8_t ur, uint8_t sync, uint8_t stop)
     return '1';
 }
 
-uint8_t ets_net_checking_service(uint8_t)
+void cc_l1_info(uint8_t slot, uint8_t ur, uint8_t sync, uint8_t stop)
 {
-    constexpr uint8_t BC = 1, PROGRESS = 4, LLC = 12, HLC = 13;
-    if (present(PROGRESS))
-        cc_interworking = 1;
-    switch (val(BC, 2)) {
+    cc_layer_1_info[0] = val(slot, ur);
+    cc_layer_1_info[1] = val(slot, sync);
+    for (uint8_t i = 0; i < 3; ++i)
+        cc_layer_1_info[2 + i] = val(slot, uint8_t(stop + i));
+}
+
+// The service of a bearer capability and HLC identification in ETSI and
+// VN6; 0 for unrestricted digital that is not interworking, which the
+// rate and protocols decide.
+static uint8_t cap_letter(uint8_t cap, uint8_t hlc_id)
+{
+    switch (cap) {
     case 0x00: return 'V';
     case 0x10:
         if (cc_interworking == 1)
             return 'V';
-        switch (val(HLC, 2)) {
+        switch (hlc_id) {
         case 0x01: return 'M';
         case 0x04: return 'F';
         default:   return 'V';
         }
     case 0x11: return '7';
     case 0x18: return 'O';
-    case 0x08:
-        if (cc_interworking == 1)
-            return 'D';
-        break;
-    default: return 'U';
+    case 0x08: return cc_interworking == 1 ? 'D' : 0;
+    default:   return 'U';
     }
+}
+
+uint8_t ets_net_checking_service(uint8_t)
+{
+    constexpr uint8_t BC = 1, PROGRESS = 4, LLC = 12, HLC = 13;
+    if (present(PROGRESS))
+        cc_interworking = 1;
+    if (uint8_t r = cap_letter(val(BC, 2), val(HLC, 2)))
+        return r;
     if (uint8_t r = cc_rate_letter(val(BC, 4)))
         return r;
     switch (val(BC, 7)) {
@@ -239,10 +333,7 @@ uint8_t ets_net_checking_service(uint8_t)
             switch (val(LLC, 8)) {
             case 0x01: return cc_v110_info(LLC, 11, 9, 23);
             case 0x08:
-                cc_layer_1_info[0] = val(LLC, 11);
-                cc_layer_1_info[1] = val(LLC, 9);
-                for (uint8_t i = 0; i < 3; ++i)
-                    cc_layer_1_info[2 + i] = val(LLC, uint8_t(23 + i));
+                cc_l1_info(LLC, 11, 9, 23);
                 return '2';
             case 0x09: return 'X';
             default: break;
@@ -277,14 +368,104 @@ uint8_t bt2_net_checking_service(uint8_t)
     }
 }
 
-// Service recognition and builders of tr6, vn3 and vn6 that come with
-// their variants: no service recognised, no primitive built.
-uint8_t tr6_net_checking_service(uint8_t) { return 'U'; }
-uint8_t vn3_net_checking_service(uint8_t) { return 'U'; }
-uint8_t vn6_net_checking_service(uint8_t) { return 'U'; }
-uint8_t tr6_cc_build_to_ns(uint8_t) { return RES_FAILED; }
-uint8_t vn3_cc_build_to_ns(uint8_t) { return RES_FAILED; }
-uint8_t vn6_cc_build_to_ns(uint8_t) { return RES_FAILED; }
+// 1TR6: the service indicator alone.
+uint8_t tr6_net_checking_service(uint8_t)
+{
+    constexpr uint8_t SI = 5;
+    if (!present(SI))
+        return 'U';
+    const uint8_t ai = val(SI, 2);
+    switch (val(SI, 1)) {
+    case 0x01: return 'V';
+    case 0x02: return ai == 0x02 ? 'F' : ai == 0x03 ? 'M' : 'U';
+    case 0x10: return ai == 0x03 ? 'O' : 'U';
+    case 0x07: return val(SI, 8) == 0x09 && val(SI, 4) == 0x02 ? 'K' : 'D';
+    case 0x08: return 'X';
+    default:   return 'U';
+    }
+}
+
+// VN3: data services carry the national HLC (coding 2, 0x7F) and their
+// rate adaption in the LLC; a call from a non-ISDN network is interworking.
+uint8_t vn3_net_checking_service(uint8_t)
+{
+    constexpr uint8_t BC = 1, PROGRESS = 4, LLC = 12, HLC = 13;
+    const uint8_t coding = val(HLC, 1), id = val(HLC, 3);
+    if (present(PROGRESS) || (present(HLC) && coding == 0x02 && id == 0x00))
+        cc_interworking = 1;
+    if (!present(BC))
+        return 'U';
+    uint8_t r = 'D';
+    switch (val(BC, 1)) {
+    case 0x00: return 'V';
+    case 0x11: return '7';
+    case 0x18: return 'O';
+    case 0x10:
+        if (cc_interworking == 1)
+            return 'V';
+        if (!present(HLC))
+            return 'M';
+        switch (id) {
+        case 0x01: return 'V';
+        case 0x04: return coding == 0x00 ? 'F' : 'U';
+        default:   return 'M';
+        }
+    case 0x08:
+        if (cc_interworking == 1)
+            return 'D';
+        if (present(HLC)) {
+            if (coding == 0x00 && id == 0x21)
+                return '4';
+            if (!(coding == 0x02 && id == 0x7F))
+                r = 'U';
+        }
+        break;
+    default: return 'U';
+    }
+    if (!present(LLC))
+        return r;
+    if (uint8_t rate = cc_rate_letter(val(LLC, 4)))
+        return rate;
+    switch (val(LLC, 7)) {
+    case 0x01: return cc_v110_info(LLC, 10, 8, 16);
+    case 0x08:
+        cc_l1_info(LLC, 10, 8, 16);
+        return '2';
+    case 0x09: return val(LLC, 21) == 0x06 && val(LLC, 22) == 0x06 ? 'X' : r;
+    default:   return r;
+    }
+}
+
+uint8_t vn6_net_checking_service(uint8_t)
+{
+    constexpr uint8_t BC = 1, PROGRESS = 4, LLC = 12, HLC = 13;
+    if (present(PROGRESS))
+        cc_interworking = 1;
+    if (uint8_t r = cap_letter(val(BC, 2), val(HLC, 3)))   // no BC: 'U'
+        return r;
+    if (uint8_t r = cc_rate_letter(val(BC, 4)))
+        return r;
+    switch (val(BC, 7)) {
+    case 0x01: return cc_v110_info(BC, 10, 8, 16);
+    case 0x07: return 'D';
+    case 0x09: return 'X';
+    case 0xFF: break;
+    default:   return 'O';
+    }
+    if (val(BC, 22) == 0x06)
+        return 'X';
+    if (present(LLC)) {
+        switch (val(LLC, 8)) {
+        case 0x01: return cc_v110_info(LLC, 11, 9, 23);
+        case 0x08:
+            cc_l1_info(LLC, 11, 9, 23);
+            return '2';
+        case 0x09: return 'X';
+        default: break;
+        }
+    }
+    return val(HLC, 3) == 0x21 ? '4' : 'D';
+}
 
 CC_VARIANT_TABLES(ets, ETS)
 CC_VARIANT_TABLES(bt2, BT2)
