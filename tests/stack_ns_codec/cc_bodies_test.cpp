@@ -1,5 +1,5 @@
-// The bodies call control's builders write for the North American, NTT
-// and 1TR6 networks (the same bytes the call-control builder tests expect) read by network
+// The bodies call control's builders write for the North American, NTT,
+// 1TR6, VN3 and VN6 networks (the same bytes the call-control builder tests expect) read by network
 // signalling's primitive tables without an error, and the messages they
 // become on the wire.
 #include <gtest/gtest.h>
@@ -119,6 +119,32 @@ TEST(CcBodies, NetworkSignallingReadsWhatCallControlBuilds) {
          body_of(8).add(4, cat({0, 0}, s("1"))).add(5, {1, 2, F, F, F, F, F, F}), 0x05,
          {0x70, 0x02, 0x80, '1', 0x9E, 0x01, 0x02, 0x01, 0x02}, 0x41},
         {"tr6 CLEAR_RQ", use_tr6, NS_BRI, 'C', body_of(4).add(0, {1, 0, 0x0F}), 0x45, {0x08, 0x02, 0x90, 0xCF}, 0x41},
+        {"vn3 telephony SETUP", use_vn3, NS_BRI, 'A',
+         body_of(16).add(13, {0, 4, 1}).add(9, cat({0, 0}, s("12"))).flag(0).add(1, {0, 0, 3}), 0x05,
+         {0x04, 0x03, 0x80, 0x90, 0xA3, 0x9E, 0x24, 0x01, 0x80, 0x70, 0x03, 0x80, '1', '2', 0x7D, 0x02, 0x91, 0x81, 0xA1}},
+        {"vn3 x25 SETUP", use_vn3, NS_BRI, 'A',
+         body_of(16)
+             .add(13, {2, 0, 0x7F})
+             .add(2, {0, 0, 1, F})
+             .add(9, cat({0, 0}, s("12")))
+             .flag(0)
+             .add(7, cat({0, 0, 0, 0}, s("45")))
+             .add(1, {8, 0, F})
+             .add(12, cat(cat({8, 0, 0, 0x10, 0, 0x10, 9}, bytes(13, F)), {6, 6})),
+         0x05, {0x04, 0x02, 0x88, 0x90, 0x18, 0x01, 0x81, 0x9E, 0x24, 0x01, 0x80, 0x6C, 0x03, 0x80, '4', '5', 0x70, 0x03,
+                0x80, '1', '2', 0x7C, 0x05, 0x88, 0x90, 0xA9, 0xC6, 0xE6, 0x7D, 0x02, 0xC1, 0xFF, 0xA1}},
+        {"vn3 CLEAR_RQ", use_vn3, NS_BRI, 'C', body_of(8).add(0, {1, 0, 0, 0}), 0x45, {0x08, 0x02, 0x87, 0x90}},
+        {"vn6 telephony SETUP", use_vn6, NS_BRI, 'A',
+         body_of(20)
+             .add(13, {0, 4, 1})
+             .add(10, cat({0, 0}, s("12")))
+             .flag(0)
+             .add(1, cat({0, 0, 0, 0x10, 0, 0x10, 3}, bytes(15, F)))
+             .add(2, {0, 0, 0, 2, F, F, 0}),
+         0x05, {0x04, 0x03, 0x80, 0x90, 0xA3, 0x18, 0x01, 0x82, 0x70, 0x03, 0x80, '1', '2', 0x7D, 0x02, 0x91, 0x81, 0xA1}},
+        {"vn6 CLEAR_RQ", use_vn6, NS_BRI, 'C', body_of(12).add(0, {0, 0, 0, 1, 0, 0}), 0x45, {0x08, 0x02, 0x80, 0x90}},
+        {"vn6 INFO_RQ", use_vn6, NS_BRI, 'E', body_of(8).flag(0).add(5, cat({0, 0}, s("12"))), 0x7B,
+         {0x70, 0x03, 0x80, '1', '2', 0xA1}},
     };
     for (const wire_case& c : cases) {
         SCOPED_TRACE(c.name);
