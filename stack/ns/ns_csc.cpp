@@ -478,6 +478,8 @@ void to_state(const ns_csc_variant* v)
 
 extern "C" {
 
+void ns_csc_report_mns(uint8_t code) { report(code); }
+
 uint16_t ns_csc_key(void)
 {
     switch (i_entity_origination) {

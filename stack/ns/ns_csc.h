@@ -88,6 +88,9 @@ void ns_csc_facility_rq(uint8_t set_flag);
 // T309 ran out: the data link did not come back; the call is gone.
 void ns_csc_t309_expiry(void);
 
+// A report to management on a message of its own.
+void ns_csc_report_mns(uint8_t code);
+
 // Restart procedure state of the data link, for tests and diagnostics.
 constexpr uint8_t NS_REST_NULL = 0;
 constexpr uint8_t NS_REST_1    = 61;   // RESTART sent, T316 and T317 running

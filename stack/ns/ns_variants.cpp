@@ -293,6 +293,17 @@ uint8_t dms_ns_ei(uint8_t code, uint8_t ces);
 #define DMS_EI nullptr
 #endif
 
+// The VN6 state machine: built, but call control's side for the variant
+// is not yet, so the configuration takes it only where allowed.
+#if NS_HAVE_VN_CSC
+uint8_t vn6_circuit_switched_call(void);
+uint8_t vn6_error_handler(void);
+void    vn6_csc_dl_reinit(void);
+#define VN6_FCTS vn6_circuit_switched_call, vn6_error_handler, vn6_csc_dl_reinit
+#else
+#define VN6_FCTS NS_DEFAULT_FCTS
+#endif
+
 NS_VARIANT_FCT_TABS_EI(AT5, AT5_FCTS, at5_ie_type_eval, AT5_EI)
 NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, au1_ie_type_eval)
 NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, bt2_ie_type_eval)
@@ -302,8 +313,8 @@ NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS_EI(NI2, NI2_FCTS, ni2_ie_type_eval, NI2_EI)
 NS_VARIANT_FCT_TABS(NTT, NS_DEFAULT_FCTS, nullptr)
 NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, tr6_ie_type_eval)
-NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, nullptr)
-NS_VARIANT_FCT_TABS(VN6, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, vn3_ie_type_eval)
+NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
 #undef NS_VARIANT_FCT_TABS
 #undef NS_VARIANT_FCT_TABS5
 #undef NS_VARIANT_FCT_TABS_EI
@@ -340,6 +351,16 @@ uint8_t ns_operator_index(uint8_t operator_code)
     return *t_ns_operator_var[operator_code];
 }
 
+// Variants whose call states are built while call control's side for them
+// is not: the configuration refuses them unless allowed (their scenario
+// tests drive call control's side themselves).
+static bool allowed_without_cc[NS_OPERATOR_CODES];
+
+void ns_variant_allow(uint8_t operator_code)
+{
+    if (operator_code < NS_OPERATOR_CODES) allowed_without_cc[operator_code] = true;
+}
+
 uint8_t ns_variant_available(uint8_t operator_code)
 {
     // Only the variants whose call states are built run calls: the others'
@@ -352,6 +373,10 @@ uint8_t ns_variant_available(uint8_t operator_code)
 #if NS_HAVE_AT5_CSC
     constexpr uint8_t at5 = 6;
     states = states || operator_code == at5;
+#endif
+#if NS_HAVE_VN_CSC
+    constexpr uint8_t vn6 = 3;
+    states = states || (operator_code == vn6 && allowed_without_cc[vn6]);
 #endif
     return states && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);

@@ -289,6 +289,7 @@ const char* msg_name(uint8_t type)
     case 0x4E: return "RESTART_ACK";
     case 0x5A: return "REL_COMP";
     case 0x62: return "FACILITY";
+    case 0x64: return "REGISTER";
     case 0x6E: return "NOTIFY";
     case 0x75: return "STATUS_ENQ";
     case 0x7B: return "INFO";

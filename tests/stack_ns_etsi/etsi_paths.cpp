@@ -144,4 +144,54 @@ uint8_t reach(env& e, uint8_t state)
     return id;
 }
 
+const uint8_t REFERENCE_STATES[15] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 15, 17, 19, 25};
+
+std::set<uint8_t> reference_timers_handled_in(uint8_t state, uint8_t t309_row)
+{
+    switch (state) {
+    case 1: return {ETS_T303};
+    case 2: return {ETS_T304};
+    case 3: return {ETS_T310};
+    case 6: return {ETS_T300};
+    case 8: return {ETS_T313};
+    case 10: return {t309_row};
+    case 11: return {ETS_T305};
+    case 15: return {ETS_T319, t309_row};
+    case 17: return {ETS_T318};
+    case 19: return {ETS_T308};
+    case 25: return {ETS_T302};
+    default: return {};
+    }
+}
+
+void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool handled, uint8_t t322_row)
+{
+    uint8_t id = reach(e, state);
+    ASSERT_NE(e.call(id), nullptr);
+    // Only this timer runs: stop the state's own, then start the row as the
+    // call would (rows configured to 0 ms run out at once).
+    ns_stop_all_timers();
+    ns_start_timer(row);
+    const uint32_t ms = p_nsna->ti_call[row];
+    const uint8_t code = p_tab_ti_call[row].event;
+    e.elapse(ms + 100);
+
+    const std::string ignored = std::string("timer '") + char(code) + "' expired in call state " +
+                                std::to_string(state) + ", ignored";
+    const bool logged = e.log_text().find(ignored) != std::string::npos;
+    if (row == t322_row) {
+        EXPECT_FALSE(logged);
+        EXPECT_EQ(e.step(), "");
+        EXPECT_EQ(state_of(e, id), state);
+    } else if (handled) {
+        EXPECT_FALSE(logged);
+        EXPECT_NE(e.step(), "") << "the expiry must do something";
+    } else {
+        EXPECT_TRUE(logged) << e.log_text();
+        EXPECT_EQ(e.step(), "");
+        EXPECT_EQ(state_of(e, id), state);
+    }
+    EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
+}
+
 } // namespace etsi_test

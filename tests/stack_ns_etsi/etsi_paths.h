@@ -1,6 +1,8 @@
 // Ways into each call state, shared by the scenario tables.
 #pragma once
 
+#include <set>
+
 #include "etsi_env.h"
 
 namespace etsi_test {
@@ -26,6 +28,16 @@ extern const bytes IE_NOTIF;
 // Drives a new call into `state` (1-4, 6-12, 15, 17, 19, 25) and returns
 // its connection identifier; the trace is taken.
 uint8_t reach(env& e, uint8_t state);
+// The call states of the reference machine, and the call-timer rows each
+// handles (T309 at `t309_row`).
+extern const uint8_t REFERENCE_STATES[15];
+std::set<uint8_t> reference_timers_handled_in(uint8_t state, uint8_t t309_row);
+
+// Runs timer `row` alone in a call driven into `state` and checks its
+// expiry: handled when `handled`, else logged and ignored; T322 is the
+// dispatcher's in every state; none ends the daemon.
+void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool handled, uint8_t t322_row);
+
 // Call-reference octet the network uses for the call.
 uint8_t cr(env& e, uint8_t conn_id);
 // State of the call, or -1 when its context is free.

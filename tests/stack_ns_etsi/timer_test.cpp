@@ -12,33 +12,12 @@ using namespace etsi_test;
 
 namespace {
 
-const uint8_t STATES[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 15, 17, 19, 25};
-
-// Rows each state handles; T322 (row 16) is the dispatcher's in every state.
-std::set<uint8_t> handled_in(uint8_t state)
-{
-    switch (state) {
-    case 1: return {ETS_T303};
-    case 2: return {ETS_T304};
-    case 3: return {ETS_T310};
-    case 6: return {ETS_T300};
-    case 8: return {ETS_T313};
-    case 10: return {ETS_T309};
-    case 11: return {ETS_T305};
-    case 15: return {ETS_T319, ETS_T309};
-    case 17: return {ETS_T318};
-    case 19: return {ETS_T308};
-    case 25: return {ETS_T302};
-    default: return {};
-    }
-}
-
 struct timer_case { uint8_t state, row; };
 
 std::vector<timer_case> cases()
 {
     std::vector<timer_case> v;
-    for (uint8_t s : STATES)
+    for (uint8_t s : REFERENCE_STATES)
         for (uint8_t r = 0; r < ETS_CALL_TIMER_ROWS; ++r) v.push_back({s, r});
     return v;
 }
@@ -49,33 +28,7 @@ TEST_P(EveryTimer, HandledOrIgnored)
 {
     const timer_case tc = GetParam();
     env e;
-    uint8_t id = reach(e, tc.state);
-    ns_call* c = e.call(id);
-    ASSERT_NE(c, nullptr);
-    // Only this timer runs: stop the state's own, then start the row as the
-    // call would (rows configured to 0 ms run out at once).
-    ns_stop_all_timers();
-    ns_start_timer(tc.row);
-    const uint32_t ms = p_nsna->ti_call[tc.row];
-    const uint8_t code = p_tab_ti_call[tc.row].event;
-    e.elapse(ms + 100);
-
-    const std::string ignored = std::string("timer '") + char(code) + "' expired in call state " +
-                                std::to_string(tc.state) + ", ignored";
-    const bool logged = e.log_text().find(ignored) != std::string::npos;
-    if (tc.row == ETS_T322) {
-        EXPECT_FALSE(logged);
-        EXPECT_EQ(e.step(), "");
-        EXPECT_EQ(state_of(e, id), tc.state);
-    } else if (handled_in(tc.state).count(tc.row)) {
-        EXPECT_FALSE(logged);
-        EXPECT_NE(e.step(), "") << "the expiry must do something";
-    } else {
-        EXPECT_TRUE(logged) << e.log_text();
-        EXPECT_EQ(e.step(), "");
-        EXPECT_EQ(state_of(e, id), tc.state);
-    }
-    EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
+    expect_expiry_handled_or_ignored(e, tc.state, tc.row, reference_timers_handled_in(tc.state, ETS_T309).count(tc.row) != 0, ETS_T322);
 }
 
 std::string case_name(const ::testing::TestParamInfo<timer_case>& i)
