@@ -269,6 +269,73 @@ TEST_F(NationalReaders, Vn6RegisteredNumberHasNoLength)
     EXPECT_EQ(vn6_isdn_get_val(CLEAR_IN, 'm', 3), 7);
 }
 
+// The binders: nothing written while the variant's index is 0, else its
+// row holds the variant's tables and functions in their table positions.
+TEST(NationalBinders, RowOfEachVariant)
+{
+    struct row {
+        const char* name;
+        int (*bind)(int);
+        uint8_t* index;
+        const uint8_t* param;
+        const cc_service* const* services;
+        uint8_t (*recognise)(uint8_t);
+        uint8_t (*build)(uint8_t);
+        const readers* r;
+    };
+    const row rows[] = {
+        {"ntt", ntt_cc_build_fct, &cc_ntt, NTT_CC_PARAM_TAB, NTT_T_CC_SERVICES, ntt_net_checking_service,
+         ntt_cc_build_to_ns, &NTT},
+        {"tr6", tr6_cc_build_fct, &cc_tr6, TR6_CC_PARAM_TAB, TR6_T_CC_SERVICES, tr6_net_checking_service,
+         tr6_cc_build_to_ns, &TR6},
+        {"vn3", vn3_cc_build_fct, &cc_vn3, VN3_CC_PARAM_TAB, VN3_T_CC_SERVICES, vn3_net_checking_service,
+         vn3_cc_build_to_ns, &VN3},
+        {"vn6", vn6_cc_build_fct, &cc_vn6, VN6_CC_PARAM_TAB, VN6_T_CC_SERVICES, vn6_net_checking_service,
+         vn6_cc_build_to_ns, &VN6},
+    };
+    const cc_net_spf_row saved = t_cc_net_spf_fct[7];
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.name);
+        const uint8_t saved_index = *c.index;
+        t_cc_net_spf_fct[7] = cc_net_spf_row{};
+        *c.index = 0;
+        EXPECT_EQ(c.bind(41), 41);
+        EXPECT_EQ(t_cc_net_spf_fct[7].p_param, nullptr);
+        *c.index = 7;
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(c.bind(42), 42);
+            const cc_net_spf_row& t = t_cc_net_spf_fct[7];
+            EXPECT_EQ(t.p_param, c.param);
+            EXPECT_EQ(t.p_services, c.services);
+            EXPECT_EQ(t.p_uchar_fct[0].f, c.recognise);
+            EXPECT_EQ(t.p_uchar_fct_1p[0].f, c.build);
+            EXPECT_EQ(t.p_uchar_fct_2uc[CC_GET_IE].f, c.r->get_ie);
+            EXPECT_EQ(t.p_uchar_fct_2uc[CC_LGTH_STR].f, c.r->lgth);
+            EXPECT_EQ(t.p_uchar_fct_2uc[CC_GET_CHAN_ID].f, c.r->chan);
+            EXPECT_EQ(t.p_uchar_fct_2uc[3].f, c.r->next);
+            EXPECT_EQ(t.p_uchar_fct_2uc[4].f, c.r->remaining);
+            EXPECT_EQ(t.p_uchar_fct_3uc[0].f, c.r->get_val);
+            EXPECT_EQ(t.p_p_fct_2uc[0].f, c.r->p_str);
+        }
+        *c.index = saved_index;
+    }
+    t_cc_net_spf_fct[7] = saved;
+}
+
+// A VN3 access offers no H11 service; every primary-rate access of the
+// four has 31 B channels and keeps channel 16 out of the search.
+TEST(NationalBinders, ServicesAndPrimaryRateChannels)
+{
+    bool h11 = false;
+    for (const cc_service* const* l = VN3_T_CC_SERVICES; *l; ++l)
+        h11 |= (*l)->f[SV_LETTER] == 'H';
+    EXPECT_FALSE(h11);
+    for (const uint8_t* p : {NTT_CC_PARAM_TAB, TR6_CC_PARAM_TAB, VN3_CC_PARAM_TAB, VN6_CC_PARAM_TAB}) {
+        EXPECT_EQ(p[CC_PAR_MAX_CHAN], 31);
+        EXPECT_EQ(p[CC_PAR_EXCL_CHAN], 16);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Service recognition of incoming calls.
 
