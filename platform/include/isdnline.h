@@ -20,6 +20,13 @@
  * frame per message in HDLC mode, or a piece of the byte stream in
  * transparent mode; isdnsim forwards each message as it is.
  *
+ * B-channel flow control: an interface that sends ISDNL_B_FLOWCTL (once,
+ * after WELCOME) is told ISDNL_B_STOP when what it sent on a channel waits
+ * too long in the network (a paced line) and ISDNL_B_GO when it may send on
+ * that channel again; its line is then never held up for a full channel, so
+ * its D channel and other B channel go on.  Without it isdnsim stops reading
+ * the whole line until the channel drains.
+ *
  * Closing the socket is line loss: isdnsim treats the port as unplugged
  * (its calls are cleared), the driver reports deactivation upward.
  */
@@ -45,6 +52,7 @@ enum isdnl_type {
     /* interface -> network */
     ISDNL_HELLO = 1,      /* chan: ISDNL_SIDE_*; payload: port name, e.g. "A0" */
     ISDNL_ACT_REQ = 2,    /* terminal asks for layer-1 activation */
+    ISDNL_B_FLOWCTL = 3,  /* the interface obeys ISDNL_B_STOP and ISDNL_B_GO */
     /* network -> interface */
     ISDNL_WELCOME = 16,   /* port accepted; payload: text (network type) */
     ISDNL_REFUSED = 17,   /* payload: reason text; the connection closes */
@@ -56,6 +64,8 @@ enum isdnl_type {
     ISDNL_PRIMITIVE = 23, /* fault/test: chan 0 D device, 1 mgt; payload: 3 u32
                              big-endian (magic, type, primitive) for the driver
                              to send up as a control message as they stand */
+    ISDNL_B_STOP = 24,    /* send no more on the channel until ISDNL_B_GO */
+    ISDNL_B_GO = 25,      /* the channel takes data again */
     /* both ways */
     ISDNL_D_FRAME = 32,   /* one LAPD frame */
     ISDNL_B_DATA = 33,    /* B-channel data on channel 1 or 2 */
@@ -99,6 +109,7 @@ static inline int isdnl_decode(const uint8_t *buf, size_t n, struct isdnl_msg *m
     case ISDNL_HELLO:
         return (m->chan <= ISDNL_SIDE_NT && m->len >= 1 && m->len <= ISDNL_PORT_NAME_MAX) ? 0 : -1;
     case ISDNL_ACT_REQ:
+    case ISDNL_B_FLOWCTL:
     case ISDNL_ACT_IND:
     case ISDNL_DEACT_IND:
         return m->chan == 0 ? 0 : -1;
@@ -114,6 +125,8 @@ static inline int isdnl_decode(const uint8_t *buf, size_t n, struct isdnl_msg *m
     case ISDNL_B_CONNECT:
     case ISDNL_B_DISCONNECT:
     case ISDNL_B_HANGUP:
+    case ISDNL_B_STOP:
+    case ISDNL_B_GO:
         return (m->chan == 1 || m->chan == 2) ? 0 : -1;
     default:
         return -1;

@@ -7,12 +7,15 @@
 // have crossed it (start when the line is free, 125 us an octet), from a
 // virtual clock, so the rate is exact whatever the timer's jitter. Byte
 // streams (transparent line ports) go in pieces of 8 ms. Nothing is
-// dropped: above a bound the source is not read until the queue drains.
+// dropped: above a bound the source is not read until the queue drains, or,
+// when the source takes flow control (ISDNL_B_FLOWCTL), it is told to stop
+// sending on that channel, so its D channel and other channel go on.
 
 #include "bchan.h"
 
 #include <time.h>
 
+#include <algorithm>
 #include <array>
 
 #include "bfaults.h"
@@ -47,6 +50,9 @@ struct PortB {
     bool pace = false;
     BFaultSet faults;
     std::array<Path, 3> path;
+    // Per channel: the connection told ISDNL_B_STOP (its id), 0 none.
+    std::array<unsigned, 3> stopped{};
+    uint64_t stops = 0;
 };
 
 std::vector<PortB> g_b;
@@ -56,6 +62,44 @@ int64_t now_us()
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+// The connection whose data port p's channel ch carries.
+Conn *sender(const Port &p, int ch)
+{
+    Conn *t = p.b[ch].term;
+    if (t && std::find(p.bus.begin(), p.bus.end(), t) != p.bus.end())
+        return t;
+    return p.bus.size() == 1 ? p.bus[0] : nullptr;
+}
+
+size_t queued_towards_peer(const Port &p, int ch)
+{
+    const BChan &b = p.b[ch];
+    return b.peer_port >= 0 ? g_b[b.peer_port].path[b.peer_chan].bytes : 0;
+}
+
+// A flow-controlled sender on a full channel is stopped; told to go on
+// once the queue is down to half.
+void flow_check(Port &p, int ch)
+{
+    PortB &pb = g_b[p.idx];
+    const size_t queued = queued_towards_peer(p, ch);
+    if (!pb.stopped[ch]) {
+        Conn *s = queued >= kPacedMax ? sender(p, ch) : nullptr;
+        if (s && s->bflow) {
+            conn_send(p, *s, ISDNL_B_STOP, static_cast<uint8_t>(ch), nullptr, 0);
+            pb.stopped[ch] = s->id;
+            ++pb.stops;
+        }
+        return;
+    }
+    if (queued >= kPacedMax / 2)
+        return;
+    for (Conn *c : p.bus)
+        if (c->id == pb.stopped[ch] && !c->dead)
+            conn_send(p, *c, ISDNL_B_GO, static_cast<uint8_t>(ch), nullptr, 0);
+    pb.stopped[ch] = 0;
 }
 
 void deliver(Port &q, int qc, int call, const uint8_t *d, size_t n)
@@ -193,13 +237,14 @@ void b_data(Port &p, int ch, const uint8_t *d, size_t n)
             emit(q, qc, call, std::move(pa.hold.data), paced, stream);
         }
     }
+    flow_check(p, ch);
 }
 
 bool b_paused(const Port &p)
 {
     for (int ch = 1; ch <= 2; ++ch) {
-        const BChan &b = p.b[ch];
-        if (b.peer_port >= 0 && g_b[b.peer_port].path[b.peer_chan].bytes >= kPacedMax)
+        const Conn *s = sender(p, ch);
+        if (!(s && s->bflow) && queued_towards_peer(p, ch) >= kPacedMax)
             return true;
     }
     return false;
@@ -242,6 +287,10 @@ void b_run()
             }
         }
     }
+    for (auto &p : g_ports)
+        for (int ch = 1; ch <= 2; ++ch)
+            if (g_b[p.idx].stopped[ch])
+                flow_check(p, ch);
 }
 
 bool b_control(Port &p, const std::vector<std::string> &w, std::string &reply)
@@ -290,7 +339,7 @@ std::string b_status(const Port &p)
 {
     const PortB &pb = g_b[p.idx];
     return " pace=" + std::to_string(pb.pace) + " b1q=" + std::to_string(pb.path[1].bytes) +
-           " b2q=" + std::to_string(pb.path[2].bytes) +
+           " b2q=" + std::to_string(pb.path[2].bytes) + " bstops=" + std::to_string(pb.stops) +
            " bfaults=" + std::to_string(pb.faults.active());
 }
 

@@ -427,6 +427,9 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
         d_frame(*p, FrameDir::up, m.data, m.len);
         g_from = nullptr;
         break;
+    case ISDNL_B_FLOWCTL:
+        c.bflow = true;
+        break;
     case ISDNL_B_DATA:
         if (p->b[m.chan].term && p->b[m.chan].term != &c) {
             ++p->b[m.chan].rx;

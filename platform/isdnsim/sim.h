@@ -72,6 +72,7 @@ struct Conn {
     unsigned id = 0;  // unique for the run, names the terminal in delayed frames
     int port = -1;    // -1 until HELLO accepted
     bool dead = false;
+    bool bflow = false;  // obeys ISDNL_B_STOP/GO: its line is never held up
     std::deque<std::vector<uint8_t>> txq;
 };
 

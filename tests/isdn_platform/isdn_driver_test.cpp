@@ -233,6 +233,7 @@ std::vector<uint8_t> primitive(uint32_t p)
 }
 
 int g_te_line = -1;                    // the TE interface's connection, once found
+bool g_te_flowctl = false;             // it announced B-channel flow control
 int g_hello_side[2] = {-1, -1};  // side byte of the HELLO of T0, T1
 
 class IsdnDriver : public ::testing::Test {
@@ -261,6 +262,7 @@ protected:
             close(g_net.lfd);
         g_net.lfd = -1;
         g_te_line = -1;
+        g_te_flowctl = false;
         g_hello_side[0] = g_hello_side[1] = -1;
         unlink(g_net.path.c_str());
         unlink((dir_ + "/console.log").c_str());
@@ -286,6 +288,8 @@ int te_line()
         if (name == "T0") {
             fd = c;
             g_net.send(fd, ISDNL_WELCOME, 0, {'e', 'u'});
+            Pkt f;
+            g_te_flowctl = recv_pkt(fd, f, 1000) && f.type == ISDNL_B_FLOWCTL && f.chan == 0;
             pump(50);
         }
     }
@@ -602,6 +606,55 @@ TEST_F(IsdnDriver, FlowControlTowardsTheNetwork)
     EXPECT_TRUE(in_order);
     EXPECT_TRUE(sh::head_canput(b1.h, 0));
     sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
+// The network stops one B channel (its line is full): that channel's data
+// wait in the driver, in order, while the D channel and the other B channel
+// go on; ISDNL_B_GO, or the end of the call, lets them go.
+TEST_F(IsdnDriver, StoppedBChannelHoldsUpOnlyItself)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(g_te_flowctl) << "no ISDNL_B_FLOWCTL after WELCOME";
+    Dev mgt, d, b1, b2;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {20, 2, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(d, "/dev/isdn/0/te/d");
+    open_dev(b1, "/dev/isdn/0/te/b1");
+    open_dev(b2, "/dev/isdn/0/te/b2");
+    Pkt p;
+    for (uint8_t ch : {1, 2}) {
+        g_net.send(line, ISDNL_B_STOP, ch, {});
+        pump(50);
+        put_data(ch == 1 ? b1 : b2, {ch, 1});
+        put_data(ch == 1 ? b1 : b2, {ch, 2});
+        put_data(d, {0x02, 0x01, 0x7f});
+        put_data(ch == 1 ? b2 : b1, {7});
+        ASSERT_TRUE(recv_pkt(line, p));
+        EXPECT_EQ(p.type, ISDNL_D_FRAME) << "channel " << int(ch);
+        ASSERT_TRUE(recv_pkt(line, p));
+        EXPECT_EQ(p.type, ISDNL_B_DATA);
+        EXPECT_EQ(p.chan, 3 - ch) << "the other channel goes on";
+        EXPECT_TRUE(no_pkt(line)) << "a stopped channel sent";
+        if (ch == 1)
+            g_net.send(line, ISDNL_B_GO, 1, {});
+        else
+            g_net.send(line, ISDNL_B_DISCONNECT, 2, {});
+        for (uint8_t k : {1, 2}) {
+            ASSERT_TRUE(recv_pkt(line, p)) << "channel " << int(ch) << " not released";
+            EXPECT_EQ(p.chan, ch);
+            EXPECT_EQ(p.data, (std::vector<uint8_t>{ch, k}));
+        }
+    }
+    // A stop for a channel the line does not have is malformed.
+    isdnl_msg m;
+    uint8_t bad[4] = {ISDNL_B_STOP, 0, 0, 0};
+    EXPECT_NE(isdnl_decode(bad, sizeof bad, &m), 0);
+    sh::head_close(b2.h);
+    sh::head_close(b1.h);
+    sh::head_close(d.h);
     sh::head_close(mgt.h);
 }
 

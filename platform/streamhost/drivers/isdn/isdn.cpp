@@ -66,6 +66,7 @@ struct Intf {
     timeout_id_t retry = nullptr;
     BFormat bf[2];
     bool switched[2] = {false, false};
+    bool stopped[2] = {false, false};  // the network said ISDNL_B_STOP
     uint32_t loopback = 0;
     Param params[kMaxParams];
     size_t nparams = 0;
@@ -206,6 +207,7 @@ void line_lost(Intf *ifp, const char *why)
     ifp->welcomed = false;
     ifp->want_out = false;
     ifp->switched[0] = ifp->switched[1] = false;
+    ifp->stopped[0] = ifp->stopped[1] = false;
     set_active(ifp, false);
     // Data waiting for the line are lost with it.
     for (int k = K_D; k <= K_B2; ++k)
@@ -259,6 +261,8 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
         ifp->refused = false;
         cmn_err(CE_CONT, "isdn%d: connected to the network as port %s\n", ifp->n,
                 ifp->port.c_str());
+        // A full B channel holds up only that channel, never the D channel.
+        line_send(ifp, ISDNL_B_FLOWCTL, 0, nullptr, 0);
         if (ifp->want_act) {
             ifp->want_act = false;
             line_send(ifp, ISDNL_ACT_REQ, 0, nullptr, 0);
@@ -299,6 +303,17 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
         break;
     case ISDNL_B_DISCONNECT:
         ifp->switched[m.chan - 1] = false;
+        ifp->stopped[m.chan - 1] = false;
+        if (queue_t *rq = up_queue(ifp, K_B1 + m.chan - 1))
+            qenable(WR(rq));
+        break;
+    case ISDNL_B_STOP:
+        ifp->stopped[m.chan - 1] = true;
+        break;
+    case ISDNL_B_GO:
+        ifp->stopped[m.chan - 1] = false;
+        if (queue_t *rq = up_queue(ifp, K_B1 + m.chan - 1))
+            qenable(WR(rq));
         break;
     case ISDNL_B_HANGUP:
         if (queue_t *rq = up_queue(ifp, K_B1 + m.chan - 1)) {
@@ -632,7 +647,7 @@ int isdn_wsrv(queue_t *wq)
     auto *mn = static_cast<Minor *>(wq->q_ptr);
     Intf *ifp = mn->ifp;
     mblk_t *mp;
-    while ((mp = getq(wq)) != nullptr) {
+    while (!(mn->kind >= K_B1 && ifp->stopped[mn->kind - K_B1]) && (mp = getq(wq)) != nullptr) {
         if (mn->kind >= K_B1) {
             const int b = mn->kind - K_B1;
             if (ifp->loopback & (1u << b)) {
