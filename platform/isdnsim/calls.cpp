@@ -314,6 +314,40 @@ void leg_channel(Port &p, q931_call *qc, int channel)
     p.b[ch].term = term;
 }
 
+namespace {
+
+// An answer held by the called port's answer delay.
+struct HeldAnswer {
+    int call_id;
+    int64_t due;
+    unsigned from;  // the answering terminal (Conn::id), 0 none
+};
+std::vector<HeldAnswer> g_held_answers;
+
+// The called side has answered: the caller is connected and the B channels
+// switched through.
+void pass_answer(Call &c, Port &p, Conn *from)
+{
+    Port &a = g_ports[c.a.port < 0 ? 0 : c.a.port];
+    if (c.a.port < 0 || c.a.hung)
+        return;
+    pri_answer(a.pri, c.a.call, c.a.chan, 0);
+    c.active = true;
+    // On a bus the call is the answering terminal's from now on.
+    if (from)
+        p.b[c.b.chan].term = from;
+    a.b[c.a.chan].peer_port = c.b.port;
+    a.b[c.a.chan].peer_chan = c.b.chan;
+    p.b[c.b.chan].peer_port = c.a.port;
+    p.b[c.b.chan].peer_chan = c.a.chan;
+    chan_send(a, c.a.chan, ISDNL_B_CONNECT, nullptr, 0);
+    chan_send(p, c.b.chan, ISDNL_B_CONNECT, nullptr, 0);
+    logmsg("call %d: connected, %s/B%d <-> %s/B%d", c.id, a.cfg.name.c_str(), c.a.chan,
+           p.cfg.name.c_str(), c.b.chan);
+}
+
+}  // namespace
+
 void on_answer(Port &p, q931_call *qc)
 {
     Leg *l = nullptr;
@@ -322,22 +356,13 @@ void on_answer(Port &p, q931_call *qc)
         logmsg("port %s: answer for an unknown call", p.cfg.name.c_str());
         return;
     }
-    Port &a = g_ports[c->a.port < 0 ? 0 : c->a.port];
-    if (c->a.port < 0 || c->a.hung)
+    if (p.answer_delay_ms > 0) {
+        logmsg("call %d: answered by %s, passed on in %d ms", c->id, p.cfg.name.c_str(),
+               p.answer_delay_ms);
+        g_held_answers.push_back({c->id, now_ms() + p.answer_delay_ms, g_from ? g_from->id : 0});
         return;
-    pri_answer(a.pri, c->a.call, c->a.chan, 0);
-    c->active = true;
-    // On a bus the call is the answering terminal's from now on.
-    if (g_from)
-        p.b[c->b.chan].term = g_from;
-    a.b[c->a.chan].peer_port = c->b.port;
-    a.b[c->a.chan].peer_chan = c->b.chan;
-    p.b[c->b.chan].peer_port = c->a.port;
-    p.b[c->b.chan].peer_chan = c->a.chan;
-    chan_send(a, c->a.chan, ISDNL_B_CONNECT, nullptr, 0);
-    chan_send(p, c->b.chan, ISDNL_B_CONNECT, nullptr, 0);
-    logmsg("call %d: connected, %s/B%d <-> %s/B%d", c->id, a.cfg.name.c_str(), c->a.chan,
-           p.cfg.name.c_str(), c->b.chan);
+    }
+    pass_answer(*c, p, g_from);
 }
 
 void on_hangup_req(Port &p, pri_event_hangup &h)
@@ -427,6 +452,38 @@ void handle_pri_event(Port &p, pri_event *e)
         if (g_debug)
             logmsg("port %s: event %s", p.cfg.name.c_str(), pri_event2str(e->e));
         break;
+    }
+}
+
+int answers_timeout(int timeout_ms)
+{
+    const int64_t now = now_ms();
+    for (const HeldAnswer &h : g_held_answers) {
+        const int64_t ms = h.due > now ? h.due - now : 0;
+        if (ms < timeout_ms)
+            timeout_ms = static_cast<int>(ms);
+    }
+    return timeout_ms;
+}
+
+void run_answers()
+{
+    const int64_t now = now_ms();
+    for (auto it = g_held_answers.begin(); it != g_held_answers.end();) {
+        if (it->due > now) {
+            ++it;
+            continue;
+        }
+        const HeldAnswer h = *it;
+        it = g_held_answers.erase(it);
+        for (auto &cp : g_calls) {
+            // A call cleared meanwhile is gone, or has a leg hung up.
+            if (cp->id != h.call_id || cp->b.port < 0 || cp->b.hung)
+                continue;
+            Port &p = g_ports[cp->b.port];
+            pass_answer(*cp, p, h.from ? bus_term(p, h.from) : nullptr);
+            break;
+        }
     }
 }
 

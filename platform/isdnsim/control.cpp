@@ -159,6 +159,15 @@ std::string control_command(const std::string &line)
         network_frame(*p, f.data(), f.size());
         return "ok";
     }
+    if (cmd == "answerdelay") {
+        char *end = nullptr;
+        long ms = w.size() == 3 ? strtol(w[2].c_str(), &end, 10) : -1;
+        if (w.size() != 3 || !end || *end || ms < 0 || ms > 600000)
+            return "err usage: answerdelay PORT MS";
+        p->answer_delay_ms = static_cast<int>(ms);
+        logmsg("port %s: answers passed on %ld ms late", p->cfg.name.c_str(), ms);
+        return "ok";
+    }
     if (cmd == "reserve" || cmd == "unreserve") {
         int ch = chan_arg(2);
         if (ch != 1 && ch != 2)

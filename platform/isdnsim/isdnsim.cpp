@@ -672,7 +672,7 @@ int main(int argc, char **argv)
             kind.push_back('k');
         }
         lines_add_fds(pfds, who, kind);
-        int timeout = b_timeout(lines_timeout(1000));
+        int timeout = answers_timeout(b_timeout(lines_timeout(1000)));
         for (auto &p : g_ports)
             if (p.pri) {
                 int t = pri_timeout_ms(p.pri);
@@ -737,6 +737,7 @@ int main(int argc, char **argv)
         for (auto &p : g_ports)
             run_pri_timers(p);
         run_delayed();
+        run_answers();
         expire_offers();
         lines_run();
         b_run();

@@ -63,6 +63,7 @@ struct Port {
     SpidState spid;  // terminal initialisation answered beside libpri
     PcapWriter pcap;
     uint64_t d_up = 0, d_down = 0, dropped = 0, bad = 0;
+    int answer_delay_ms = 0;  // calls it answers reach their caller this much later
 
     bool connected() const { return !bus.empty(); }
 };
@@ -165,6 +166,10 @@ void drop_leg(Call &c, Leg &l);
 void reap_calls();
 void hangup_leg(Leg &l, int cause);
 void expire_offers();
+// Answers held by a port's answer delay: the time to the next (at most
+// timeout_ms), and passing on those that are due.
+int answers_timeout(int timeout_ms);
+void run_answers();
 
 // isdnsim.cpp: one packet from a connection, and the end of a port's line
 void conn_packet(Conn &c, const uint8_t *buf, size_t n);

@@ -130,6 +130,20 @@ SIM_ARGS="--t302 700" start_sim "$SIMDIR" "$PLAN"
 stop_sim "$SIMDIR"
 PLAN=$'# port numbers\nA0 1000\nA1 2000 2001\nA2 3000'
 
+# An answer delay on the called port: the callee's CONNECT reaches the
+# caller 1.5 s later; a bad value is refused.
+BEFORE_CALL='simctl answerdelay A1 1500 > /dev/null; simctl answerdelay A1 -5 > $SIMDIR/bad.out'
+call answer-delay --clear peer -- --clear self
+BEFORE_CALL=
+expect_ok "answer delay"
+t=$(tshark -r "$SIMDIR/dchannel-A0.pcap" -Y 'q931.message_type == 0x05 || q931.message_type == 0x07' \
+      -T fields -e frame.time_relative 2>/dev/null | tr '\n' ' ')
+awk -v t="$t" 'BEGIN { split(t, a, " "); exit (a[2] - a[1] >= 1.4 && a[2] - a[1] < 10) ? 0 : 1 }' &&
+    pass "answer delay: SETUP to CONNECT on A0 in ${t}" || fail "answer delay: SETUP, CONNECT at $t"
+grep -q 'answerdelay PORT MS' "$SIMDIR/bad.out" && pass "answer delay: -5 refused" ||
+    fail "answer delay -5: $(cat "$SIMDIR/bad.out")"
+grep -q 'answered by A1, passed on in 1500 ms' "$SIMDIR/isdnsim.log" || fail "answer delay: not in the log"
+
 # An echo port: the network answers and loops the B-channel data back.
 SIMDIR=$WORK/echo
 start_sim "$SIMDIR" $'A0 1000\nE0 echo 9000'
