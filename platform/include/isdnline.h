@@ -21,11 +21,13 @@
  * transparent mode; isdnsim forwards each message as it is.
  *
  * B-channel flow control: an interface that sends ISDNL_B_FLOWCTL (once,
- * after WELCOME) is told ISDNL_B_STOP when what it sent on a channel waits
- * too long in the network (a paced line) and ISDNL_B_GO when it may send on
- * that channel again; its line is then never held up for a full channel, so
- * its D channel and other B channel go on.  Without it isdnsim stops reading
- * the whole line until the channel drains.
+ * after WELCOME) is told the rate the network carries on each switched
+ * channel (ISDNL_B_RATE; it sends no faster, so little waits in the
+ * network), ISDNL_B_STOP when what it sent on a channel still waits too long
+ * there and ISDNL_B_GO when it may send on that channel again; its line is
+ * then never held up for a full channel, so its D channel and other B
+ * channel go on.  Without it isdnsim stops reading the whole line until the
+ * channel drains.
  *
  * Closing the socket is line loss: isdnsim treats the port as unplugged
  * (its calls are cleared), the driver reports deactivation upward.
@@ -66,6 +68,8 @@ enum isdnl_type {
                              to send up as a control message as they stand */
     ISDNL_B_STOP = 24,    /* send no more on the channel until ISDNL_B_GO */
     ISDNL_B_GO = 25,      /* the channel takes data again */
+    ISDNL_B_RATE = 26,    /* payload: u32 big-endian, octets a second the network
+                             carries on the channel from now on; 0 no limit */
     /* both ways */
     ISDNL_D_FRAME = 32,   /* one LAPD frame */
     ISDNL_B_DATA = 33,    /* B-channel data on channel 1 or 2 */
@@ -128,6 +132,8 @@ static inline int isdnl_decode(const uint8_t *buf, size_t n, struct isdnl_msg *m
     case ISDNL_B_STOP:
     case ISDNL_B_GO:
         return (m->chan == 1 || m->chan == 2) ? 0 : -1;
+    case ISDNL_B_RATE:
+        return ((m->chan == 1 || m->chan == 2) && m->len == 4) ? 0 : -1;
     default:
         return -1;
     }

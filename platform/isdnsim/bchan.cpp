@@ -240,6 +240,18 @@ void b_data(Port &p, int ch, const uint8_t *d, size_t n)
     flow_check(p, ch);
 }
 
+void b_tell_rate(Port &p, int ch)
+{
+    const BChan &b = p.b[ch];
+    Conn *s = sender(p, ch);
+    if (!s || !s->bflow)
+        return;
+    const bool paced = b.peer_port >= 0 && (g_b[p.idx].pace || g_b[b.peer_port].pace);
+    const uint32_t rate = paced ? 1000000 / kUsPerOctet : 0;
+    const uint8_t r[4] = {uint8_t(rate >> 24), uint8_t(rate >> 16), uint8_t(rate >> 8), uint8_t(rate)};
+    conn_send(p, *s, ISDNL_B_RATE, static_cast<uint8_t>(ch), r, sizeof r);
+}
+
 bool b_paused(const Port &p)
 {
     for (int ch = 1; ch <= 2; ++ch) {
@@ -329,6 +341,11 @@ bool b_control(Port &p, const std::vector<std::string> &w, std::string &reply)
         }
         pb.pace = w[2] == "on";
         logmsg("port %s: pacing %s", p.cfg.name.c_str(), pb.pace ? "on" : "off");
+        for (int ch = 1; ch <= 2; ++ch)
+            if (p.b[ch].peer_port >= 0) {
+                b_tell_rate(p, ch);
+                b_tell_rate(g_ports[p.b[ch].peer_port], p.b[ch].peer_chan);
+            }
         reply = "ok";
         return true;
     }

@@ -16,6 +16,9 @@ namespace isdnsim {
 void b_init();  // once g_ports is made
 // A message (HDLC frame, or piece of a byte stream) from port p's channel ch.
 void b_data(Port &p, int ch, const uint8_t *d, size_t n);
+// A flow-controlled interface is told the rate its channel ch now has (on
+// switching, and when pacing changes).
+void b_tell_rate(Port &p, int ch);
 // Port p's data wait: a paced queue they feed is full.
 bool b_paused(const Port &p);
 int b_timeout(int timeout_ms);

@@ -342,6 +342,8 @@ void pass_answer(Call &c, Port &p, Conn *from)
     p.b[c.b.chan].peer_chan = c.a.chan;
     chan_send(a, c.a.chan, ISDNL_B_CONNECT, nullptr, 0);
     chan_send(p, c.b.chan, ISDNL_B_CONNECT, nullptr, 0);
+    b_tell_rate(a, c.a.chan);
+    b_tell_rate(p, c.b.chan);
     logmsg("call %d: connected, %s/B%d <-> %s/B%d", c.id, a.cfg.name.c_str(), c.a.chan,
            p.cfg.name.c_str(), c.b.chan);
 }

@@ -658,6 +658,48 @@ TEST_F(IsdnDriver, StoppedBChannelHoldsUpOnlyItself)
     sh::head_close(mgt.h);
 }
 
+// A channel the network carries at 8000 octets a second: the driver sends
+// no faster (a little ahead of the line), in order; rate 0 lifts the limit.
+TEST_F(IsdnDriver, BChannelSentAtTheRateOfItsLine)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(b1, "/dev/isdn/0/te/b1");
+    // 8000 = 0x1f40; a rate of the wrong size is malformed
+    isdnl_msg m;
+    uint8_t bad[7] = {ISDNL_B_RATE, 1, 0, 3, 0, 0x1f, 0x40};
+    EXPECT_NE(isdnl_decode(bad, sizeof bad, &m), 0);
+    g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
+    pump(50);
+    auto burst = [&](uint8_t salt) {
+        const int64_t t0 = now_ms();
+        for (uint8_t i = 0; i < 10; ++i)
+            put_data(b1, std::vector<uint8_t>(1000, uint8_t(salt + i)));
+        Pkt p;
+        for (uint8_t i = 0; i < 10; ++i) {
+            if (!recv_pkt(line, p, 3000))
+                return int64_t(-1);
+            EXPECT_EQ(p.chan, 1);
+            EXPECT_EQ(p.data, std::vector<uint8_t>(1000, uint8_t(salt + i)));
+        }
+        return now_ms() - t0;
+    };
+    // 10000 octets: the last leaves 1.125 s after the first, less 0.1 s ahead
+    const int64_t paced = burst(0);
+    EXPECT_GE(paced, 900) << "faster than the line";
+    EXPECT_LT(paced, 5000);
+    g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0, 0});
+    pump(50);
+    const int64_t free = burst(100);
+    EXPECT_GE(free, 0);
+    EXPECT_LT(free, 800) << "still paced after rate 0";
+    sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
 // Last: the line is lost and comes back.
 TEST_F(IsdnDriver, ZLineLossGivesDeactivationThenReconnects)
 {

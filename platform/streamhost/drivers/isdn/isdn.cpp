@@ -52,6 +52,16 @@ struct Param {
     uint32_t tag, value;
 };
 
+// Pacing of one B channel towards the network at the rate it announced:
+// each message goes when the line is no more than kPaceAheadUs behind.
+struct BPace {
+    Intf *ifp = nullptr;
+    int b = 0;
+    uint32_t rate = 0;      // octets a second; 0 no limit
+    int64_t free_at = 0;    // us, monotonic: when what was sent has crossed the line
+    timeout_id_t timer = nullptr;
+};
+
 struct Intf {
     int n = 0;
     bool nt = false;
@@ -67,6 +77,7 @@ struct Intf {
     BFormat bf[2];
     bool switched[2] = {false, false};
     bool stopped[2] = {false, false};  // the network said ISDNL_B_STOP
+    BPace pace[2];
     uint32_t loopback = 0;
     Param params[kMaxParams];
     size_t nparams = 0;
@@ -91,6 +102,61 @@ void watch(Intf *ifp)
 {
     if (ifp->fd >= 0)
         sh_watch_fd(ifp->fd, POLLIN | (ifp->want_out ? POLLOUT : 0), line_readable, ifp);
+}
+
+constexpr int64_t kPaceAheadUs = 100000;
+constexpr intptr_t kBHiwat = 8192;  // a B channel's write queue, about 1 s at 64 kbit/s
+
+int64_t now_us()
+{
+    return static_cast<int64_t>(gethrtime() / 1000);
+}
+
+void pace_cb(void *arg)
+{
+    auto *ps = static_cast<BPace *>(arg);
+    ps->timer = nullptr;
+    if (queue_t *rq = ps->ifp->m[K_B1 + ps->b].rq)
+        qenable(WR(rq));
+}
+
+// The channel's pacing ends (call over, line lost, no limit any more).
+void pace_reset(Intf *ifp, int b)
+{
+    BPace &ps = ifp->pace[b];
+    ps.rate = 0;
+    ps.free_at = 0;
+    if (ps.timer) {
+        untimeout(ps.timer);
+        ps.timer = nullptr;
+    }
+}
+
+// True while channel b must not send yet: stopped by the network, or ahead
+// of its line (then a timer enables the queue again).
+bool b_held(Intf *ifp, int b)
+{
+    if (ifp->stopped[b])
+        return true;
+    BPace &ps = ifp->pace[b];
+    if (!ps.rate)
+        return false;
+    const int64_t wait = ps.free_at - kPaceAheadUs - now_us();
+    if (wait <= 0)
+        return false;
+    if (!ps.timer)
+        ps.timer = timeout(pace_cb, &ps, drv_usectohz(static_cast<clock_t>(wait)));
+    return true;
+}
+
+void b_sent(Intf *ifp, int b, size_t len)
+{
+    BPace &ps = ifp->pace[b];
+    if (!ps.rate)
+        return;
+    const int64_t now = now_us();
+    ps.free_at = (ps.free_at > now ? ps.free_at : now) +
+                 static_cast<int64_t>(len) * 1000000 / static_cast<int64_t>(ps.rate);
 }
 
 // 0 sent, EAGAIN the socket is full (try again when it drains), other
@@ -208,6 +274,8 @@ void line_lost(Intf *ifp, const char *why)
     ifp->want_out = false;
     ifp->switched[0] = ifp->switched[1] = false;
     ifp->stopped[0] = ifp->stopped[1] = false;
+    pace_reset(ifp, 0);
+    pace_reset(ifp, 1);
     set_active(ifp, false);
     // Data waiting for the line are lost with it.
     for (int k = K_D; k <= K_B2; ++k)
@@ -304,6 +372,7 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
     case ISDNL_B_DISCONNECT:
         ifp->switched[m.chan - 1] = false;
         ifp->stopped[m.chan - 1] = false;
+        pace_reset(ifp, m.chan - 1);
         if (queue_t *rq = up_queue(ifp, K_B1 + m.chan - 1))
             qenable(WR(rq));
         break;
@@ -315,6 +384,15 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
         if (queue_t *rq = up_queue(ifp, K_B1 + m.chan - 1))
             qenable(WR(rq));
         break;
+    case ISDNL_B_RATE: {
+        const uint32_t rate = uint32_t(m.data[0]) << 24 | uint32_t(m.data[1]) << 16 |
+                              uint32_t(m.data[2]) << 8 | m.data[3];
+        pace_reset(ifp, m.chan - 1);
+        ifp->pace[m.chan - 1].rate = rate;
+        if (queue_t *rq = up_queue(ifp, K_B1 + m.chan - 1))
+            qenable(WR(rq));
+        break;
+    }
     case ISDNL_B_HANGUP:
         if (queue_t *rq = up_queue(ifp, K_B1 + m.chan - 1)) {
             cmn_err(CE_NOTE, "isdn%d: B%d hung up by the network", ifp->n, m.chan);
@@ -647,7 +725,7 @@ int isdn_wsrv(queue_t *wq)
     auto *mn = static_cast<Minor *>(wq->q_ptr);
     Intf *ifp = mn->ifp;
     mblk_t *mp;
-    while (!(mn->kind >= K_B1 && ifp->stopped[mn->kind - K_B1]) && (mp = getq(wq)) != nullptr) {
+    while (!(mn->kind >= K_B1 && b_held(ifp, mn->kind - K_B1)) && (mp = getq(wq)) != nullptr) {
         if (mn->kind >= K_B1) {
             const int b = mn->kind - K_B1;
             if (ifp->loopback & (1u << b)) {
@@ -668,7 +746,10 @@ int isdn_wsrv(queue_t *wq)
         } else {
             const int b = mn->kind - K_B1;
             const bool transparent = ifp->bf[b].mode == ISDN_MODE_TRANSPARENT;
+            const size_t len = msgdsize(mp);
             rc = send_message(ifp, ISDNL_B_DATA, static_cast<uint8_t>(b + 1), mp, transparent);
+            if (!rc)
+                b_sent(ifp, b, len);
         }
         if (rc == EAGAIN) {
             putbq(wq, mp);
@@ -726,6 +807,12 @@ int isdn_open(queue_t *rq, dev_t *devp, int oflag, int sflag, cred_t *cr)
     mn->rq = rq;
     rq->q_ptr = mn;
     WR(rq)->q_ptr = mn;
+    // A line's transmit buffer holds a frame or a few, not seconds of them:
+    // the writer above is held up, and sends, a little at a time.
+    if (mn->kind >= K_B1) {
+        strqset(WR(rq), QHIWAT, 0, kBHiwat);
+        strqset(WR(rq), QLOWAT, 0, kBHiwat / 2);
+    }
     qprocson(rq);
     // A B channel opened while its line is down still opens: data go nowhere
     // until the call is switched through.
@@ -813,6 +900,8 @@ void isdn_detach()
     for (Intf *ifp : g_if) {
         if (ifp->retry)
             untimeout(ifp->retry);
+        pace_reset(ifp, 0);
+        pace_reset(ifp, 1);
         if (ifp->fd >= 0) {
             sh_unwatch_fd(ifp->fd);
             close(ifp->fd);
@@ -871,6 +960,10 @@ extern "C" int isdn_attach(void)
         for (int k = 0; k < K_NKINDS; ++k) {
             ifp->m[k].ifp = ifp;
             ifp->m[k].kind = k;
+        }
+        for (int b = 0; b < 2; ++b) {
+            ifp->pace[b].ifp = ifp;
+            ifp->pace[b].b = b;
         }
         g_if.push_back(ifp);
         const char *side = ifp->nt ? "nt" : "te";
