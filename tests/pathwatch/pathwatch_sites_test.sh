@@ -10,27 +10,7 @@ BUILD=$1
 PPP_SITES_LIB=1
 . "$(dirname "$(dirname "$0")")/ppp_lab/ppp_sites_test.sh"
 
-# In a site: pathwatch under tmux (session pw), its status in $R/rc.
-read -r -d '' PW <<'SH'
-R=$(mktemp -d /tmp/pw.XXXXXX)
-printf 'set -g alternate-screen off\nset -g remain-on-exit on\n' > $R/conf
-tm() { tmux -S $R/sock -f $R/conf "$@"; }
-screen() { tm capture-pane -p -t pw | sed 's/ *$//'; }
-# (Once there, the session is kept and its pane given the command again:
-# closing the last session would end the tmux server under the next one.)
-pw_start() {
-    local c="pathwatch -i1 2>$R/err; echo \$? > $R/rc"
-    tm has-session -t pw 2>/dev/null && tm respawn-pane -k -t pw "$c" || tm new-session -d -s pw -x 100 -y 30 "$c"
-}
-# shows SECS REGEX: the path lines (below the heads) match REGEX
-shows() {
-    local n=$(( $1 * 10 ))
-    until screen | sed -n '8,$p' | grep -Eq -- "$2"; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done
-}
-# keep NAME: the screen as it is now, for the test to read
-keep() { screen > $W/$SITE.$1; }
-ended() { local n=$(( $1 * 10 )); until [ -s $R/rc ]; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
-SH
+. "$(dirname "$0")/pw.sh"
 
 ppp_sites_start "$2" A-to-B-s3cret 'inactivity_timeout 6' || { finish; exit 1; }
 run_site_b_pw() {

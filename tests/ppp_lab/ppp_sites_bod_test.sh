@@ -19,6 +19,7 @@ PPP_SITES_LIB=1
 . "$(dirname "${BASH_SOURCE[0]}")/bod.sh"
 
 SITES_TIMEOUT=170
+B_WAIT=160
 
 show_logs() {
   echo "--- site A"; cat "$WORK/a.out"; echo "--- site B"; cat "$WORK/b.out"
@@ -38,7 +39,8 @@ udpload rate $W/count 4 > $W/rate1
 count "add_to_bundle: I_LINK executed, .* linkid 1$" > $W/joined.rate1
 bod_two_links || echo "no second link" >&2
 one=$(rate_of $W/rate1)
-bod_wait_rate $((one * 16 / 10)) 200000 > $W/rates2
+bod_wait_rate $((one * 16 / 10)) 200000 > $W/rates2 &&
+    udpload rate $W/count 3 >> $W/rates2   # the rate once it has risen
 # The load falls to 4 kbit/s: the second link goes, the first carries on.
 kill $SEND; wait $SEND
 udpload send 10.1.0.2 9000 500 60 250 > /dev/null 2>&1 & SEND=$!

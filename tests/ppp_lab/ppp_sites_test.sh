@@ -92,7 +92,7 @@ run_site_b() {
 ${1:-}
 ppp_up 10.1.0.2 10.1.0.1 || exit 1
 touch \$W/b.ready
-site_wait \$W/a.done 100
+site_wait \$W/a.done ${B_WAIT:-100}
 echo b_running=\$(kill -0 \$BCPPPD 2>/dev/null && echo 1 || echo 0) > \$W/b.state
 ppp_down
 log_wait 'free_context:' 5
