@@ -192,7 +192,8 @@ static constexpr ns_spf_param DMS_CONST = {0, 10, 30, 27, 4, 31, 72, 6, 10, 5};
 static constexpr ns_spf_param ETS_CONST = {0, 10, 33, 25, 8, 26, 67, 5, 18, 4};
 static constexpr ns_spf_param HKT_CONST = {0, 10, 27, 22, 8, 22, 52, 4, 18, 4};
 static constexpr ns_spf_param NI2_CONST = {0, 10, 29, 26, 6, 31, 68, 11, 10, 5};
-static constexpr ns_spf_param NTT_CONST = {0, 10, 31, 30, 6, 31, 64, 5, 15, 4};
+// NTT: 31 primitive rows and the two of the hold procedure.
+static constexpr ns_spf_param NTT_CONST = {0, 10, 33, 30, 6, 31, 64, 5, 15, 4};
 // The catalogue has 19 rows: with 18 its last (additional transmit
 // attributes, received in SETUP) could never be found.
 static constexpr ns_spf_param TR6_CONST = {0, 10, 29, 23, 6, 19, 25, 4, 17, 2};
@@ -304,14 +305,24 @@ void    vn6_csc_dl_reinit(void);
 #define VN6_FCTS NS_DEFAULT_FCTS
 #endif
 
+// The NTT state machine.
+#if NS_HAVE_ASIA_CSC
+uint8_t ntt_circuit_switched_call(void);
+uint8_t ntt_error_handler(void);
+void    ntt_csc_dl_reinit(void);
+#define NTT_FCTS ntt_circuit_switched_call, ntt_error_handler, ntt_csc_dl_reinit
+#else
+#define NTT_FCTS NS_DEFAULT_FCTS
+#endif
+
 NS_VARIANT_FCT_TABS_EI(AT5, AT5_FCTS, at5_ie_type_eval, AT5_EI)
 NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, au1_ie_type_eval)
 NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, bt2_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(DMS, DMS_FCTS, dms_ie_type_eval, DMS_EI)
 NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
-NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, hkt_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(NI2, NI2_FCTS, ni2_ie_type_eval, NI2_EI)
-NS_VARIANT_FCT_TABS(NTT, NS_DEFAULT_FCTS, nullptr)
+NS_VARIANT_FCT_TABS(NTT, NTT_FCTS, ntt_ie_type_eval)
 NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, tr6_ie_type_eval)
 NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, vn3_ie_type_eval)
 NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
@@ -325,6 +336,7 @@ NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
 #undef DMS_FCTS
 #undef NI2_EI
 #undef DMS_EI
+#undef NTT_FCTS
 
 // ---------------------------------------------------------------------------
 // Binding arrays and current copies

@@ -26,7 +26,7 @@ const ns_uchar_fct_2u at5_2u[1] = {at5_ie_type_eval};
 ns_spf_param tr6_param = {0, 10, 29, 23, 6, 19, 25, 4, 17, 2};
 const ns_uchar_fct_2u tr6_2u[1] = {tr6_ie_type_eval};
 // NTT and Hong Kong, as the core has them.
-ns_spf_param ntt_param = {0, 10, 31, 30, 6, 31, 64, 5, 15, 4};
+ns_spf_param ntt_param = {0, 10, 33, 30, 6, 31, 64, 5, 15, 4};
 const ns_uchar_fct_2u ntt_2u[1] = {ntt_ie_type_eval};
 ns_spf_param hkt_param = {0, 10, 27, 22, 8, 22, 52, 4, 18, 4};
 const ns_uchar_fct_2u hkt_2u[1] = {hkt_ie_type_eval};

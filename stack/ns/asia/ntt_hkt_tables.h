@@ -11,7 +11,7 @@ extern "C" {
 
 constexpr uint8_t NTT_OPERATOR_CODE = 9;
 constexpr uint8_t NTT_MX_SIZE_SPDU  = 30;
-constexpr uint8_t NTT_MX_SIZE_SSDU  = 31;
+constexpr uint8_t NTT_MX_SIZE_SSDU  = 33;   // 31 and the two of the hold procedure
 constexpr uint8_t NTT_SIZE_TAB_IE   = 31;
 constexpr uint8_t NTT_SIZE_TAB_TABL = 64;
 constexpr uint8_t NTT_SIZE_TAB_TABX = 5;

@@ -466,6 +466,8 @@ const ns_tab_ssdu_row NTT_TAB_SSDU[NTT_MX_SIZE_SSDU] = {
     {'e', 0, NTT_INFO_IN, 9},
     {'z', 0, NTT_NOTIFY_IN, 3},
     {'q', 0, NTT_RESTART_IN, 3},
+    {'W', 3, NTT_SPF_FACILITY_CO, 5},
+    {'k', 0, NTT_SPF_FACILITY_CO, 5},
 };
 
 } // extern "C"
