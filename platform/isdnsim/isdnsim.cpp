@@ -303,6 +303,16 @@ void pri_error_cb(struct pri *pri, char *s)
 
 // ---- ports and connections --------------------------------------------------
 
+// Every libpri instance made, for the process's life: libpri cannot free
+// one, so an abandoned line's instance is kept here on purpose (one per
+// reconnection of a port) rather than lost.  Never destroyed, so that the
+// instances stay held until the very end.
+static std::vector<struct pri *> &pri_instances()
+{
+    static auto *v = new std::vector<struct pri *>;
+    return *v;
+}
+
 // The last terminal has left the bus.
 void port_detach(Port &p, const char *why)
 {
@@ -363,6 +373,7 @@ void port_attach(Port &p, Conn &c, bool user_side)
         logmsg("port %s: libpri instance could not be made", p.cfg.name.c_str());
         return;
     }
+    pri_instances().push_back(p.pri);
     if (!user_side)
         pri_set_overlapdial(p.pri, 1);  // numbers may come digit by digit
     if (g_debug > 1)

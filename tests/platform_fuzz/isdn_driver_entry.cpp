@@ -132,14 +132,32 @@ void start()
     pump();
 }
 
+bool g_started = false;
+
 }  // namespace
+
+// The end of the inputs ends the engine's lifetime, in which the driver
+// frees its interface records.
+void isdn_driver_fuzz_end()
+{
+    if (!g_started)
+        return;
+    sh::engine_shutdown();
+    for (int &c : g_conn)
+        if (c >= 0) {
+            close(c);
+            c = -1;
+        }
+    close(g_listen);
+    g_listen = -1;
+    g_started = false;
+}
 
 int isdn_driver_fuzz_one(const uint8_t *data, size_t size)
 {
-    static bool started = false;
-    if (!started) {
+    if (!g_started) {
         start();
-        started = true;
+        g_started = true;
     }
     long blocks_before = sh::engine_mblks_alive();
     sh::Head *hs[8] = {};
