@@ -15,7 +15,8 @@
 #   provider_down the same on interface 3, whose provider is named but could
 #                 not connect: the call is tried through it and refused
 #   unknown_number A dials a number nobody has: the call fails at connect,
-#                 the link is torn down, A stays up and dials again later
+#                 the link is torn down, A stays up and dials again once
+#                 pppctl's waiting entry of the first call has timed out
 set -u
 BUILD=$1
 WORKDIR=$2
@@ -199,9 +200,11 @@ unknown_number)
   run_vz_a '
 ping -n -c 1 -w 5 10.1.0.2 > $W/ping1.out 2>&1
 log_wait "terminate_path: TERMINATED" 20
-sleep 1
-ping -n -c 1 -w 5 10.1.0.2 > $W/ping2.out 2>&1
-n=100; until [ "$(count "VOZIP bcl_call_req() nai 0 using")" -ge 2 ] || [ $n -le 0 ]; do n=$((n - 1)); sleep 0.1; done
+# pppctl holds the first packets in a waiting entry for 10 s, and asks for
+# no new connection while it lasts: keep pinging until A dials again.
+ping -n -w 25 10.1.0.2 > $W/ping2.out 2>&1 & P=$!
+n=250; until [ "$(count "VOZIP bcl_call_req() nai 0 using")" -ge 2 ] || [ $n -le 0 ]; do n=$((n - 1)); sleep 0.1; done
+kill $P 2>/dev/null; wait $P
 log_wait "VOZIP Call .* deactivated" 10'
   collect $?
   end_checks
