@@ -166,8 +166,8 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
             }
         }
         if ((!port.spids.empty() || port.spid_noanswer) &&
-            (port.ptp || (port.network != Network::ni2 && port.network != Network::dms100)))
-            return fail("spid on a port that is not ni2 or dms100 multipoint");
+            (port.ptp || port.network == Network::euroisdn))
+            return fail("spid on a port that is not ni2, dms100 or 5ess multipoint");
         if (mode_given && port.line.empty())
             return fail("hdlc or transparent without line=");
         if (!port.line.empty() && port.echo)

@@ -26,7 +26,7 @@ struct PlanPort {
     std::string line;                  // line port: Unix stream socket of the far end
     bool line_hdlc = false;            // line port: frames (length-prefixed), else bytes
     bool pace = false;                 // B channels at 64 kbit/s per direction
-    std::vector<PlanSpid> spids;       // terminal initialisation (ni2, dms100)
+    std::vector<PlanSpid> spids;       // terminal initialisation (ni2, dms100, 5ess)
     bool spid_noanswer = false;        // the switch leaves SPIDs unanswered
 };
 

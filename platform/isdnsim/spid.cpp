@@ -8,8 +8,9 @@ namespace isdnsim {
 
 namespace {
 
-constexpr uint8_t PD = 0x08, MT_INFO = 0x7B, MT_SETUP = 0x05, MT_ALERTING = 0x01;
+constexpr uint8_t PD = 0x08, MT_INFO = 0x7B, MT_SETUP = 0x05, MT_ALERTING = 0x01, MT_MIM = 0xF7;
 constexpr uint8_t IE_CAUSE = 0x08, IE_SIGNAL = 0x34, IE_SPID = 0x3A, IE_EID = 0x3B, IE_CALLED = 0x70;
+constexpr uint8_t IE_MANAGEMENT = 0x7A, IE_AT5_EID = 0x26;   // codeset 6
 
 int sapi_of(const std::vector<uint8_t> &f) { return f[0] >> 2; }
 int tei_of(const std::vector<uint8_t> &f) { return f[1] >> 1; }
@@ -112,6 +113,112 @@ std::string spid_of(const std::vector<uint8_t> &f)
     return spid;
 }
 
+// 5ESS: the terminal's MANAGEMENT INFORMATION (type 0xF7) and its
+// management element (codeset 6, 0x7A): the octets after the element's
+// length, the header triple, the message's octets up to the type and the
+// shift that led to the element.
+struct Mim {
+    uint8_t op_class = 0, op_type = 0, op_value = 0;
+    std::string spid;                  // parameter 1
+    std::vector<uint8_t> head;         // protocol discriminator .. type
+    uint8_t shift = 0x96;
+};
+
+bool mim_of(const std::vector<uint8_t> &f, Mim &m)
+{
+    if (f.size() < 8 || f[4] != PD)
+        return false;
+    size_t at = 4 + 2 + (f[5] & 0x0F);
+    if (at < f.size() && f[at] == 0x00)
+        ++at;   // escape octet before a type with bit 8 set
+    if (at >= f.size() || f[at] != MT_MIM)
+        return false;
+    m.head.assign(f.begin() + 4, f.begin() + long(at + 1));
+    int codeset = 0;
+    bool once = false;
+    for (size_t i = at + 1; i < f.size();) {
+        uint8_t id = f[i];
+        if ((id & 0xF0) == 0x90) {   // shift
+            codeset = id & 0x07;
+            once = (id & 0x08) != 0;
+            m.shift = id;
+            ++i;
+            continue;
+        }
+        if (id & 0x80) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= f.size() || i + 2 + f[i + 1] > f.size())
+            return false;
+        const uint8_t n = f[i + 1];
+        if (codeset == 6 && id == IE_MANAGEMENT && n >= 4) {
+            const uint8_t *v = &f[i + 2];
+            m.op_class = (v[2] >> 4) & 0x07;
+            m.op_type = v[2] & 0x07;
+            m.op_value = v[3] & 0x7F;
+            for (size_t k = 4; k + 1 < n;) {
+                const uint8_t pid = v[k] & 0x7F, plen = v[k + 1];
+                if (!(v[k] & 0x80) || k + 2 + plen > n)
+                    break;
+                if (pid == 1)
+                    m.spid.assign(v + k + 2, v + k + 2 + plen);
+                k += 2 + plen;
+            }
+            return true;
+        }
+        i += 2 + n;
+        if (once)
+            codeset = 0;
+    }
+    return false;
+}
+
+// The switch's MANAGEMENT INFORMATION with header (class, type, value) and
+// the given parameters, on the global call reference the terminal used.
+std::vector<uint8_t> mim(const Mim &to, uint8_t c, uint8_t t, uint8_t v, const std::vector<uint8_t> &params)
+{
+    std::vector<uint8_t> q(to.head);
+    if (q.size() >= 3 && (q[1] & 0x0F) >= 1)
+        q[2] ^= 0x80;   // the call-reference flag of the answering side
+    std::vector<uint8_t> ie = {0x03, 0x80, uint8_t(0x80 | (c << 4) | t), uint8_t(0x80 | v)};
+    ie.insert(ie.end(), params.begin(), params.end());
+    q.push_back(to.shift);
+    q.push_back(IE_MANAGEMENT);
+    q.push_back(uint8_t(ie.size()));
+    q.insert(q.end(), ie.begin(), ie.end());
+    return q;
+}
+
+void ack_only(Port &p, int tei, uint8_t nr)
+{
+    std::vector<uint8_t> rr = {0x00, uint8_t((tei << 1) | 1), 0x01, uint8_t(nr << 1)};
+    send_down(p, rr);
+}
+
+// A SPID report (0, 1, 1) gets the endpoint identifier assignment (1, 3, 1)
+// or the refusal (5, 0, 0); the terminal's acknowledgement (2, 3, 1) and
+// every other management message of the terminal are only acknowledged.
+void answer_mim(Port &p, int tei, SpidLink &l, uint8_t nr, const Mim &m)
+{
+    const PlanPort &c = p.cfg;
+    if (m.op_class != 0 || m.op_type != 1 || m.op_value != 1 || m.spid.empty() || c.spid_noanswer) {
+        if (m.op_class == 0 && c.spid_noanswer)
+            logmsg("port %s: SPID %s left unanswered", c.name.c_str(), m.spid.c_str());
+        ack_only(p, tei, nr);
+        return;
+    }
+    for (const PlanSpid &s : c.spids)
+        if (m.spid == s.spid.substr(0, m.spid.size()) && !m.spid.empty()) {
+            logmsg("port %s: SPID %s: endpoint identifier USID %d TID %d", c.name.c_str(), m.spid.c_str(),
+                   s.usid, s.tid);
+            inject(p, tei, l, nr, mim(m, 1, 3, 1, {0x82, 0x02, uint8_t(s.usid), uint8_t(s.tid & 0x7F)}));
+            return;
+        }
+    logmsg("port %s: SPID %s unknown, refused", c.name.c_str(), m.spid.c_str());
+    inject(p, tei, l, nr, mim(m, 5, 0, 0, {}));
+}
+
 // Where the elements of a Q.931 message begin (after the message type),
 // or 0 when it is not one.
 size_t elements_at(const std::vector<uint8_t> &f, size_t q931)
@@ -160,13 +267,19 @@ std::string called_of(const std::vector<uint8_t> &f, size_t at)
     return called;
 }
 
-// The endpoint identifier of the number a broadcast SETUP calls.
+// The endpoint identifier of the number a broadcast SETUP calls (5ESS: its
+// own element, in codeset 6 after the others).
 void tag_setup(Port &p, std::vector<uint8_t> &f, size_t at)
 {
     const std::string called = called_of(f, at);
     for (const PlanSpid &s : p.cfg.spids)
         if (!called.empty() && s.number == called) {
-            insert_element(f, at, {IE_EID, 0x02, uint8_t(0x80 | s.usid), uint8_t(0x80 | s.tid)});
+            if (p.cfg.network == Network::ess5) {
+                const uint8_t eid[] = {0x96, IE_AT5_EID, 0x02, uint8_t(s.usid), uint8_t(s.tid & 0x7F)};
+                f.insert(f.end(), eid, eid + sizeof eid);
+            } else {
+                insert_element(f, at, {IE_EID, 0x02, uint8_t(0x80 | s.usid), uint8_t(0x80 | s.tid)});
+            }
             return;
         }
 }
@@ -226,7 +339,14 @@ bool spid_up(Port &p, std::vector<uint8_t> &f)
     const uint8_t nr = f[3] >> 1;
     if (i_frame(f)) {
         const uint8_t ns = f[2] >> 1;
-        std::string spid = spid_of(f);
+        Mim m;
+        if (p.cfg.network == Network::ess5 && mim_of(f, m)) {
+            l.taken[ns] = true;
+            l.up_taken = (l.up_taken + 1) & 127;
+            answer_mim(p, tei_of(f), l, (ns + 1) & 127, m);
+            return true;
+        }
+        std::string spid = p.cfg.network == Network::ess5 ? std::string() : spid_of(f);
         if (!spid.empty()) {
             l.taken[ns] = true;
             l.up_taken = (l.up_taken + 1) & 127;

@@ -125,8 +125,8 @@ TEST(Plan, SpidsOfNorthAmericanPorts)
         {"A0 network=ni2 spid=1a:1:1\n", "line 1: bad spid '1a:1:1'"},
         {"A0 network=ni2 spid=123456789012345678901:1:1\n", "line 1: bad spid '123456789012345678901:1:1'"},
         {"A0 network=ni2 spid=12:1:1:x\n", "line 1: bad spid '12:1:1:x'"},
-        {"A0 spid=12:1:1\n", "line 1: spid on a port that is not ni2 or dms100 multipoint"},
-        {"A0 network=ni2 ptp spid-noanswer\n", "line 1: spid on a port that is not ni2 or dms100 multipoint"},
+        {"A0 spid=12:1:1\n", "line 1: spid on a port that is not ni2, dms100 or 5ess multipoint"},
+        {"A0 network=ni2 ptp spid-noanswer\n", "line 1: spid on a port that is not ni2, dms100 or 5ess multipoint"},
     };
     for (const auto &c : bad) {
         EXPECT_FALSE(plan_parse(c.text, p, err)) << c.text;

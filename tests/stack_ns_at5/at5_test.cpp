@@ -639,6 +639,28 @@ TEST(At5Initialisation, ManagementMessageWithBadContentsGetsTheErrorReport)
     EXPECT_EQ(management_of(e.last_to_net()->data), (bytes{0x03, 0x80, 0xD0, 0x80}));   // (5, 0, 0)
 }
 
+// Put in service with its link down, a terminal with a SPID sets the link
+// up (the TEI comes with it) and reports its SPID once it is up.
+TEST(At5Initialisation, InServiceSetsTheLinkUp)
+{
+    config c = with_spid();
+    c.link_up = false;
+    env e(c);
+    e.from_mns('D');
+    EXPECT_EQ(e.step(), "D:A N:MAN_INFO");
+    EXPECT_EQ(e.dlci()->ti_state, AT5_TI_NOT_INIT);
+    // Waiting for a link that failed (as a later configuration leaves an
+    // access, in 'E'): in service again, the link is set up again.
+    e.answer_establish(false);
+    e.link_down();
+    e.dlci()->ti_state = 'E';
+    e.take();
+    e.from_mns('D');
+    EXPECT_EQ(e.step(), "D:A");
+    e.link_confirmed();
+    EXPECT_EQ(e.step(), "N:MAN_INFO");
+}
+
 TEST(At5Initialisation, WithoutSpidNothingIsFiltered)
 {
     env e(at5());

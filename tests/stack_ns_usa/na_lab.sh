@@ -7,7 +7,7 @@
 # refused with a cause; a call to 2001, a local number of interface 1 whose
 # broadcast SETUP carries another terminal's endpoint identifier, is left
 # alone by interface 1. Every capture decodes in tshark.
-# usage: na_lab.sh BUILDDIR WORKDIR VARIANT   (VARIANT: ni2 or dms)
+# usage: na_lab.sh BUILDDIR WORKDIR VARIANT   (VARIANT: ni2, dms or 5ess)
 set -u
 BUILD=$1
 BIN=$BUILD/bin
@@ -17,9 +17,13 @@ VARIANT=$3
 use_short_workdir "$WORK"
 ATTACH=$BUILD/lib/isdnattach.so
 SIMDIR=$WORK/sim
+# INIT: the initialisation in the captures (NI-2, DMS-100: the SPID and the
+# endpoint identifier in INFORMATION; 5ESS: the SPID report, the assignment
+# and its acknowledgement in MANAGEMENT INFORMATION).
 case $VARIANT in
-ni2) NET=ni2 ;;
-dms) NET=dms100 ;;
+ni2) NET=ni2 INIT="u:0x7b n:0x7b" ;;
+dms) NET=dms100 INIT="u:0x7b n:0x7b" ;;
+5ess) NET=5ess INIT="u:0x00 n:0x00 u:0x00" ;;
 *) echo "unknown variant $VARIANT"; exit 2 ;;
 esac
 
@@ -73,19 +77,19 @@ grep -q '^alive$' "$out" && pass "sigstackd stayed up" || fail "sigstackd ended"
 
 A0=$SIMDIR/dchannel-A0.pcap
 A1=$SIMDIR/dchannel-A1.pcap
-check_capture "$A0" SETUP CONNECT INFORMATION
-check_capture "$A1" SETUP CONNECT INFORMATION
+check_capture "$A0" SETUP CONNECT
+check_capture "$A1" SETUP CONNECT
 # Caller: the SPID and the endpoint identifier; SETUP, the network's CALL
 # PROCEEDING, ALERTING and CONNECT, our CONNECT ACKNOWLEDGE; our DISCONNECT,
 # the network's RELEASE, our RELEASE COMPLETE. Then the unknown number:
 # SETUP, refused by RELEASE COMPLETE.
-q931_order "$A0" u:0x7b n:0x7b u:0x05 n:0x02 n:0x01 n:0x07 u:0x0f u:0x45 n:0x4d u:0x5a u:0x05 n:0x5a
+q931_order "$A0" $INIT u:0x05 n:0x02 n:0x01 n:0x07 u:0x0f u:0x45 n:0x4d u:0x5a u:0x05 n:0x5a
 [ "$(tshark -r "$A0" -Y 'q931.message_type == 0x5a && q931.cause_value == 1' 2>/dev/null | wc -l)" -ge 1 ] &&
     pass "the unknown number was refused with cause 1" || fail "no RELEASE COMPLETE with cause 1"
 # Answerer: the SPID and the endpoint identifier; the network's SETUP, our
 # ALERTING and CONNECT, its CONNECT ACKNOWLEDGE; its
 # DISCONNECT, our RELEASE, its RELEASE COMPLETE.
-q931_order "$A1" u:0x7b n:0x7b n:0x05 u:0x01 u:0x07 n:0x0f n:0x45 u:0x4d n:0x5a
+q931_order "$A1" $INIT n:0x05 u:0x01 u:0x07 n:0x0f n:0x45 u:0x4d n:0x5a
 # The SETUP for 2001 drew nothing from the terminal.
 other_cr=$(tshark -r "$A1" -Y 'q931.message_type == 0x05 && q931.called_party_number.digits == "2001"' \
                -T fields -e q931.call_ref 2>/dev/null | head -1)

@@ -49,9 +49,24 @@ bool addressed_here()
     return at5_match_usid_tid(e.user_service_identifier, e.terminal_identifier, e.interpreter) == 1;
 }
 
+// Nothing else asks the data link for a TEI before the first call: a
+// terminal with a SPID sets its link up as it comes into service (also
+// when a configuration left it waiting for a link that failed), and
+// reports its SPID once the link is up.
+void in_service(ns_dlci* d)
+{
+    if (d->spid[0] != 0 && d->state == NS_DL_RELEASED) {
+        ns_snd_dl(NS_DL_EST_RQ, d->ces);
+        d->state = NS_DL_AWAIT_EST;
+    }
+}
+
 uint8_t not_initialised(ns_dlci* d, uint8_t code)
 {
     switch (code) {
+    case 'D':
+        in_service(d);
+        return PASS;
     case '1': case '4': case NS_DL_EST_CO:
         send_mim('1');
         return PASS;
@@ -101,7 +116,10 @@ uint8_t at5_ns_ei(uint8_t code, uint8_t ces)
     ns_dlci* d = p_nsdl;
     switch (d->ti_state) {
     case AT5_TI_OUT_OF_SERVICE:
-        if (code == 'D') d->ti_state = AT5_TI_NOT_INIT;
+        if (code == 'D') {
+            d->ti_state = AT5_TI_NOT_INIT;
+            in_service(d);
+        }
         return PASS;
     case AT5_TI_NOT_INIT:
     case 'E':
