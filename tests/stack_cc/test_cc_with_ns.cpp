@@ -390,3 +390,90 @@ TEST_F(CcWithAt5, IncomingCallAnswered)
 }
 
 } // namespace
+
+namespace {
+
+// Call control on the VN6 network signalling (allowed here although the
+// daemon's configuration still refuses the variant): the VN6 builder's
+// primitives become its messages, its primitives come back through the
+// VN6 readers and service recognition.
+class CcWithVn6 : public CcWithNs {
+protected:
+    void SetUp() override
+    {
+        ns_variant_allow(3);   // VN6
+        start(3, 33, 0);
+    }
+};
+
+TEST_F(CcWithVn6, OutgoingCallClearedByTheUser)
+{
+    from_user(ACU_CONN_RQ, 1, conn_rq_data('V', "0145", "8001"));
+    ASSERT_EQ(net(), "05 ");   // SETUP
+    EXPECT_EQ(g_errors, "");
+    const bytes& setup = g_net_seen[0].l3;
+    EXPECT_EQ(element(setup, 0x04), (bytes{0x80, 0x90, 0xA3}));   // speech, 64 kbit/s, A-law
+    EXPECT_EQ(element(setup, 0x70), (bytes{0x80, '0', '1', '4', '5'}));
+    bytes calling = element(setup, 0x6C);
+    ASSERT_GE(calling.size(), 4u);
+    EXPECT_EQ(std::string(calling.end() - 4, calling.end()), "8001");
+    EXPECT_EQ(element(setup, 0x7D), (bytes{0x91, 0x81}));           // telephony
+    const uint8_t cr = setup[2] | 0x80;
+
+    from_net({0x08, 0x01, cr, 0x02, 0x18, 0x01, 0x89});   // CALL PROCEEDING, B1 exclusive
+    EXPECT_EQ(user(), "f ");
+    from_net({0x08, 0x01, cr, 0x01});                     // ALERTING
+    EXPECT_EQ(user(), "e ");
+    from_net({0x08, 0x01, cr, 0x07});                     // CONNECT
+    EXPECT_EQ(user(), "b ");
+    EXPECT_EQ(g_user_seen[0].data[4], 1);
+    EXPECT_EQ(net(), "0F ");
+    from_user(ACU_CLEAR_RQ, 1, {0, 0, 0, 0});
+    EXPECT_EQ(net(), "45 ");                              // DISCONNECT
+    EXPECT_EQ(element(g_net_seen[0].l3, 0x08), (bytes{0x80, 0x90}));   // normal clearing
+    from_net({0x08, 0x01, cr, 0x4D, 0x08, 0x02, 0x80, 0x90});   // RELEASE
+    EXPECT_EQ(net(), "5A ");
+    EXPECT_EQ(user(), "d ");
+    EXPECT_EQ(call_of(0, 1), nullptr);
+    EXPECT_EQ(g_errors, "");
+}
+
+// Incoming calls of each kind get their service from the VN6 recognition.
+TEST_F(CcWithVn6, IncomingCallsByService)
+{
+    struct row { const char* name; bytes bc; bytes more; uint8_t service; };
+    const row rows[] = {
+        {"speech", {0x80, 0x90, 0xA3}, {}, 'V'},
+        {"unrestricted digital", {0x88, 0x90}, {}, 'D'},
+        {"v110 56 kbit/s", {0x88, 0x90, 0x21, 0x0F}, {}, 'K'},
+        {"x25 by layer 3", {0x88, 0x90, 0xE6}, {}, 'X'},
+        {"v110 9.6 kbit/s", {0x88, 0x90, 0x21, 0x88}, {}, '1'},
+        {"fax 4", {0x88, 0x90}, {0x7D, 0x02, 0x91, 0xA1}, '4'},
+    };
+    uint8_t cr = 1;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        bytes setup = {0x08, 0x01, cr, 0x05, 0x04, uint8_t(r.bc.size())};
+        setup.insert(setup.end(), r.bc.begin(), r.bc.end());
+        setup.insert(setup.end(), {0x18, 0x01, 0x89});
+        setup.insert(setup.end(), r.more.begin(), r.more.end());
+        from_net(setup);
+        user();
+        ASSERT_FALSE(g_user_seen.empty());
+        EXPECT_EQ(g_user_seen[0].code, ACU_CONN_IN);
+        EXPECT_EQ(g_user_seen[0].data[0], r.service);
+        const uint8_t id = g_user_seen[0].conn_id;
+        EXPECT_EQ(net(), "01 ");                           // ALERTING
+        from_net({0x08, 0x01, cr, 0x45, 0x08, 0x02, 0x80, 0x90});   // DISCONNECT
+        EXPECT_EQ(user(), "c ");
+        from_user(ACU_CLEAR_RS, id, {0, 0, 0, 0});
+        EXPECT_EQ(net(), "4D ");                           // RELEASE
+        from_net({0x08, 0x01, cr, 0x5A});                  // RELEASE COMPLETE
+        EXPECT_EQ(user(), "d ");
+        EXPECT_EQ(call_of(0, id), nullptr);
+        ++cr;
+    }
+    EXPECT_EQ(g_errors, "");
+}
+
+} // namespace
