@@ -294,15 +294,21 @@ uint8_t dms_ns_ei(uint8_t code, uint8_t ces);
 #define DMS_EI nullptr
 #endif
 
-// The VN6 state machine: built, but call control's side for the variant
-// is not yet, so the configuration takes it only where allowed.
+// The VN6 and Hong Kong state machines: built, but call control's side for
+// the variants is not yet complete, so the configuration takes them only
+// where allowed.
 #if NS_HAVE_VN_CSC
 uint8_t vn6_circuit_switched_call(void);
 uint8_t vn6_error_handler(void);
 void    vn6_csc_dl_reinit(void);
 #define VN6_FCTS vn6_circuit_switched_call, vn6_error_handler, vn6_csc_dl_reinit
+uint8_t hkt_circuit_switched_call(void);
+uint8_t hkt_error_handler(void);
+void    hkt_csc_dl_reinit(void);
+#define HKT_FCTS hkt_circuit_switched_call, hkt_error_handler, hkt_csc_dl_reinit
 #else
 #define VN6_FCTS NS_DEFAULT_FCTS
+#define HKT_FCTS NS_DEFAULT_FCTS
 #endif
 
 // The NTT state machine.
@@ -320,7 +326,7 @@ NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, au1_ie_type_eval)
 NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, bt2_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(DMS, DMS_FCTS, dms_ie_type_eval, DMS_EI)
 NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
-NS_VARIANT_FCT_TABS(HKT, NS_DEFAULT_FCTS, hkt_ie_type_eval)
+NS_VARIANT_FCT_TABS(HKT, HKT_FCTS, hkt_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(NI2, NI2_FCTS, ni2_ie_type_eval, NI2_EI)
 NS_VARIANT_FCT_TABS(NTT, NTT_FCTS, ntt_ie_type_eval)
 NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, tr6_ie_type_eval)
@@ -387,8 +393,8 @@ uint8_t ns_variant_available(uint8_t operator_code)
     states = states || operator_code == at5;
 #endif
 #if NS_HAVE_VN_CSC
-    constexpr uint8_t vn6 = 3;
-    states = states || (operator_code == vn6 && allowed_without_cc[vn6]);
+    constexpr uint8_t vn6 = 3, hkt = 17;
+    states = states || ((operator_code == vn6 || operator_code == hkt) && allowed_without_cc[operator_code]);
 #endif
     return states && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);

@@ -164,9 +164,10 @@ std::set<uint8_t> reference_timers_handled_in(uint8_t state, uint8_t t309_row)
     }
 }
 
-void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool handled, uint8_t t322_row)
+void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool handled, uint8_t t322_row,
+                                      uint8_t (*reach_state)(env&, uint8_t))
 {
-    uint8_t id = reach(e, state);
+    uint8_t id = reach_state(e, state);
     ASSERT_NE(e.call(id), nullptr);
     // Only this timer runs: stop the state's own, then start the row as the
     // call would (rows configured to 0 ms run out at once).

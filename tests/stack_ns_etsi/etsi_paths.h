@@ -36,7 +36,8 @@ std::set<uint8_t> reference_timers_handled_in(uint8_t state, uint8_t t309_row);
 // Runs timer `row` alone in a call driven into `state` and checks its
 // expiry: handled when `handled`, else logged and ignored; T322 is the
 // dispatcher's in every state; none ends the daemon.
-void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool handled, uint8_t t322_row);
+void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool handled, uint8_t t322_row,
+                                      uint8_t (*reach_state)(env&, uint8_t) = reach);
 
 // Call-reference octet the network uses for the call.
 uint8_t cr(env& e, uint8_t conn_id);
