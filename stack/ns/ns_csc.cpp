@@ -490,14 +490,21 @@ uint16_t ns_csc_key(void)
     }
 }
 
-uint8_t ns_csc_dispatch(const ns_csc_variant* v)
+void ns_csc_message_event(void)
 {
-    // A message whose decoding stopped at a fatal element error may still
-    // be passed on by the error handler; its event is its type's row.
     if ((i_entity_origination == ENT_DL || i_entity_origination == ENT_DL_D) && spdu_id != 0xFF) {
         uint8_t ri = ns_access_tab_spdu(spdu_id);
         if (ri != RES_NO_INDEX) event_id_ns = p_tab_spdu[ri].event;
     }
+}
+
+bool ns_csc_call_missing(const ns_csc_variant* v) { return call_missing(v); }
+
+void ns_csc_to_state(const ns_csc_variant* v) { to_state(v); }
+
+uint8_t ns_csc_dispatch(const ns_csc_variant* v)
+{
+    ns_csc_message_event();
     const uint16_t key = ns_csc_key();
     if ((key & 0xFF00) == NS_K_MNS) {
         mgmt_restart(v);

@@ -47,6 +47,14 @@ struct ns_csc_variant {
 // function of the call. Returns 2.
 uint8_t ns_csc_dispatch(const ns_csc_variant* v);
 
+// A message whose decoding stopped at a fatal element error may still be
+// passed on by the error handler; its event becomes its type's row.
+void ns_csc_message_event(void);
+// No current call: the event is logged and dropped (true).
+bool ns_csc_call_missing(const ns_csc_variant* v);
+// The function of the call's state (a call is current).
+void ns_csc_to_state(const ns_csc_variant* v);
+
 // The data link came up again under established calls: overlap calls
 // (states 2 and 25) are cleared with DISCONNECT, cause #41.
 void ns_csc_dl_reinit(const ns_csc_variant* v);

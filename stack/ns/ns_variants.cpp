@@ -263,6 +263,16 @@ uint8_t at5_ns_ei(uint8_t code, uint8_t ces);
 #define AT5_EI nullptr
 #endif
 
+// The BT ISDN2 state machine.
+#if NS_HAVE_BT2_CSC
+uint8_t bt2_circuit_switched_call(void);
+uint8_t bt2_error_handler(void);
+void    bt2_csc_dl_reinit(void);
+#define BT2_FCTS bt2_circuit_switched_call, bt2_error_handler, bt2_csc_dl_reinit
+#else
+#define BT2_FCTS NS_DEFAULT_FCTS
+#endif
+
 // The ETSI state machine, when it is built with the library.
 #if NS_HAVE_ETS_CSC
 uint8_t ets_circuit_switched_call(void);
@@ -323,7 +333,7 @@ void    ntt_csc_dl_reinit(void);
 
 NS_VARIANT_FCT_TABS_EI(AT5, AT5_FCTS, at5_ie_type_eval, AT5_EI)
 NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, au1_ie_type_eval)
-NS_VARIANT_FCT_TABS(BT2, NS_DEFAULT_FCTS, bt2_ie_type_eval)
+NS_VARIANT_FCT_TABS(BT2, BT2_FCTS, bt2_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(DMS, DMS_FCTS, dms_ie_type_eval, DMS_EI)
 NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
 NS_VARIANT_FCT_TABS(HKT, HKT_FCTS, hkt_ie_type_eval)
@@ -338,6 +348,7 @@ NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
 #undef NS_VARIANT_FCT_TABS_EI6
 #undef NS_DEFAULT_FCTS
 #undef ETS_FCTS
+#undef BT2_FCTS
 #undef NI2_FCTS
 #undef DMS_FCTS
 #undef NI2_EI
@@ -395,6 +406,10 @@ uint8_t ns_variant_available(uint8_t operator_code)
 #if NS_HAVE_VN_CSC
     constexpr uint8_t vn6 = 3, hkt = 17;
     states = states || ((operator_code == vn6 || operator_code == hkt) && allowed_without_cc[operator_code]);
+#endif
+#if NS_HAVE_BT2_CSC
+    constexpr uint8_t bt2 = 5;
+    states = states || operator_code == bt2;
 #endif
     return states && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);

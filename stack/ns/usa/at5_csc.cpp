@@ -286,12 +286,7 @@ void at5_report(uint8_t letter)
 
 uint8_t at5_circuit_switched_call(void)
 {
-    // A message whose decoding stopped at a fatal element error may still
-    // be passed on by the error handler; its event is its type's row.
-    if ((i_entity_origination == ENT_DL || i_entity_origination == ENT_DL_D) && spdu_id != 0xFF) {
-        uint8_t ri = ns_access_tab_spdu(spdu_id);
-        if (ri != RES_NO_INDEX) event_id_ns = p_tab_spdu[ri].event;
-    }
+    ns_csc_message_event();
     const uint16_t key = ns_csc_key();
     if ((key & 0xFF00) == NS_K_MNS) {
         // The core answers restart requests itself on this variant.
