@@ -11,6 +11,7 @@
 
 #include "bchan.h"
 #include "isdnline.h"
+#include "netscript.h"
 #include "sim.h"
 
 namespace isdnsim {
@@ -86,6 +87,8 @@ std::string control_command(const std::string &line)
     auto chan_arg = [&](size_t i) { return i < w.size() ? atoi(w[i].c_str()) : 0; };
     if (cmd == "status")
         return "ok " + port_status(*p);
+    if (cmd == "script")
+        return netscript_status(*p);
     if (cmd == "drop" || cmd == "dup" || cmd == "delay") {
         std::vector<std::string> rest(w.begin() + 2, w.end());
         rest.insert(rest.begin(), cmd);

@@ -31,6 +31,7 @@
 
 #include "bchan.h"
 #include "isdnline.h"
+#include "netscript.h"
 #include "sim.h"
 
 using namespace isdnsim;
@@ -167,6 +168,11 @@ void deliver_down(Port &p, const uint8_t *f, size_t len)
 // libpri, which reads it through pri_read_cb.
 void deliver_up(Port &p, const uint8_t *f, size_t len)
 {
+    if (is_scripted(p)) {
+        p.pcap.write(Dir::received, true, f, len);
+        netscript_frame(p, f, len);
+        return;
+    }
     if (!p.pri)
         return;
     // libpri's network side of a point-to-point link answers frames wrongly
@@ -325,6 +331,7 @@ void port_detach(Port &p, const char *why)
         pri_set_userdata(p.pri, nullptr);
     p.pri = nullptr;
     p.rxq.clear();
+    netscript_detach(p);
     g_offers.remove_if([&](const Offer &o) { return o.port == p.idx; });
     for (auto &cp : g_calls) {
         for (Leg *l : {&cp->a, &cp->b}) {
@@ -367,6 +374,10 @@ void port_attach(Port &p, Conn &c, bool user_side)
     // WELCOME first: libpri may send its first frame as soon as it exists.
     const char *net = network_name(p.cfg.network);
     conn_send(p, c, ISDNL_WELCOME, 0, net, strlen(net));
+    if (is_scripted(p)) {
+        netscript_attach(p);
+        return;
+    }
     p.pri = pri_new_bri_cb(-1, p.cfg.ptp ? 1 : 0, user_side ? PRI_CPE : PRI_NETWORK,
                            switch_type(p.cfg.network), pri_read_cb, pri_write_cb, &p);
     if (!p.pri) {
@@ -413,6 +424,8 @@ void conn_packet(Conn &c, const uint8_t *buf, size_t n)
         Port &port = g_ports[static_cast<size_t>(pp - g_plan.ports.data())];
         if (is_line(port))
             return refuse_conn(c, "port " + name + " is a line port");
+        if (is_scripted(port) && m.chan == ISDNL_SIDE_NT)
+            return refuse_conn(c, "port " + name + " is scripted: terminals only");
         std::string why;
         if (!bus_join(port, c, m.chan == ISDNL_SIDE_NT, why))
             return refuse_conn(c, why);
@@ -635,6 +648,11 @@ int main(int argc, char **argv)
         g_ports[i].cfg = g_plan.ports[i];
         g_ports[i].idx = static_cast<int>(i);
     }
+    if (!netscript_init(err)) {
+        fprintf(stderr, "isdnsim: %s\n", err.c_str());
+        logmsg("%s", err.c_str());
+        return 1;
+    }
     lines_init();
     b_init();
     int lfd = listen_unix(sock_path.c_str(), SOCK_SEQPACKET);
@@ -683,7 +701,7 @@ int main(int argc, char **argv)
             kind.push_back('k');
         }
         lines_add_fds(pfds, who, kind);
-        int timeout = answers_timeout(b_timeout(lines_timeout(1000)));
+        int timeout = netscript_timeout(answers_timeout(b_timeout(lines_timeout(1000))));
         for (auto &p : g_ports)
             if (p.pri) {
                 int t = pri_timeout_ms(p.pri);
@@ -749,6 +767,7 @@ int main(int argc, char **argv)
             run_pri_timers(p);
         run_delayed();
         run_answers();
+        netscript_run();
         expire_offers();
         lines_run();
         b_run();

@@ -83,7 +83,7 @@ static bool parse_spid(const std::string &v, PlanSpid &sp)
     return true;
 }
 
-static bool valid_port_name(const std::string &s)
+bool valid_port_name(const std::string &s)
 {
     if (s.empty() || s.size() > 31)
         return false;
@@ -139,6 +139,10 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
                 // sockaddr_un's path holds 107 bytes and a NUL
                 if (port.line.empty() || port.line.size() > 107)
                     return fail("bad line socket path '" + port.line + "'");
+            } else if (w.rfind("script=", 0) == 0) {
+                port.script = w.substr(7);
+                if (port.script.empty())
+                    return fail("script= without a file");
             } else if (w.rfind("network=", 0) == 0) {
                 std::string v = w.substr(8);
                 bool found = false;
@@ -172,13 +176,15 @@ bool plan_parse(const std::string &text, Plan &out, std::string &err)
             return fail("hdlc or transparent without line=");
         if (!port.line.empty() && port.echo)
             return fail("a line port cannot be an echo port");
+        if (!port.script.empty() && (port.echo || !port.line.empty()))
+            return fail("a scripted port cannot be an echo or line port");
         plan.ports.push_back(std::move(port));
     }
     out = std::move(plan);
     return true;
 }
 
-bool plan_load(const std::string &path, Plan &out, std::string &err)
+bool read_text(const std::string &path, std::string &text, std::string &err)
 {
     std::ifstream f(path);
     if (!f) {
@@ -187,7 +193,16 @@ bool plan_load(const std::string &path, Plan &out, std::string &err)
     }
     std::stringstream ss;
     ss << f.rdbuf();
-    if (!plan_parse(ss.str(), out, err)) {
+    text = ss.str();
+    return true;
+}
+
+bool plan_load(const std::string &path, Plan &out, std::string &err)
+{
+    std::string text;
+    if (!read_text(path, text, err))
+        return false;
+    if (!plan_parse(text, out, err)) {
         err = path + ": " + err;
         return false;
     }

@@ -28,6 +28,7 @@ struct PlanPort {
     bool pace = false;                 // B channels at 64 kbit/s per direction
     std::vector<PlanSpid> spids;       // terminal initialisation (ni2, dms100, 5ess)
     bool spid_noanswer = false;        // the switch leaves SPIDs unanswered
+    std::string script;                // scripted network side: the script file (no libpri)
 };
 
 struct Plan {
@@ -43,11 +44,15 @@ struct Plan {
 // Parses the text of a plan file.  Lines:
 //   # comment
 //   <port> [network=euroisdn|ni2|dms100|5ess] [ptp|ptmp] [echo] [pace]
-//          [line=PATH [hdlc|transparent]]
+//          [line=PATH [hdlc|transparent]] [script=PATH]
 //          [spid=SPID:USID:TID[:NUMBER]]... [spid-noanswer] <number>...
 // Returns false with a message naming the line on the first error.
 bool plan_parse(const std::string &text, Plan &out, std::string &err);
 bool plan_load(const std::string &path, Plan &out, std::string &err);
+// Letters, digits, '_' and '-', 1 to 31 of them (port names, script signals).
+bool valid_port_name(const std::string &s);
+// A whole file's text; false with "cannot open PATH".
+bool read_text(const std::string &path, std::string &text, std::string &err);
 
 const char *network_name(Network n);
 

@@ -9,6 +9,7 @@
 #include "isdnline.h"
 #include "pcap.h"
 #include "plan.h"
+#include "script.h"
 
 using namespace isdnsim;
 
@@ -54,6 +55,8 @@ TEST(Plan, RejectsBadLinesNamingTheLine)
         {"A0 network=qsig\n", "line 1: unknown network 'qsig'"},
         {"A0 12x4\n", "line 1: unknown word '12x4'"},
         {"A/0 1\n", "line 1: bad port name 'A/0'"},
+        {"A0 script= 1000\n", "line 1: script= without a file"},
+        {"A0 echo script=x 1000\n", "line 1: a scripted port cannot be an echo or line port"},
     };
     for (const auto &c : cases) {
         Plan p;
@@ -373,4 +376,108 @@ TEST(BFaults, ParseErrors)
         EXPECT_FALSE(parse_bfault(c.words, r, err));
         EXPECT_EQ(err, c.err);
     }
+}
+
+TEST(Script, ParsesEveryStep)
+{
+    Script s;
+    std::string err;
+    ASSERT_TRUE(script_parse("# a call\n"
+                             "timeout 3000\n"
+                             "expect 08 01 cr0 05 04 02 88 90 ...   # SETUP\n"
+                             "send 08 01 cr1 02 18 01 89\n"
+                             "maybe 08 01 ?? 01\n"
+                             "signal up\nawait down\nwait 0\n"
+                             "bconnect 1 B0 2\nbdisconnect 1\ncall\ncall 7f\n"
+                             "broadcast 08 01 01 05\n",
+                             s, err))
+        << err;
+    ASSERT_EQ(s.steps.size(), 12u);
+    EXPECT_EQ(s.steps[0].kind, StepKind::timeout);
+    EXPECT_EQ(s.steps[0].ms, 3000);
+    EXPECT_EQ(s.steps[1].line, 3);
+    EXPECT_EQ(script_text(s.steps[1].toks), "08 01 cr0 05 04 02 88 90 ...");
+    EXPECT_EQ(s.steps[3].kind, StepKind::maybe);
+    EXPECT_EQ(s.steps[7].name, "B0");
+    EXPECT_EQ(s.steps[7].ch, 1);
+    EXPECT_EQ(s.steps[7].ch2, 2);
+    EXPECT_EQ(s.steps[9].ch, 0);
+    EXPECT_EQ(s.steps[10].ch, 0x7f);
+    EXPECT_EQ(s.steps[11].kind, StepKind::broadcast);
+}
+
+TEST(Script, RejectsBadLinesNamingTheLine)
+{
+    struct Case { const char *text; const char *msg; } cases[] = {
+        {"# nothing\n", "no steps"},
+        {"expect 08 01\n", "line 1: a message has 3 octets at least"},
+        {"send 08 01 ?? 05\n", "line 1: bad octet '?" "?'"},
+        {"send 08 01 01 05 ...\n", "line 1: bad octet '...'"},
+        {"expect 08 ... 01 05\n", "line 1: bad octet '...'"},
+        {"expect 08 1 01 05\n", "line 1: bad octet '1'"},
+        {"\nwait\n", "line 2: wait takes a time in milliseconds"},
+        {"timeout 0\n", "line 1: timeout takes a time in milliseconds"},
+        {"signal a/b\n", "line 1: signal takes a name"},
+        {"bconnect 3 B0 1\n", "line 1: bconnect takes CH PORT CH (channels 1 or 2)"},
+        {"bdisconnect\n", "line 1: bdisconnect takes a channel (1 or 2)"},
+        {"call 80\n", "line 1: call takes at most a call reference value (01 to 7f)"},
+        {"hangup\n", "line 1: unknown step 'hangup'"},
+    };
+    for (const auto &c : cases) {
+        Script s;
+        std::string err;
+        EXPECT_FALSE(script_parse(c.text, s, err)) << c.text;
+        EXPECT_EQ(err, c.msg) << c.text;
+    }
+}
+
+TEST(Script, MatchLearnsTheCallReferenceAndSaysWhereItDiffers)
+{
+    auto toks = [](const char *text) {
+        Script s;
+        std::string err;
+        EXPECT_TRUE(script_parse(text, s, err)) << err;
+        return s.steps.at(0).toks;
+    };
+    ScriptCallRef cr;
+    std::string why;
+    const uint8_t setup[] = {0x08, 0x01, 0x05, 0x05, 0x04, 0x02, 0x88, 0x90, 0x70, 0x01, 0x80};
+    EXPECT_TRUE(script_match(toks("expect 08 01 cr0 05 04 02 88 90 ..."), setup, sizeof setup, cr, why));
+    EXPECT_TRUE(cr.known);
+    EXPECT_EQ(cr.value, 5);
+
+    struct Case { const char *step; std::vector<uint8_t> m; bool ok; const char *why; } cases[] = {
+        {"expect 08 01 cr0 0f", {0x08, 0x01, 0x05, 0x0f}, true, ""},
+        {"expect 08 01 cr0 0f", {0x08, 0x01, 0x85, 0x0f}, false, "octet 3 (call reference 85) has flag 1"},
+        {"expect 08 01 cr1 0f", {0x08, 0x01, 0x86, 0x0f}, false, "octet 3: call reference 06, not the call's 05"},
+        {"expect 08 01 cr0 0f", {0x08, 0x01, 0x05, 0x07}, false, "octet 4 is 07, not 0f"},
+        {"expect 08 01 cr0 0f", {0x08, 0x01, 0x05}, false, "message ends at octet 4"},
+        {"expect 08 01 cr0 0f", {0x08, 0x01, 0x05, 0x0f, 0x00}, false, "1 octets more than expected"},
+        {"expect 08 01 ?? 0f ...", {0x08, 0x01, 0x33, 0x0f}, true, ""},
+        {"expect 41 01 cr0 45 ...", {0x41, 0x01, 0x05, 0x45, 0x53, 0x01}, true, ""},
+    };
+    for (const auto &c : cases) {
+        ScriptCallRef k = cr;
+        why.clear();
+        EXPECT_EQ(script_match(toks(c.step), c.m.data(), c.m.size(), k, why), c.ok) << c.step;
+        EXPECT_EQ(why, c.why) << c.step;
+        EXPECT_EQ(k.value, 5);  // a failed match learns nothing
+    }
+    ScriptCallRef fresh;
+    EXPECT_FALSE(script_match(toks("expect 08 01 cr0 0f"), (const uint8_t *)"\x08\x01\x85\x0f", 4, fresh, why));
+    EXPECT_FALSE(fresh.known);
+}
+
+TEST(Script, BuildPutsTheCallReferenceWithItsFlag)
+{
+    Script s;
+    std::string err;
+    ASSERT_TRUE(script_parse("send 08 01 cr1 02 18 01 89\nsend 08 01 cr0 45\n", s, err)) << err;
+    std::vector<uint8_t> out;
+    EXPECT_FALSE(script_build(s.steps[0].toks, ScriptCallRef{}, out));
+    ScriptCallRef cr{true, 0x12};
+    ASSERT_TRUE(script_build(s.steps[0].toks, cr, out));
+    EXPECT_EQ(script_hex(out.data(), out.size()), "08 01 92 02 18 01 89");
+    ASSERT_TRUE(script_build(s.steps[1].toks, cr, out));
+    EXPECT_EQ(script_hex(out.data(), out.size()), "08 01 12 45");
 }

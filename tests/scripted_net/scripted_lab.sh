@@ -1,0 +1,155 @@
+#!/bin/bash
+# Calls end to end through isdnsim's scripted network: one sigstackd with
+# two interfaces of one variant (numbers 1000 and 2000), each wired to a
+# port whose network side plays a script of the variant's messages and
+# checks what the terminal sends.  l4send calls 2000 through interface 0
+# and l4recv takes the call on interface 1.
+# usage: scripted_lab.sh BUILDDIR SCRIPTDIR WORKDIR VARIANT CASE
+#   VARIANT: the scripts' folder and the configuration's operator
+#   CASE: caller_clears | callee_clears | refused | mismatch
+set -u
+BUILD=$1
+BIN=$BUILD/bin
+SCRIPTS=$2
+WORK=$3
+VARIANT=$4
+CASE=$5
+. "$(dirname "$0")/../isdn_platform/lib.sh"
+use_short_workdir "$WORK"
+ATTACH=$BUILD/lib/isdnattach.so
+SIMDIR=$WORK/sim
+
+# country and operator words of the configuration
+case $VARIANT in
+etsi) COUNTRY=europe ;;
+tr6) COUNTRY=germany ;;
+vn3|vn6) COUNTRY=france ;;
+ntt) COUNTRY=japan ;;
+hkt) COUNTRY=hong_kong ;;
+bt2) COUNTRY=uk ;;
+au1) COUNTRY=australia ;;
+*) echo "unknown variant $VARIANT"; exit 2 ;;
+esac
+
+# The scripts go to the work directory: isdnsim reads them from there.
+mkdir -p "$WORK"
+rm -rf "$SIMDIR"
+script_of() {  # CASE ROLE: the copied script, or nothing when the case has none
+    local f=$SCRIPTS/$VARIANT/$1-$2.scr
+    [ -f "$f" ] || return 0
+    cp "$f" "$WORK/$1-$2.scr" && echo "script=$WORK/$1-$2.scr"
+}
+scase=$CASE
+[ "$CASE" = mismatch ] && scase=refused
+A0S=$(script_of "$scase" caller)
+A1S=$(script_of "$scase" callee)
+if [ "$CASE" = mismatch ]; then
+    # The network wants a speech call: the terminal's data call must fail the script.
+    sed -i 's/^expect 08 01 cr0 05 04 02 88 90/expect 08 01 cr0 05 04 03 80 90 a3/' "$WORK/refused-caller.scr"
+fi
+start_sim "$SIMDIR" "A0 $A0S 1000"$'\n'"A1 $A1S 2000" || { finish; exit 1; }
+SITE=$SIMDIR/site
+D=$SITE/data
+mkdir -p "$D" "$SITE/etc/te" "$SITE/var"
+for n in 0 1; do
+    printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country $COUNTRY" \
+        "cc_na_operator $VARIANT" "cc_local_nb $((1000 * (n + 1)))" ns_config "ns_profile A" \
+        dl_config ph_config > "$SITE/etc/te/$n"
+done
+head -c 100000 /dev/urandom > "$D/f100k"
+head -c 400000 /dev/urandom > "$D/f400k"
+
+read -r -d '' SCRIPT <<'SH'
+log=/var/opt/KRVLisdn/log
+waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+sigstackd -f -d 9 & p=$!
+waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous=1"; kill $p; exit 1; }
+waitfor "grep -q 'ph: device /dev/isdn/1/te/d opened' $log" || echo "no_d_channel=1"
+recv() { timeout 90 l4recv -f $D/got > $D/rout 2> $D/rerr & r=$!
+         waitfor "grep -q 'Waiting for incoming' $D/rout" 100 || echo "ready=0"; }
+case $CASE in
+caller_clears)
+  recv; timeout 90 l4send -a 2000 -i isdn_0 -s data64 -f $D/f100k -t 20 > $D/sout 2> $D/serr
+  echo "send=$?"; wait $r; echo "recv=$?"
+  cmp -s $D/f100k $D/got && echo "same=1" || echo "same=0" ;;
+callee_clears)
+  recv; timeout 90 l4send -a 2000 -i isdn_0 -s data64 -f $D/f400k -t 5 > $D/sout 2> $D/serr & s=$!
+  waitfor "grep -q 'received 80 bytes' $D/rout" 200 || echo "flowing=0"
+  kill $r; wait $r
+  wait $s; echo "send=$?" ;;
+refused|mismatch)
+  timeout 60 l4send -a 2000 -i isdn_0 -s data64 -f $D/f100k -t 5 > $D/sout 2> $D/serr
+  echo "send=$?" ;;
+esac
+waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 100
+# the daemon stays until the network's scripts have played their last step
+for port in A0 A1; do
+  waitfor "! isdnsimctl /run/krvl/ctl.sock script $port | grep -q script=running" 150 || echo "$port.unfinished=1"
+done
+echo "allocated=$(grep -c 'allocate_context: allocated_context' $log)"
+echo "freed=$(grep -c 'free_context:' $log)"
+kill -0 $p && echo "alive=1"
+kill -TERM $p; wait $p; echo "daemon=$?"
+SH
+
+"$BIN/labsite" --dir "$SITE" --share "$SIMDIR" --timeout 200 --grace 1 --env "CASE=$CASE" --env "D=$D" \
+    --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $ATTACH" \
+    -- bash -c "$SCRIPT" > "$SIMDIR/site.out" 2>&1
+OUT=$SIMDIR/site.out
+LOG=$SITE/var/log
+
+val() { sed -n "s/^$1=//p" "$OUT" | tail -1; }
+expect() {  # KEY VALUE WHAT
+    if [ "$(val "$1")" = "$2" ]; then pass "$VARIANT $CASE: $3"; else fail "$VARIANT $CASE: $3 ($1=$(val "$1"), expected $2)"; fi
+}
+# script_state PORT STATE WHAT: the port's script ended so (bounded wait:
+# the network's last steps may still be under way)
+script_state() {
+    local s
+    wait_until 10 sh -c "'$BIN/isdnsimctl' '$SIMDIR/ctl.sock' script $1 | grep -q 'script=$2'"
+    s=$(simctl script "$1")
+    if grep -q "script=$2" <<<"$s"; then pass "$VARIANT $CASE: $1's script $2 ($3)"; else fail "$VARIANT $CASE: $1's script: $s ($3)"; fi
+}
+
+case $CASE in
+caller_clears)
+  expect send 0 "l4send carries the file"
+  expect recv 0 "l4recv takes it"
+  expect same 1 "the file arrives unchanged"
+  script_state A0 done "call placed, cleared by the terminal"
+  script_state A1 done "call received, cleared by the network"
+  ;;
+callee_clears)
+  [ -z "$(val flowing)" ] && pass "$VARIANT $CASE: data flowing" || fail "$VARIANT $CASE: no data reached l4recv"
+  expect send 1 "the caller fails once the far end has cleared"
+  script_state A0 done "call placed, cleared by the network"
+  script_state A1 done "call received, cleared by the terminal"
+  ;;
+refused)
+  expect send 1 "the caller fails"
+  script_state A0 done "call refused with cause 17"
+  if grep -qi 'clear cause: 17 dec' "$LOG"; then pass "$VARIANT $CASE: the cause reaches the caller's module"; else fail "$VARIANT $CASE: no 'CLEAR CAUSE: 17' in the log"; fi
+  ;;
+mismatch)
+  expect send 1 "the caller fails"
+  script_state A0 failed "a message the script does not expect"
+  if grep -q "port A0: script .* failed at line 2: expected 08 01 cr0 05 04 03 80 90 a3 \.\.\., got 08 01 .. 05 04 02 88 90" "$SIMDIR/isdnsim.log"; then
+      pass "$VARIANT $CASE: the mismatch is logged with both messages"
+  else
+      fail "$VARIANT $CASE: no clear mismatch line in isdnsim's log"
+  fi
+  ;;
+esac
+for port in A0 A1; do [ -z "$(val $port.unfinished)" ] || fail "$VARIANT $CASE: $port's script still running at the end"; done
+[ "$(val allocated)" = "$(val freed)" ] && pass "$VARIANT $CASE: every context freed" || fail "$VARIANT $CASE: contexts $(val allocated) allocated, $(val freed) freed"
+[ -z "$(val no_d_channel)" ] && pass "$VARIANT $CASE: both D channels open" || fail "$VARIANT $CASE: a D channel never opened"
+[ -z "$(val ready)" ] && pass "$VARIANT $CASE: listener ready" || fail "$VARIANT $CASE: the listener never got ready"
+expect alive 1 "daemon alive"
+expect daemon 0 "daemon stops cleanly"
+if [ "$FAILS" -ne 0 ]; then
+  cat "$OUT"; grep -i 'script\|TEI\|fail' "$SIMDIR/isdnsim.log" | tail -40
+  grep -v 'MSG\|DATA\|header_size\|data_size\|data_offset\|END_OF' "$LOG" | tail -40
+  for f in "$D"/serr "$D"/rerr; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
+fi
+[ -n "${KEEP:-}" ] && cp -r "$SIMDIR" "$KEEP"
+finish
