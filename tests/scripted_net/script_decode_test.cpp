@@ -39,10 +39,11 @@ struct Variant { const char *name; std::function<void()> use; };
 
 const Variant kDecoded[] = {
     {"etsi", use_ets}, {"tr6", use_tr6}, {"ntt", use_ntt}, {"hkt", use_hkt}, {"au1", use_au1},
+    {"vn3", use_vn3}, {"vn6", use_vn6},
 };
 
 // Variants whose scripts are checked for form only until their tables exist.
-const char *const kParsedOnly[] = {"vn3", "vn6", "bt2"};
+const char *const kParsedOnly[] = {"bt2"};
 
 }  // namespace
 
