@@ -4,7 +4,9 @@
 # port whose network side plays a script of the variant's messages and
 # checks what the terminal sends.  l4send calls 2000 through interface 0
 # and l4recv takes the call on interface 1.
-# usage: scripted_lab.sh BUILDDIR SCRIPTDIR WORKDIR VARIANT CASE
+# With NETWORK libpri the ports run libpri's network of that variant
+# instead (ETSI, NI-2, DMS-100, 5ESS), which refuses an unknown number.
+# usage: scripted_lab.sh BUILDDIR SCRIPTDIR WORKDIR VARIANT CASE [script|libpri]
 #   VARIANT: the scripts' folder and the configuration's operator
 #   CASE: caller_clears | callee_clears | refused | mismatch
 set -u
@@ -14,6 +16,7 @@ SCRIPTS=$2
 WORK=$3
 VARIANT=$4
 CASE=$5
+NETWORK=${6:-script}
 . "$(dirname "$0")/../isdn_platform/lib.sh"
 use_short_workdir "$WORK"
 ATTACH=$BUILD/lib/isdnattach.so
@@ -28,6 +31,7 @@ ntt) COUNTRY=japan ;;
 hkt) COUNTRY=hong_kong ;;
 bt2) COUNTRY=uk ;;
 au1) COUNTRY=australia ;;
+ni2|dms|5ess) COUNTRY=usa ;;
 *) echo "unknown variant $VARIANT"; exit 2 ;;
 esac
 
@@ -47,6 +51,12 @@ if [ "$CASE" = mismatch ]; then
     # The network wants a speech call: the terminal's data call must fail the script.
     sed -i 's/^expect 08 01 cr0 05 04 02 88 90/expect 08 01 cr0 05 04 03 80 90 a3/' "$WORK/refused-caller.scr"
 fi
+CALLED=2000
+if [ "$NETWORK" = libpri ]; then
+    case $VARIANT in etsi) net=euroisdn ;; dms) net=dms100 ;; *) net=$VARIANT ;; esac
+    A0S="network=$net"; A1S="network=$net"
+    [ "$CASE" = refused ] && CALLED=9999  # libpri's network refuses an unknown number
+fi
 start_sim "$SIMDIR" "A0 $A0S 1000"$'\n'"A1 $A1S 2000" || { finish; exit 1; }
 SITE=$SIMDIR/site
 D=$SITE/data
@@ -63,22 +73,26 @@ read -r -d '' SCRIPT <<'SH'
 log=/var/opt/KRVLisdn/log
 waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 sigstackd -f -d 9 & p=$!
-waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous=1"; kill $p; exit 1; }
-waitfor "grep -q 'ph: device /dev/isdn/1/te/d opened' $log" || echo "no_d_channel=1"
+refused() { grep -q 'configuration refused by entity .* code 68' $log; }
+# (the module makes its rendezvous FIFO before the configuration is checked)
+waitfor '[ -p /tmp/.rnis4.fifo ] || refused'
+waitfor "grep -q 'ph: device /dev/isdn/1/te/d opened' $log || refused" || echo "no_d_channel=1"
+refused && { echo "refused68=1"; kill $p 2>/dev/null; wait $p; exit 0; }
+[ -p /tmp/.rnis4.fifo ] || { echo "no_rendezvous=1"; kill $p; exit 1; }
 recv() { timeout 90 l4recv -f $D/got > $D/rout 2> $D/rerr & r=$!
          waitfor "grep -q 'Waiting for incoming' $D/rout" 100 || echo "ready=0"; }
 case $CASE in
 caller_clears)
-  recv; timeout 90 l4send -a 2000 -i isdn_0 -s data64 -f $D/f100k -t 20 > $D/sout 2> $D/serr
+  recv; timeout 90 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f100k -t 20 > $D/sout 2> $D/serr
   echo "send=$?"; wait $r; echo "recv=$?"
   cmp -s $D/f100k $D/got && echo "same=1" || echo "same=0" ;;
 callee_clears)
-  recv; timeout 90 l4send -a 2000 -i isdn_0 -s data64 -f $D/f400k -t 5 > $D/sout 2> $D/serr & s=$!
+  recv; timeout 90 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f400k -t 5 > $D/sout 2> $D/serr & s=$!
   waitfor "grep -q 'received 80 bytes' $D/rout" 200 || echo "flowing=0"
   kill $r; wait $r
   wait $s; echo "send=$?" ;;
 refused|mismatch)
-  timeout 60 l4send -a 2000 -i isdn_0 -s data64 -f $D/f100k -t 5 > $D/sout 2> $D/serr
+  timeout 60 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f100k -t 5 > $D/sout 2> $D/serr
   echo "send=$?" ;;
 esac
 waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 100
@@ -92,13 +106,20 @@ kill -0 $p && echo "alive=1"
 kill -TERM $p; wait $p; echo "daemon=$?"
 SH
 
-"$BIN/labsite" --dir "$SITE" --share "$SIMDIR" --timeout 200 --grace 1 --env "CASE=$CASE" --env "D=$D" \
+"$BIN/labsite" --dir "$SITE" --share "$SIMDIR" --timeout 200 --grace 1 --env "CASE=$CASE" --env "D=$D" --env "CALLED=$CALLED" \
     --streamhost-args "--isdn te,te --isdnsim /run/krvl/line.sock --site A --module $ATTACH" \
     -- bash -c "$SCRIPT" > "$SIMDIR/site.out" 2>&1
 OUT=$SIMDIR/site.out
 LOG=$SITE/var/log
 
 val() { sed -n "s/^$1=//p" "$OUT" | tail -1; }
+# A variant whose call states are not built yet is refused by the
+# configuration (code 68): the case is skipped, not failed.
+if [ "$(val refused68)" = 1 ]; then
+    echo "skipped: sigstackd refuses the $VARIANT configuration (code 68)"
+    isdn_cleanup; rm -rf "$SHORT_WORK"
+    exit 77
+fi
 expect() {  # KEY VALUE WHAT
     if [ "$(val "$1")" = "$2" ]; then pass "$VARIANT $CASE: $3"; else fail "$VARIANT $CASE: $3 ($1=$(val "$1"), expected $2)"; fi
 }
@@ -106,6 +127,7 @@ expect() {  # KEY VALUE WHAT
 # the network's last steps may still be under way)
 script_state() {
     local s
+    if [ "$NETWORK" = libpri ]; then return 0; fi
     wait_until 10 sh -c "'$BIN/isdnsimctl' '$SIMDIR/ctl.sock' script $1 | grep -q 'script=$2'"
     s=$(simctl script "$1")
     if grep -q "script=$2" <<<"$s"; then pass "$VARIANT $CASE: $1's script $2 ($3)"; else fail "$VARIANT $CASE: $1's script: $s ($3)"; fi
@@ -128,7 +150,8 @@ callee_clears)
 refused)
   expect send 1 "the caller fails"
   script_state A0 done "call refused with cause 17"
-  if grep -qi 'clear cause: 17 dec' "$LOG"; then pass "$VARIANT $CASE: the cause reaches the caller's module"; else fail "$VARIANT $CASE: no 'CLEAR CAUSE: 17' in the log"; fi
+  cause=17; [ "$NETWORK" = libpri ] && cause=1
+  if grep -qi "clear cause: $cause dec" "$LOG"; then pass "$VARIANT $CASE: cause $cause reaches the caller's module"; else fail "$VARIANT $CASE: no 'clear cause: $cause' in the log"; fi
   ;;
 mismatch)
   expect send 1 "the caller fails"

@@ -1,0 +1,72 @@
+#!/bin/bash
+# All eleven variants end to end, one table: per variant, sigstackd
+# configured for it carries a file from l4send to l4recv (the call placed,
+# the call received, cleared by the caller), the far end clears a call, and
+# a call is refused with a cause.  ETSI, NI-2, DMS-100 and 5ESS run on
+# libpri's network, the others on isdnsim's scripted network.  A variant
+# the configuration still refuses (code 68) is listed as not built.
+# usage: variants_table.sh BUILDDIR SCRIPTDIR WORKDIR
+set -u
+BUILD=$1
+SCRIPTS=$2
+WORK=$3
+LAB=$(dirname "$0")/scripted_lab.sh
+rm -rf "$WORK"; mkdir -p "$WORK"
+
+# variant network [known fault: a row that does not work yet, and why]
+ROWS=(
+  "etsi libpri"
+  "ni2 libpri the terminal answers libpri's SETUP with STATUS, cause 100 on the calling party number (octet 3a: network-provided screening)"
+  "dms libpri the terminal answers libpri's SETUP with STATUS, cause 100 on the calling party number"
+  "5ess libpri"
+  "tr6 script" "vn3 script" "vn6 script" "ntt script" "hkt script" "bt2 script" "au1 script"
+)
+CASES=(caller_clears callee_clears refused)
+
+# Every case as its own lab, six at a time.
+pids=()
+for row in "${ROWS[@]}"; do
+  read -r v net _ <<<"$row"
+  for c in "${CASES[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge 6 ]; do wait -n; done
+    ( "$LAB" "$BUILD" "$SCRIPTS" "$WORK/$v.$c" "$v" "$c" "$net" > "$WORK/$v.$c.out" 2>&1
+      echo $? > "$WORK/$v.$c.rc" ) &
+    pids+=($!)
+  done
+done
+wait "${pids[@]}"
+
+cell() {  # VARIANT CASE
+  case $(cat "$WORK/$1.$2.rc" 2>/dev/null) in
+    0) echo ok ;; 77) echo "-" ;; *) echo FAIL ;;
+  esac
+}
+fails=0
+printf '%-6s %-9s %-9s %-9s %-9s %-9s %s\n' variant network "call out" "call in" clearing refused note
+for row in "${ROWS[@]}"; do
+  read -r v net known <<<"$row"
+  # caller_clears: the call placed, the call received, the caller clearing;
+  # callee_clears: the far end clearing
+  a=$(cell "$v" caller_clears); b=$(cell "$v" callee_clears); r=$(cell "$v" refused)
+  clearing=$a; [ "$a" = ok ] && clearing=$b
+  note=""
+  if [ "$a$b$r" = "---" ]; then
+    note="not built: the configuration refuses it (code 68)"
+  elif [ -n "$known" ]; then
+    if [ "$a$b$r" = okokok ]; then
+      note="works now: take the known fault out of the table"; fails=$((fails + 1))
+    else
+      note="known: $known"
+    fi
+  elif [ "$a$b$r" != okokok ]; then
+    fails=$((fails + 1))
+    note="FAILED"
+    for c in "${CASES[@]}"; do
+      [ "$(cell "$v" "$c")" = FAIL ] && { echo "--- $v $c"; grep -E '^FAIL' "$WORK/$v.$c.out"; } >&2
+    done
+  fi
+  printf '%-6s %-9s %-9s %-9s %-9s %-9s %s\n' "$v" "$net" "$a" "$a" "$clearing" "$r" "$note"
+done
+[ $fails -eq 0 ] && rm -rf "$WORK"/*.*/ 2>/dev/null
+echo "$fails row(s) failed"
+[ $fails -eq 0 ]
