@@ -26,8 +26,10 @@ CASES=(caller_clears callee_clears refused)
 # Every case as its own lab, six at a time.
 pids=()
 for row in "${ROWS[@]}"; do
-  read -r v net _ <<<"$row"
-  for c in "${CASES[@]}"; do
+  read -r v net known <<<"$row"
+  # a row with a known fault runs the transfer alone, to see it is still there
+  cases=("${CASES[@]}"); [ -n "$known" ] && cases=(caller_clears)
+  for c in "${cases[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge 6 ]; do wait -n; done
     ( "$LAB" "$BUILD" "$SCRIPTS" "$WORK/$v.$c" "$v" "$c" "$net" > "$WORK/$v.$c.out" 2>&1
       echo $? > "$WORK/$v.$c.rc" ) &
@@ -38,11 +40,11 @@ wait "${pids[@]}"
 
 cell() {  # VARIANT CASE
   case $(cat "$WORK/$1.$2.rc" 2>/dev/null) in
-    0) echo ok ;; 77) echo "-" ;; *) echo FAIL ;;
+    0) echo ok ;; 77) echo "-" ;; "") echo "not run" ;; *) echo FAIL ;;
   esac
 }
 fails=0
-printf '%-6s %-9s %-9s %-9s %-9s %-9s %s\n' variant network "call out" "call in" clearing refused note
+printf '%-6s %-8s %-8s %-8s %-8s %-8s %s\n' variant network "call out" "call in" clearing refused note
 for row in "${ROWS[@]}"; do
   read -r v net known <<<"$row"
   # caller_clears: the call placed, the call received, the caller clearing;
@@ -53,7 +55,7 @@ for row in "${ROWS[@]}"; do
   if [ "$a$b$r" = "---" ]; then
     note="not built: the configuration refuses it (code 68)"
   elif [ -n "$known" ]; then
-    if [ "$a$b$r" = okokok ]; then
+    if [ "$a" = ok ]; then
       note="works now: take the known fault out of the table"; fails=$((fails + 1))
     else
       note="known: $known"
@@ -65,7 +67,7 @@ for row in "${ROWS[@]}"; do
       [ "$(cell "$v" "$c")" = FAIL ] && { echo "--- $v $c"; grep -E '^FAIL' "$WORK/$v.$c.out"; } >&2
     done
   fi
-  printf '%-6s %-9s %-9s %-9s %-9s %-9s %s\n' "$v" "$net" "$a" "$a" "$clearing" "$r" "$note"
+  printf '%-6s %-8s %-8s %-8s %-8s %-8s %s\n' "$v" "$net" "$a" "$a" "$clearing" "$r" "$note"
 done
 [ $fails -eq 0 ] && rm -rf "$WORK"/*.*/ 2>/dev/null
 echo "$fails row(s) failed"
