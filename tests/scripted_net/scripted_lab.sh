@@ -84,7 +84,9 @@ recv() { timeout 90 l4recv -f $D/got > $D/rout 2> $D/rerr & r=$!
 case $CASE in
 caller_clears)
   recv; timeout 90 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f100k -t 20 > $D/sout 2> $D/serr
-  echo "send=$?"; wait $r; echo "recv=$?"
+  s=$?; echo "send=$s"
+  [ $s -ne 0 ] && kill $r 2>/dev/null  # nothing will come: the listener need not wait it out
+  wait $r; echo "recv=$?"
   cmp -s $D/f100k $D/got && echo "same=1" || echo "same=0" ;;
 callee_clears)
   recv; timeout 90 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f400k -t 5 > $D/sout 2> $D/serr & s=$!
