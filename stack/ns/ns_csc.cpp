@@ -700,4 +700,18 @@ void ns_csc_t309_expiry(void)
     clear_to_cc();
 }
 
+void ns_csc_offer_expired(void)
+{
+    // Basic rate: an offer nobody took up is dropped silently (other
+    // terminals on the bus may answer it).
+    if (!(p_nsna && p_nsna->itf == NS_BRI)) {
+        set_i_cause(5, 8, nullptr);
+        ns_snd_da(NS_MT_REL_COMP, 0);
+        reset_ie_i(0);
+    }
+    ns_csc_internal_cause(0);
+    ns_snd_cc(NS_CLEAR_CO);
+    call_clear();
+}
+
 } // extern "C"

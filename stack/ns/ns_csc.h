@@ -95,6 +95,8 @@ void ns_csc_facility_in(void);
 void ns_csc_facility_rq(uint8_t set_flag);
 // T309 ran out: the data link did not come back; the call is gone.
 void ns_csc_t309_expiry(void);
+// The offer's timer ran out with no answer: the call is gone.
+void ns_csc_offer_expired(void);
 
 // A report to management on a message of its own.
 void ns_csc_report_mns(uint8_t code);

@@ -227,16 +227,7 @@ void ntt_u6(void)
     case ns_cc('B'): connect_rs(NTT_T300); return;
     case ns_cc('N'): ns_action_to_dl(NTT_T300, NS_NO_TIMER, NS_MT_CALL_PROC, 9); return;
     case ns_ti('0'):
-        // Basic rate: an offer nobody took up is dropped silently (other
-        // terminals on the bus may answer it).
-        if (!bri()) {
-            set_i_cause(5, 8, nullptr);
-            send(NS_MT_REL_COMP);
-            reset_ie_i(0);
-        }
-        ns_csc_internal_cause(0);
-        ns_snd_cc(NS_CLEAR_CO);
-        call_clear();
+        ns_csc_offer_expired();
         return;
     default: other();
     }
