@@ -5,7 +5,8 @@
 # checks what the terminal sends.  l4send calls 2000 through interface 0
 # and l4recv takes the call on interface 1.
 # With NETWORK libpri the ports run libpri's network of that variant
-# instead (ETSI, NI-2, DMS-100, 5ESS), which refuses an unknown number.
+# instead (ETSI, NI-2, DMS-100, 5ESS), which refuses an unknown number;
+# NI-2 and DMS-100 then run point to point.
 # usage: scripted_lab.sh BUILDDIR SCRIPTDIR WORKDIR VARIANT CASE [script|libpri]
 #   VARIANT: the scripts' folder and the configuration's operator
 #   CASE: caller_clears | callee_clears | refused | mismatch
@@ -52,10 +53,18 @@ if [ "$CASE" = mismatch ]; then
     sed -i 's/^expect 08 01 cr0 05 04 02 88 90/expect 08 01 cr0 05 04 03 80 90 a3/' "$WORK/refused-caller.scr"
 fi
 CALLED=2000
+NS_LINES=() DL_LINES=()
 if [ "$NETWORK" = libpri ]; then
     case $VARIANT in etsi) net=euroisdn ;; dms) net=dms100 ;; *) net=$VARIANT ;; esac
     A0S="network=$net"; A1S="network=$net"
     [ "$CASE" = refused ] && CALLED=9999  # libpri's network refuses an unknown number
+    if [ "$VARIANT" = ni2 ] || [ "$VARIANT" = dms ]; then
+        # A North American line without SPIDs is point to point (TEI 0): on a
+        # multipoint bus these terminals take no call before they are
+        # initialised (the SPID cases are the stack_ns_usa lab tests).
+        A0S="$A0S ptp"; A1S="$A1S ptp"
+        NS_LINES=("ns_connection point_to_point") DL_LINES=("dl_tei 0 0" "dl_sapi 0")
+    fi
 fi
 start_sim "$SIMDIR" "A0 $A0S 1000"$'\n'"A1 $A1S 2000" || { finish; exit 1; }
 SITE=$SIMDIR/site
@@ -64,7 +73,7 @@ mkdir -p "$D" "$SITE/etc/te" "$SITE/var"
 for n in 0 1; do
     printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country $COUNTRY" \
         "cc_na_operator $VARIANT" "cc_local_nb $((1000 * (n + 1)))" ns_config "ns_profile A" \
-        dl_config ph_config > "$SITE/etc/te/$n"
+        "${NS_LINES[@]}" dl_config "${DL_LINES[@]}" ph_config > "$SITE/etc/te/$n"
 done
 head -c 100000 /dev/urandom > "$D/f100k"
 head -c 400000 /dev/urandom > "$D/f400k"

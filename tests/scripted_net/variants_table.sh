@@ -16,8 +16,8 @@ rm -rf "$WORK"; mkdir -p "$WORK"
 # variant network [known fault: a row that does not work yet, and why]
 ROWS=(
   "etsi libpri"
-  "ni2 libpri the terminal answers libpri's SETUP with STATUS, cause 100 on the calling party number (octet 3a: network-provided screening)"
-  "dms libpri the terminal answers libpri's SETUP with STATUS, cause 100 on the calling party number"
+  "ni2 libpri"
+  "dms libpri"
   "5ess libpri"
   "tr6 script" "vn3 script" "vn6 script" "ntt script" "hkt script" "bt2 script" "au1 script"
 )
