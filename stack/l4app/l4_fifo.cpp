@@ -362,9 +362,13 @@ uint8_t l4_b_init_open(l4_context* cp, int channel)
         code = te ? ISDN_CHAN_TE_B1 : ISDN_CHAN_NT_B1;
     else if (channel == 2)
         code = te ? ISDN_CHAN_TE_B2 : ISDN_CHAN_NT_B2;
-    else
-        fail("l4_b_init_open:invalid channel_id %d, nai %d, cp->ph_nai %d", channel, cp->nai,
-             cp->ph_nai);
+    else {
+        // The channel is the network's (through call control, 0 when it gave
+        // none or a busy one): the call fails, the daemon stays.
+        log(0, "l4_b_init_open:invalid channel_id %d, nai %d, cp->ph_nai %d\n", channel, cp->nai,
+            cp->ph_nai);
+        return RES_FAILED;
+    }
     char path[64];
     snprintf(path, sizeof path, "/dev/isdn/%d/%s/mgt", ph, side);
     int mgt = l4_sys.open(path, O_RDWR);

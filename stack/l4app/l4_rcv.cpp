@@ -261,6 +261,17 @@ void clear_in_log(const l4_context* cp)
     log_acu_clear_in_ret_code(cur.data);
 }
 
+// The network clears: call control waits for the clear response before it
+// releases the call towards the network, so it is answered in every state.
+// The context (and its identifier) stays until ACU_CLEAR_CO, or until the
+// application closes its pipe.
+void network_clearing(l4_context* cp)
+{
+    clear_in_log(cp);
+    send_l4_clear_rs(cp);
+    cp->state = L4_ST_CLEARING;
+}
+
 void incoming(l4_context* cp)
 {
     switch (cur.code) {
@@ -284,8 +295,7 @@ void incoming(l4_context* cp)
         break;
     }
     case L4_ACU_CLEAR_IN:
-        clear_in_log(cp);
-        cp->state = L4_ST_CLEARING;
+        network_clearing(cp);
         break;
     case L4_ACU_PROGRESS_IN:
         log(0, "[state=incoming] <-%s nai %d conn_id %d, [ignored]\n", acu_prim(cur.code),
@@ -306,8 +316,7 @@ void outgoing(l4_context* cp)
         complete_connection(cp, "outgoing");
         break;
     case L4_ACU_CLEAR_IN:
-        clear_in_log(cp);
-        release_context(cp);
+        network_clearing(cp);
         break;
     case L4_ACU_ALERT_IN:
     case L4_ACU_PROGRESS_IN:
@@ -335,8 +344,7 @@ void overlap_sending(l4_context* cp)
             cur.nai, cur.conn_id);
         break;
     case L4_ACU_CLEAR_IN:
-        clear_in_log(cp);
-        release_context(cp);
+        network_clearing(cp);
         break;
     default:
         invalid(cp);
@@ -348,9 +356,7 @@ void connected_or_supp(l4_context* cp)
 {
     switch (cur.code) {
     case L4_ACU_CLEAR_IN:
-        clear_in_log(cp);
-        send_l4_clear_rs(cp);
-        cp->state = L4_ST_CLEARING;
+        network_clearing(cp);
         break;
     default:
         invalid(cp);

@@ -2,9 +2,10 @@
 # Calls end to end through one sigstackd with two ETSI interfaces (numbers
 # 1000 and 2000), wired to isdnsim: l4recv answers on the listener FIFO,
 # l4send calls interface 1's number through interface 0 and sends a file
-# over the B channel.
+# over the B channel. Number 3000 is a line that is down (its port A2 has
+# no terminal): the network proceeds and then clears with DISCONNECT.
 # usage: l4_e2e_lab.sh BUILDDIR WORKDIR CASE
-#   CASE: transfer | clearing | refusals | two_calls | ten_calls
+#   CASE: transfer | clearing | refusals | disconnected | two_calls | ten_calls
 set -u
 BUILD=$1
 BIN=$BUILD/bin
@@ -15,7 +16,7 @@ use_short_workdir "$WORK"
 ATTACH=$BUILD/lib/isdnattach.so
 SIMDIR=$WORK/sim
 
-start_sim "$SIMDIR" $'A0 1000\nA1 2000' || { finish; exit 1; }
+start_sim "$SIMDIR" $'A0 1000\nA1 2000\nA2 3000' || { finish; exit 1; }
 SITE=$SIMDIR/site
 D=$SITE/data
 mkdir -p "$D"
@@ -80,6 +81,13 @@ refusals)
   # a caller of another user is refused at the rendezvous
   setpriv --reuid 65534 --regid 65534 --clear-groups timeout 30 l4send -a 2000 -f $D/f200 -t 5 > $D/nobody.sout 2> $D/nobody.serr
   echo "nobody.send=$?"
+  waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 100
+  echo "allocated=$(grep -c 'allocate_context: allocated_context' $log)"
+  echo "freed=$(grep -c 'free_context:' $log)" ;;
+disconnected)
+  # refused after CALL PROCEEDING, with DISCONNECT; the next call at once
+  send down 3000 $D/f200 -t 5
+  recv next; send next 2000 $D/f200 -t 20; rwait next; same $D/f200 next
   waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 100
   echo "allocated=$(grep -c 'allocate_context: allocated_context' $log)"
   echo "freed=$(grep -c 'free_context:' $log)" ;;
@@ -152,6 +160,17 @@ refusals)
   has "$LOG" 'WARNING:accept_fifo_connection: connection from uid 65534 gid 65534 refused' "caller of another user logged"
   has "$LOG" 'belongs to uid 4321, not a trusted listener' "listener of another user refused"
   [ "$(val allocated)" = "$(val freed)" ] && pass "$CASE: every context freed" || fail "$CASE: contexts $(val allocated) allocated, $(val freed) freed"
+  ;;
+disconnected)
+  expect down.send 1 "line down: the caller fails"
+  has "$LOG" '\[state=outgoing\] <-ACU_CLEAR_IN nai 0' "line down: cleared while dialling"
+  has "$LOG" 'CLEAR CAUSE: 27 dec' "line down: cause 27 reaches the module"
+  expect next.send 0 "the next call goes out at once"
+  expect next.same 1 "the next call's file arrives unchanged"
+  [ "$(val allocated)" = "$(val freed)" ] && pass "$CASE: every context freed" || fail "$CASE: contexts $(val allocated) allocated, $(val freed) freed"
+  stop_sim "$SIMDIR"
+  # our RELEASE answers the DISCONNECT at once, ahead of the next SETUP
+  q931_order "$SIMDIR/dchannel-A0.pcap" u:0x05 n:0x02 n:0x45 u:0x4d n:0x5a u:0x05 n:0x07
   ;;
 two_calls)
   [ -z "$(val one.taken)" ] && pass "$CASE: first call taken" || fail "$CASE: first listener never took its call"

@@ -685,21 +685,116 @@ TEST_F(L4App, SendFdFailureClearsOutgoingCall)
     EXPECT_TRUE(logged("l4_rcv: I_SENDFD failed, clearing outgoing call,  errno 32\n"));
 }
 
-TEST_F(L4App, NetworkClearingWhileDialingReleasesAtOnce)
+// The network clears a call that is still being set up: the clear response
+// goes back at once (call control holds the network's release until then),
+// and the context keeps its identifier until ACU_CLEAR_CO.
+struct setup_clearing_case {
+    const char* name;
+    bool outgoing;
+    int overlap;
+    const char* line;
+};
+
+class NetworkClearingDuringSetUp : public L4App,
+                                   public ::testing::WithParamInterface<setup_clearing_case> {};
+
+TEST_P(NetworkClearingDuringSetUp, AnsweredThenReleasedOnClearCo)
+{
+    const setup_clearing_case& c = GetParam();
+    add_access(0, 0, idle(2));
+    uint8_t id = 254;
+    if (c.outgoing) {
+        client_record(conn_rq("5", 'D', -1, -1, c.overlap));
+        rt.turn();
+        ASSERT_NE(contexts, nullptr);
+        id = contexts->conn_id;
+    } else {
+        from_cc('a', conn_in_data('D', "1", "2"), 0, id);
+        from_cc('e', std::vector<uint8_t>(40, 0), 0, id);
+    }
+    rt.clear_trace();
+    sys.calls.clear();
+    std::vector<uint8_t> clear_in(52, 0);
+    clear_in[0] = 'b';
+    clear_in[1] = 0x11;
+    from_cc('c', clear_in, 0, id);
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'D');
+    EXPECT_EQ(cc[0].conn_id, id);
+    ASSERT_NE(contexts, nullptr);
+    EXPECT_EQ(contexts->state, L4_ST_CLEARING);
+    EXPECT_TRUE(logged(c.line)) << logs.text();
+    EXPECT_TRUE(logged("CLEAR CAUSE: 17 dec, 11 hex\n"));
+    EXPECT_TRUE(logged("txt: remote user busy \n"));
+    if (c.outgoing) {
+        // A second call meanwhile takes another identifier.
+        client_record(conn_rq("6", 'D'), 31);
+        rt.turn();
+        l4_context* next = get_context_by_pipe_fd(31);
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next->conn_id, id);
+        release_context(next);
+    }
+    from_cc('d', std::vector<uint8_t>(48, 0), 0, id);
+    EXPECT_EQ(contexts, nullptr);
+    if (c.outgoing) {
+        EXPECT_TRUE(called("close 30"));   // the caller sees its pipe hang up
+    }
+    EXPECT_TRUE(logged("[state=clearing] <-ACU_CLEAR_CO nai 0 conn_id " + std::to_string(id)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    L4App, NetworkClearingDuringSetUp,
+    ::testing::Values(
+        setup_clearing_case{"outgoing", true, 0, "[state=outgoing] <-ACU_CLEAR_IN nai 0 conn_id "},
+        setup_clearing_case{"overlap_sending", true, 1, "[state=overlap_sending] <-ACU_CLEAR_IN nai 0 conn_id "},
+        setup_clearing_case{"incoming", false, 0, "[state=incoming] <-ACU_CLEAR_IN nai 0 conn_id 254\n"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(L4App, ConnectWithoutAUsableChannelClearsTheCall)
+{
+    // 0: the network named none, or one held by another call; 3: no such
+    // channel on a basic-rate access.
+    add_access(0, 0, idle(2));
+    int fd = 30;
+    for (uint8_t ch : {0, 3}) {
+        SCOPED_TRACE(int(ch));
+        client_record(conn_rq("5", 'D'), fd);
+        rt.turn();
+        l4_context* cp = get_context_by_pipe_fd(fd);
+        ASSERT_NE(cp, nullptr);
+        uint8_t id = cp->conn_id;
+        rt.clear_trace();
+        sys.put.clear();
+        from_cc('b', conn_co_data('D', ch), 0, id);
+        auto cc = to_cc();
+        ASSERT_EQ(cc.size(), 1u);
+        EXPECT_EQ(cc[0].code, 'C');
+        EXPECT_EQ(cp->state, L4_ST_CLEARING);
+        EXPECT_TRUE(sys.put.empty());   // no confirmation record, no descriptor passed
+        EXPECT_TRUE(logged("l4_b_init_open:invalid channel_id " + std::to_string(ch) + ", nai 0"));
+        EXPECT_TRUE(logged("open channel_id " + std::to_string(ch) + " failed\n"));
+        from_cc('d', std::vector<uint8_t>(48, 0), 0, id);
+        EXPECT_EQ(get_context_by_pipe_fd(fd), nullptr);
+        ++fd;
+    }
+}
+
+TEST_F(L4App, CallerGivingUpAfterNetworkClearingReleasesAtOnce)
 {
     add_access(0, 0, idle(2));
     client_record(conn_rq("5", 'D'));
     rt.turn();
-    rt.clear_trace();
     std::vector<uint8_t> clear_in(52, 0);
-    clear_in[0] = 'b';
-    clear_in[1] = 0x11;
+    clear_in[0] = 'h';
     from_cc('c', clear_in, 0, 0);
+    ASSERT_NE(contexts, nullptr);
+    rt.clear_trace();
+    pipe_hangup(contexts->handle, contexts->pipe_fd, POLLHUP, 0);
     EXPECT_EQ(contexts, nullptr);
-    EXPECT_TRUE(to_cc().empty());
-    EXPECT_TRUE(called("close 30"));
-    EXPECT_TRUE(logged("CLEAR CAUSE: 17 dec, 11 hex\n"));
-    EXPECT_TRUE(logged("txt: remote user busy \n"));
+    rt.turn();
+    EXPECT_TRUE(to_cc().empty());   // answered already: nothing more goes to call control
 }
 
 // ---------------------------------------------------------------------------
