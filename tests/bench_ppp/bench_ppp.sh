@@ -127,7 +127,9 @@ done
 # network namespace of its own, in one site.
 "$BIN/labsite" --dir "$WORK/relay" --share "$SIMDIR" --no-streamhost --timeout 120 --env "W=$W" -- bash -c "$MEASURE
 unshare --net sleep 300 & ns=\$!
-sleep 0.2
+# until unshare has made its namespace, /proc/PID/ns/net is still ours
+me=\$(readlink /proc/self/ns/net)
+for _ in \$(seq 100); do [ \"\$(readlink /proc/\$ns/ns/net)\" != \"\$me\" ] && break; sleep 0.1; done
 tunrelay tun0 /proc/\$ns/ns/net tun1 > \$W/relay.out 2>&1 & r=\$!
 for _ in \$(seq 50); do grep -q ready \$W/relay.out && break; sleep 0.1; done
 ip addr add 10.2.0.1 peer 10.2.0.2 dev tun0 && ip link set tun0 up
