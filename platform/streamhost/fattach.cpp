@@ -7,6 +7,7 @@
 // is dismantled.
 #include <errno.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -53,6 +54,38 @@ bool still_ours(const Attach *a)
     return lstat(a->path.c_str(), &st) == 0 && st.st_dev == a->dev && st.st_ino == a->ino;
 }
 
+// Makes an empty FIFO or plain file under a fresh name in dfd and renames
+// it over base: the path is never missing while one node takes the
+// other's place (a process looking at it sees either).  The mode is set
+// while the node is still ours alone, the owner after.
+int swap_in(int dfd, const std::string &base, bool fifo, mode_t mode, uid_t uid, gid_t gid)
+{
+    static unsigned seq;
+    char tmp[64];
+    int made = -1;
+    for (int tries = 0; tries < 16 && made < 0; tries++) {
+        snprintf(tmp, sizeof tmp, ".streamhost.%d.%u", static_cast<int>(getpid()), ++seq);
+        if (fifo)
+            made = mknodat(dfd, tmp, S_IFIFO | (mode & 07777), 0);
+        else if (int f = openat(dfd, tmp, O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
+                                mode & 07777);
+                 f >= 0)
+            made = close(f);
+        if (made < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (made < 0)
+        return EEXIST;
+    fchmodat(dfd, tmp, mode & 07777, 0);
+    fchownat(dfd, tmp, uid, gid, AT_SYMLINK_NOFOLLOW);
+    if (renameat(dfd, tmp, dfd, base.c_str()) < 0) {
+        int e = errno;
+        unlinkat(dfd, tmp, 0);
+        return e;
+    }
+    return 0;
+}
+
 // Puts the original kind of file back in place of our FIFO.
 void restore(const Attach *a)
 {
@@ -62,18 +95,8 @@ void restore(const Attach *a)
         return;
     struct stat st;
     if (fstatat(dfd, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == a->dev &&
-        st.st_ino == a->ino && unlinkat(dfd, base.c_str(), 0) == 0) {
-        if (a->was_fifo)
-            mknodat(dfd, base.c_str(), S_IFIFO | (a->mode & 07777), 0);
-        else {
-            int f = openat(dfd, base.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                           a->mode & 07777);
-            if (f >= 0)
-                close(f);
-        }
-        fchownat(dfd, base.c_str(), a->uid, a->gid, AT_SYMLINK_NOFOLLOW);
-        fchmodat(dfd, base.c_str(), a->mode & 07777, 0);
-    }
+        st.st_ino == a->ino)
+        swap_in(dfd, base, a->was_fifo, a->mode, a->uid, a->gid);
     close(dfd);
 }
 
@@ -122,21 +145,11 @@ int attach_make(const char *path, const sh::Cred &cred, Stream *s, int held, uin
         err = EINVAL;
     else if (err == 0 && cred.uid != 0 && cred.uid != st.st_uid)
         err = EPERM;
-    if (err == 0 && unlinkat(dfd, base.c_str(), 0) < 0)
-        err = errno;
-    if (err == 0 && mknodat(dfd, base.c_str(), S_IFIFO | (st.st_mode & 07777), 0) < 0) {
-        err = errno;
-        int f = openat(dfd, base.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, st.st_mode & 07777);
-        if (f >= 0)
-            close(f);
-    }
+    if (err == 0)
+        err = swap_in(dfd, base, true, st.st_mode, st.st_uid, st.st_gid);
     struct stat nst;
-    if (err == 0) {
-        fchownat(dfd, base.c_str(), st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
-        fchmodat(dfd, base.c_str(), st.st_mode & 07777, 0);
-        if (fstatat(dfd, base.c_str(), &nst, AT_SYMLINK_NOFOLLOW) < 0)
-            err = errno;
-    }
+    if (err == 0 && fstatat(dfd, base.c_str(), &nst, AT_SYMLINK_NOFOLLOW) < 0)
+        err = errno;
     close(dfd);
     if (err)
         return err;
