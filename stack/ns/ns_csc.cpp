@@ -558,6 +558,16 @@ void ns_csc_dl_reinit(const ns_csc_variant* v)
     }
 }
 
+void ns_csc_report_states(void)
+{
+    for (ns_access_first_call(); p_call; ns_access_next_call()) {
+        if (p_call->state == NS_CALL_FREE) continue;
+        i_call_ref = p_call->call_ref;
+        i_call_ref_lgth = p_nsna && p_nsna->itf == NS_BRI ? 1 : 2;
+        send_state(6, 15, 0);   // #111, with the call's state
+    }
+}
+
 void ns_csc_stray_timer(const ns_csc_variant* v)
 {
     log(1, "ns %s: timer '%c' expired in call state %u, ignored\n", v->name, event_id_ns, call_state());

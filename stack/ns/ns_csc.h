@@ -58,6 +58,9 @@ void ns_csc_to_state(const ns_csc_variant* v);
 // The data link came up again under established calls: overlap calls
 // (states 2 and 25) are cleared with DISCONNECT, cause #41.
 void ns_csc_dl_reinit(const ns_csc_variant* v);
+// The same event on the networks that clear nothing: every call in use
+// reports its state with STATUS, cause #111.
+void ns_csc_report_states(void);
 
 // ---------------------------------------------------------------------------
 // Steps for the state functions

@@ -316,7 +316,12 @@ uint8_t hkt_circuit_switched_call(void);
 uint8_t hkt_error_handler(void);
 void    hkt_csc_dl_reinit(void);
 #define HKT_FCTS hkt_circuit_switched_call, hkt_error_handler, hkt_csc_dl_reinit
+uint8_t vn3_circuit_switched_call(void);
+uint8_t vn3_error_handler(void);
+void    vn3_csc_dl_reinit(void);
+#define VN3_FCTS vn3_circuit_switched_call, vn3_error_handler, vn3_csc_dl_reinit
 #else
+#define VN3_FCTS NS_DEFAULT_FCTS
 #define VN6_FCTS NS_DEFAULT_FCTS
 #define HKT_FCTS NS_DEFAULT_FCTS
 #endif
@@ -340,7 +345,7 @@ NS_VARIANT_FCT_TABS(HKT, HKT_FCTS, hkt_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(NI2, NI2_FCTS, ni2_ie_type_eval, NI2_EI)
 NS_VARIANT_FCT_TABS(NTT, NTT_FCTS, ntt_ie_type_eval)
 NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, tr6_ie_type_eval)
-NS_VARIANT_FCT_TABS(VN3, NS_DEFAULT_FCTS, vn3_ie_type_eval)
+NS_VARIANT_FCT_TABS(VN3, VN3_FCTS, vn3_ie_type_eval)
 NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
 #undef NS_VARIANT_FCT_TABS
 #undef NS_VARIANT_FCT_TABS5
@@ -406,6 +411,8 @@ uint8_t ns_variant_available(uint8_t operator_code)
 #if NS_HAVE_VN_CSC
     constexpr uint8_t vn6 = 3, hkt = 17;
     states = states || ((operator_code == vn6 || operator_code == hkt) && allowed_without_cc[operator_code]);
+    constexpr uint8_t vn3 = 2;
+    states = states || operator_code == vn3;
 #endif
 #if NS_HAVE_BT2_CSC
     constexpr uint8_t bt2 = 5;

@@ -222,15 +222,7 @@ uint8_t bt2_circuit_switched_call(void)
     }
 }
 
-void bt2_csc_dl_reinit(void)
-{
-    for (ns_access_first_call(); p_call; ns_access_next_call()) {
-        if (p_call->state == NS_CALL_FREE) continue;
-        i_call_ref = p_call->call_ref;
-        i_call_ref_lgth = p_nsna && p_nsna->itf == NS_BRI ? 1 : 2;
-        send_state(6, 15, 0);   // #111, with the call's state
-    }
-}
+void bt2_csc_dl_reinit(void) { ns_csc_report_states(); }
 
 // ---------------------------------------------------------------------------
 // States
