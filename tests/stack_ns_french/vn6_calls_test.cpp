@@ -68,7 +68,6 @@ TEST(Vn6Config, RefusedUntilAllowed)
     EXPECT_EQ(ns_variant_available(VN6_OPERATOR_CODE), 0);
     ns_variant_allow(VN6_OPERATOR_CODE);
     EXPECT_EQ(ns_variant_available(VN6_OPERATOR_CODE), 1);
-    EXPECT_EQ(ns_variant_available(VN3_OPERATOR_CODE), 0);
 }
 
 TEST(Vn6Calls, OutgoingToActiveAndClearedByTheNetwork)

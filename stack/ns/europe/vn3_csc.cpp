@@ -294,7 +294,11 @@ void vn3_u0(void)
     switch (ns_csc_key()) {
     case ns_cc('A'):
         setup_flags();
-        send(NS_MT_SETUP);
+        if (ns_snd_da(NS_MT_SETUP, 0) != RES_DONE) {
+            // No SETUP could be built: the call ends here, not after T303.
+            clear_to_cc();
+            return;
+        }
         ns_start_timer(VN3_T303);
         ns_set_state(1);
         return;
@@ -661,6 +665,15 @@ uint8_t dl_rules(const ns_errh_pick* pick)
 
 const uint8_t VN3_CLEARING_PRIMS[] = {'A', 'I', 'L', 0};
 
+// The access may send RESTART by the variant's message table.
+bool restart_sendable()
+{
+    const uint8_t ri = ns_access_tab_spdu(NS_MT_RESTART);
+    if (ri == RES_NO_INDEX || !p_nsna) return false;
+    const ns_tab_spdu_row& r = p_tab_spdu[ri];
+    return (r.send & p_nsna->function) && (r.itf & p_nsna->itf);
+}
+
 bool from_data_link() { return p_rcv_msg_ns && (p_rcv_msg_ns->from == ENT_DL || p_rcv_msg_ns->from == ENT_DL_D); }
 
 // A SETUP whose high-layer compatibility failed (not merely out of
@@ -696,6 +709,14 @@ uint8_t vn3_circuit_switched_call(void)
 {
     ns_csc_message_event();
     const uint16_t key = ns_csc_key();
+    if ((key & 0xFF00) == NS_K_MNS && !restart_sendable()) {
+        // RESTART belongs to primary-rate accesses towards a private
+        // network here; elsewhere it could not be sent, so there is no
+        // restart to run.
+        if (event_id_ns != 'C') trap(302, "circuit_switched_call - management code");
+        ns_csc_report_mns(NS_MNS_RESTART_DONE);
+        return RES_DONE;
+    }
     switch (key) {
     case ns_net('%'):
         // Without a call a STATUS says nothing here.
