@@ -85,7 +85,7 @@ struct refusal {
 };
 
 const refusal REFUSALS[] = {
-    {"variant without tables (vn3)", [](record& r) { r.a().country = 33; r.a().operator_code = 2; }, ENT_NS, 68},
+    {"variant without tables (vn2)", [](record& r) { r.a().country = 33; r.a().operator_code = 1; }, ENT_NS, 68},
     {"country outside the table", [](record& r) { r.a().country = 7; }, ENT_NS, 68},
     {"operator beyond the codes", [](record& r) { r.a().country = 32; r.a().operator_code = 200; }, ENT_NS, 68},
     {"network-side function", [](record& r) { r.a().fct = 4; }, ENT_NS, 74},
