@@ -414,6 +414,10 @@ uint8_t ns_variant_available(uint8_t operator_code)
     constexpr uint8_t vn3 = 2;
     states = states || operator_code == vn3;
 #endif
+#if NS_HAVE_ASIA_CSC
+    constexpr uint8_t ntt = 9;
+    states = states || operator_code == ntt;
+#endif
 #if NS_HAVE_BT2_CSC
     constexpr uint8_t bt2 = 5;
     states = states || operator_code == bt2;

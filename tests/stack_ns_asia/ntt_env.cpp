@@ -6,13 +6,6 @@
 #include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_inst.h"
 
-// The harness admits NTT, which the configuration still refuses.
-extern "C" uint8_t __real_ns_variant_available(uint8_t operator_code);
-extern "C" uint8_t __wrap_ns_variant_available(uint8_t operator_code)
-{
-    return operator_code == ntt_test::NTT ? 1 : __real_ns_variant_available(operator_code);
-}
-
 namespace ntt_test {
 
 config ntt_config(const ntt_access& a)
