@@ -45,6 +45,13 @@ const Variant kDecoded[] = {
 // Variants whose scripts are checked for form only until their tables exist.
 const char *const kParsedOnly[] = {"bt2"};
 
+// A protocol_error script sends faulty messages on purpose (its lab case
+// checks the terminal's answers): it is checked for form only.
+bool faulty_on_purpose(const std::string &file)
+{
+    return file.find("/protocol_error-") != std::string::npos;
+}
+
 }  // namespace
 
 TEST(ScriptedNetwork, EveryNetworkMessageDecodesForItsVariant)
@@ -56,6 +63,7 @@ TEST(ScriptedNetwork, EveryNetworkMessageDecodesForItsVariant)
             Script s;
             std::string err;
             ASSERT_TRUE(isdnsim::script_load(f, s, err)) << err;
+            if (faulty_on_purpose(f)) continue;
             ScriptCallRef cr{true, 0x05};
             for (const auto &st : s.steps) {
                 if (st.kind == StepKind::call)

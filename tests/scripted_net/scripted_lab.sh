@@ -9,7 +9,9 @@
 # NI-2 and DMS-100 then run point to point.
 # usage: scripted_lab.sh BUILDDIR SCRIPTDIR WORKDIR VARIANT CASE [script|libpri]
 #   VARIANT: the scripts' folder and the configuration's operator
-#   CASE: caller_clears | callee_clears | refused | mismatch
+#   CASE: caller_clears | callee_clears | refused | mismatch | protocol_error
+#   (protocol_error: the network's faulty messages, answered as the
+#   variant's error handler says, then the call cleared with cause 17)
 set -u
 BUILD=$1
 BIN=$BUILD/bin
@@ -102,7 +104,7 @@ callee_clears)
   waitfor "grep -q 'received 80 bytes' $D/rout" 200 || echo "flowing=0"
   kill $r; wait $r
   wait $s; echo "send=$?" ;;
-refused|mismatch)
+refused|mismatch|protocol_error)
   timeout 60 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f100k -t 5 > $D/sout 2> $D/serr
   echo "send=$?" ;;
 esac
@@ -163,6 +165,11 @@ refused)
   script_state A0 done "call refused with cause 17"
   cause=17; [ "$NETWORK" = libpri ] && cause=1
   if grep -qi "clear cause: $cause dec" "$LOG"; then pass "$VARIANT $CASE: cause $cause reaches the caller's module"; else fail "$VARIANT $CASE: no 'clear cause: $cause' in the log"; fi
+  ;;
+protocol_error)
+  expect send 1 "the caller fails"
+  script_state A0 done "each faulty message answered as the error handler says"
+  if grep -qi "clear cause: 17 dec" "$LOG"; then pass "$VARIANT $CASE: cause 17 reaches the caller's module"; else fail "$VARIANT $CASE: no 'clear cause: 17' in the log"; fi
   ;;
 mismatch)
   expect send 1 "the caller fails"

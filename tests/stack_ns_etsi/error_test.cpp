@@ -2,6 +2,7 @@
 // ETSI error handler says.
 #include <gtest/gtest.h>
 
+#include "error_cases.h"
 #include "etsi_paths.h"
 
 using namespace etsi_test;
@@ -9,20 +10,6 @@ using namespace etsi_test;
 namespace {
 
 constexpr uint8_t UNKNOWN_CR = 0x99;   // no call has it
-constexpr int NO_CALL = -1;
-
-struct error_case {
-    const char* name;
-    uint8_t state;        // call reached first (0: none)
-    uint8_t type;         // message type
-    int cr;               // call-reference octet, -1: the call's
-    std::vector<bytes> ies;
-    const char* expect;
-    int state_after;      // of the call reached (-1 freed / none)
-    int cause;            // of the first message to the network, -1: not checked
-    int diag;             // first diagnostic octet, -1: not checked
-    int reported;         // call state in a STATUS sent, -1: not checked
-};
 
 const bytes PROGRESS_LONG = {0x1E, 0x03, 0x80, 0x88, 0x00};
 const bytes HLC_FAX = {0x7D, 0x02, 0x91, 0x84};
@@ -66,34 +53,7 @@ TEST_P(ErrorCase, Answered)
     env e;
     uint8_t id = c.state ? reach(e, c.state) : 0;
     uint8_t cref = c.cr >= 0 ? uint8_t(c.cr) : cr(e, id);
-    bytes m = msg(c.type, cref);
-    for (const bytes& x : c.ies) append(m, x);
-    e.from_net(m);
-    std::vector<out> v = e.take();
-    EXPECT_EQ(render(v), c.expect) << "errors " << e.errors_reported();
-    if (c.state) {
-        EXPECT_EQ(state_of(e, id), c.state_after);
-    } else {
-        EXPECT_EQ(state_of(e, IN0), -1);
-    }
-    const out* n = nullptr;
-    for (const out& o : v)
-        if (o.to == 'N') { n = &o; break; }
-    if (c.cause >= 0) {
-        ASSERT_NE(n, nullptr);
-        EXPECT_EQ(cause_in(n->data), c.cause);
-    }
-    if (c.diag >= 0) {
-        ASSERT_NE(n, nullptr);
-        bytes d = cause_diag_in(n->data);
-        ASSERT_FALSE(d.empty());
-        EXPECT_EQ(d[0], c.diag);
-    }
-    if (c.reported >= 0) {
-        ASSERT_NE(n, nullptr);
-        EXPECT_EQ(call_state_in(n->data), c.reported);
-    }
-    EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
+    check_error_answer(e, id, c, msg(c.type, cref));
 }
 
 INSTANTIATE_TEST_SUITE_P(Etsi, ErrorCase, ::testing::Range<size_t>(0, error_cases().size()),
