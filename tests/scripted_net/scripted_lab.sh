@@ -6,8 +6,9 @@
 # and l4recv takes the call on interface 1.
 # With NETWORK libpri the ports run libpri's network of that variant
 # instead (ETSI, NI-2, DMS-100, 5ESS), which refuses an unknown number;
-# NI-2 and DMS-100 then run point to point.
-# usage: scripted_lab.sh BUILDDIR SCRIPTDIR WORKDIR VARIANT CASE [script|libpri]
+# NI-2 and DMS-100 then run point to point; with NETWORK euroisdn libpri's
+# EuroISDN network, whatever the variant.
+# usage: scripted_lab.sh BUILDDIR SCRIPTDIR WORKDIR VARIANT CASE [script|libpri|euroisdn]
 #   VARIANT: the scripts' folder and the configuration's operator
 #   CASE: caller_clears | callee_clears | refused | mismatch | protocol_error
 #   (protocol_error: the network's faulty messages, answered as the
@@ -56,8 +57,10 @@ if [ "$CASE" = mismatch ]; then
 fi
 CALLED=2000
 NS_LINES=() DL_LINES=()
-if [ "$NETWORK" = libpri ]; then
+if [ "$NETWORK" = libpri ] || [ "$NETWORK" = euroisdn ]; then
     case $VARIANT in etsi) net=euroisdn ;; dms) net=dms100 ;; *) net=$VARIANT ;; esac
+    [ "$NETWORK" = euroisdn ] && net=euroisdn
+    NETWORK=libpri
     A0S="network=$net"; A1S="network=$net"
     [ "$CASE" = refused ] && CALLED=9999  # libpri's network refuses an unknown number
     if [ "$VARIANT" = ni2 ] || [ "$VARIANT" = dms ]; then
@@ -180,6 +183,20 @@ mismatch)
       fail "$VARIANT $CASE: no clear mismatch line in isdnsim's log"
   fi
   ;;
+esac
+# tshark, a decoder of its own, finds nothing malformed in what the
+# terminal sent (for the variants listed, whose elements are all Q.931's)
+case $VARIANT in
+ntt)
+  if command -v tshark > /dev/null; then
+    for port in A0 A1; do
+      f=$SIMDIR/dchannel-$port.pcap
+      [ -s "$f" ] || continue
+      bad=$(tshark -r "$f" -Y 'lapd.cr == 0 && (_ws.malformed || _ws.expert.severity >= "warning")' 2>/dev/null)
+      [ -z "$bad" ] && pass "$VARIANT $CASE: tshark decodes $port's messages from the terminal" ||
+        fail "$VARIANT $CASE: tshark on $port's messages from the terminal: $bad"
+    done
+  fi ;;
 esac
 for port in A0 A1; do [ -z "$(val $port.unfinished)" ] || fail "$VARIANT $CASE: $port's script still running at the end"; done
 [ "$(val allocated)" = "$(val freed)" ] && pass "$VARIANT $CASE: every context freed" || fail "$VARIANT $CASE: contexts $(val allocated) allocated, $(val freed) freed"
