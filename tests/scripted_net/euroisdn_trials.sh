@@ -3,35 +3,21 @@
 # is Q.931-like: per variant a call placed, a call received, clearing from
 # either side and a refused call (unknown number), as in the variants
 # table but on libpri's network whatever the variant. A report, not a
-# verdict: a variant that does not interwork is listed with where it parts
-# (the failed checks, the messages on the D channels with their causes); the run fails only when ETSI, the control row, does not
-# interwork, or when a variant the configuration accepts was not tried.
+# verdict: where a variant parts from libpri the report lists the failed
+# checks, the terminal's STATUS answers (with the element they name) and
+# the messages on the D channels with their causes. The run fails only
+# when ETSI, the control row, does not interwork, or a case did not run.
 # usage: euroisdn_trials.sh BUILDDIR SCRIPTDIR WORKDIR
-set -u
-BUILD=$1
-SCRIPTS=$2
-WORK=$3
-LAB=$(dirname "$0")/scripted_lab.sh
-rm -rf "$WORK"; mkdir -p "$WORK"
+. "$(dirname "$0")/lab_cases.sh" "$@"
 VARIANTS=(etsi ntt bt2 au1 vn6 hkt vn3)
 CASES=(caller_clears callee_clears refused)
 
-pids=()
+KEEP_SIM=1
 for v in "${VARIANTS[@]}"; do
-  for c in "${CASES[@]}"; do
-    while [ "$(jobs -rp | wc -l)" -ge 6 ]; do wait -n; done
-    ( KEEP=$WORK/$v.$c.sim "$LAB" "$BUILD" "$SCRIPTS" "$WORK/$v.$c" "$v" "$c" euroisdn > "$WORK/$v.$c.out" 2>&1
-      echo $? > "$WORK/$v.$c.rc" ) &
-    pids+=($!)
-  done
+  for c in "${CASES[@]}"; do start_case "$v" "$c" euroisdn; done
 done
-wait "${pids[@]}"
+wait_cases
 
-cell() {  # VARIANT CASE
-  case $(cat "$WORK/$1.$2.rc" 2>/dev/null) in
-    0) echo ok ;; 77) echo "-" ;; "") echo "not run" ;; *) echo fails ;;
-  esac
-}
 # exchange SIMDIR: the Q.931 messages of both ports in order (u: from the
 # terminal, n: from the network) with their causes, and the causes that
 # reached call control's module.
@@ -84,7 +70,7 @@ for v in "${VARIANTS[@]}"; do
   printf '%-6s %-8s %-8s %-8s %-8s %s\n' "$v" "$a" "$a" "$clearing" "$r" "$note"
   for c in "${CASES[@]}"; do
     case $(cell "$v" "$c") in
-    fails)
+    FAIL)
       echo "  $v $c:"
       grep -E '^FAIL' "$WORK/$v.$c.out" | sed 's/^/    /'
       statuses "$WORK/$v.$c.sim"

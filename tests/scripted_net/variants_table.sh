@@ -6,12 +6,7 @@
 # libpri's network, the others on isdnsim's scripted network.  A variant
 # the configuration still refuses (code 68) is listed as not built.
 # usage: variants_table.sh BUILDDIR SCRIPTDIR WORKDIR
-set -u
-BUILD=$1
-SCRIPTS=$2
-WORK=$3
-LAB=$(dirname "$0")/scripted_lab.sh
-rm -rf "$WORK"; mkdir -p "$WORK"
+. "$(dirname "$0")/lab_cases.sh" "$@"
 
 # variant network [known fault: a row that does not work yet, and why]
 ROWS=(
@@ -24,25 +19,14 @@ ROWS=(
 CASES=(caller_clears callee_clears refused)
 
 # Every case as its own lab, six at a time.
-pids=()
 for row in "${ROWS[@]}"; do
   read -r v net known <<<"$row"
   # a row with a known fault runs the transfer alone, to see it is still there
   cases=("${CASES[@]}"); [ -n "$known" ] && cases=(caller_clears)
-  for c in "${cases[@]}"; do
-    while [ "$(jobs -rp | wc -l)" -ge 6 ]; do wait -n; done
-    ( "$LAB" "$BUILD" "$SCRIPTS" "$WORK/$v.$c" "$v" "$c" "$net" > "$WORK/$v.$c.out" 2>&1
-      echo $? > "$WORK/$v.$c.rc" ) &
-    pids+=($!)
-  done
+  for c in "${cases[@]}"; do start_case "$v" "$c" "$net"; done
 done
-wait "${pids[@]}"
+wait_cases
 
-cell() {  # VARIANT CASE
-  case $(cat "$WORK/$1.$2.rc" 2>/dev/null) in
-    0) echo ok ;; 77) echo "-" ;; "") echo "not run" ;; *) echo FAIL ;;
-  esac
-}
 fails=0
 printf '%-6s %-8s %-8s %-8s %-8s %-8s %s\n' variant network "call out" "call in" clearing refused note
 for row in "${ROWS[@]}"; do
