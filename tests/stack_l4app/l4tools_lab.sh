@@ -29,6 +29,8 @@ mkfile() {  # name size
 # caller side: stand-in mode, l4send arguments...
 send_case() {
   local mode=$1; shift
+  # an earlier case's "ready" must not count for this one
+  rm -f "$d/standin.out"
   in_site "
     l4_standin caller $d/got $mode > $d/standin.out 2>&1 & s=\$!
     for _ in \$(seq 1 100); do grep -q ready $d/standin.out && break; sleep 0.1; done
