@@ -73,6 +73,8 @@ in_site() {
 }
 
 start='PAIRMOD_CALLER=1000 bcpppd -b bcpppd_pairmod.so -d 9'
+# its last step before serving: the reply FIFO is attached (after the module's bcl_init)
+ready='create_sec_fifo$'
 no_token_logged() {
   grep -q -- "$token" "$log" && fail "the token reached the log"
   grep -q 'First-Pw' "$log" && fail "a password reached the log"
@@ -87,7 +89,7 @@ round)
     sec_standin serve $token 2 > /tmp/secd.out 2>&1 & sd=\$!
     for _ in \$(seq 1 100); do grep -q ready /tmp/secd.out && break; sleep 0.1; done
     lcpcap $site/ppp.pcap & cap=\$!
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; wait_for '$ready' || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     [ -p /tmp/.fifo.from.secd ] && echo 'reply fifo'
     send 9
@@ -126,7 +128,7 @@ no_secured)
     sec_standin serve $token 0 > /tmp/secd.out 2>&1 & sd=\$!
     for _ in \$(seq 1 100); do grep -q ready /tmp/secd.out && break; sleep 0.1; done
     kill -TERM \$sd; wait \$sd
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; wait_for '$ready' || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     send 9
     wait_for 'you may need to run secured' 100 || echo 'no error line'
@@ -145,7 +147,7 @@ replies)
   # path before the start is replaced, its target untouched.
   out=$(in_site "
     echo keep > /tmp/target; ln -s /tmp/target /tmp/.fifo.from.secd
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; wait_for '$ready' || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     [ -p /tmp/.fifo.from.secd ] && [ ! -L /tmp/.fifo.from.secd ] && echo 'reply fifo'
     [ \"\$(cat /tmp/target)\" = keep ] && echo 'target kept'
@@ -179,7 +181,7 @@ card|card_silent)
     sec_standin server-mode || echo 'no server mode'
     secured -d 9 >/dev/null 2>&1
     for _ in \$(seq 1 100); do [ -p /tmp/.fifo.to.secd ] && break; sleep 0.1; done
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; wait_for '$ready' || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     lcpcap $site/ppp.pcap & cap=\$!
     sleep 0.3
