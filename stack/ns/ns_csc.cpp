@@ -480,6 +480,12 @@ extern "C" {
 
 void ns_csc_report_mns(uint8_t code) { report(code); }
 
+void ns_csc_mns_without_restart(void)
+{
+    if (event_id_ns != NS_EV_RESTART) trap(302, "circuit_switched_call - management code");
+    ns_retransmit(NS_MNS_RESTART_DONE, ENT_MNS);
+}
+
 uint16_t ns_csc_key(void)
 {
     switch (i_entity_origination) {

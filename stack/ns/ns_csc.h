@@ -103,6 +103,10 @@ void ns_csc_offer_expired(void);
 
 // A report to management on a message of its own.
 void ns_csc_report_mns(uint8_t code);
+// A variant without the restart procedure: the core answers management's
+// restart requests itself; one that reaches the dispatcher is answered
+// done, any other management code stops the daemon.
+void ns_csc_mns_without_restart(void);
 
 // Restart procedure state of the data link, for tests and diagnostics.
 constexpr uint8_t NS_REST_NULL = 0;

@@ -326,6 +326,16 @@ void    vn3_csc_dl_reinit(void);
 #define HKT_FCTS NS_DEFAULT_FCTS
 #endif
 
+// The 1TR6 state machine.
+#if NS_HAVE_TR6_CSC
+uint8_t tr6_circuit_switched_call(void);
+uint8_t tr6_error_handler(void);
+void    tr6_csc_dl_reinit(void);
+#define TR6_FCTS tr6_circuit_switched_call, tr6_error_handler, tr6_csc_dl_reinit
+#else
+#define TR6_FCTS NS_DEFAULT_FCTS
+#endif
+
 // The NTT state machine.
 #if NS_HAVE_ASIA_CSC
 uint8_t ntt_circuit_switched_call(void);
@@ -344,7 +354,7 @@ NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
 NS_VARIANT_FCT_TABS(HKT, HKT_FCTS, hkt_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(NI2, NI2_FCTS, ni2_ie_type_eval, NI2_EI)
 NS_VARIANT_FCT_TABS(NTT, NTT_FCTS, ntt_ie_type_eval)
-NS_VARIANT_FCT_TABS(TR6, NS_DEFAULT_FCTS, tr6_ie_type_eval)
+NS_VARIANT_FCT_TABS(TR6, TR6_FCTS, tr6_ie_type_eval)
 NS_VARIANT_FCT_TABS(VN3, VN3_FCTS, vn3_ie_type_eval)
 NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
 #undef NS_VARIANT_FCT_TABS
@@ -359,6 +369,7 @@ NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
 #undef NI2_EI
 #undef DMS_EI
 #undef NTT_FCTS
+#undef TR6_FCTS
 
 // ---------------------------------------------------------------------------
 // Binding arrays and current copies
@@ -421,6 +432,10 @@ uint8_t ns_variant_available(uint8_t operator_code)
 #if NS_HAVE_BT2_CSC
     constexpr uint8_t bt2 = 5;
     states = states || operator_code == bt2;
+#endif
+#if NS_HAVE_TR6_CSC
+    constexpr uint8_t tr6 = 4;
+    states = states || operator_code == tr6;
 #endif
     return states && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);

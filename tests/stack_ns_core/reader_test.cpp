@@ -20,9 +20,9 @@ struct reader_case {
 const reader_case READER_CASES[] = {
     {"ETSI, defaults", "isdn_config\ncc_config\ncc_profile A\ncc_na_country europe\ncc_na_operator etsi\n"
                        "ns_config\nns_profile A\ndl_config\nph_config\n", RES_DONE, RES_DONE, ENT_NS, 11},
-    {"a variant without tables", "isdn_config\ncc_config\ncc_profile A\ncc_na_country germany\n"
-                                 "cc_na_operator 1tr6\nns_config\nns_profile A\ndl_config\nph_config\n",
-     RES_FAILED, 68, ENT_NS, 0},
+    {"1TR6, by its other name", "isdn_config\ncc_config\ncc_profile A\ncc_na_country germany\n"
+                                "cc_na_operator 1tr6\nns_config\nns_profile A\ndl_config\nph_config\n",
+     RES_DONE, RES_DONE, ENT_NS, 4},
 };
 
 TEST_F(NsCore, RecordsFromTheConfigurationReader)

@@ -295,6 +295,14 @@ const char* msg_name(uint8_t type)
     case 0x7B: return "INFO";
     case 0x7D: return "STATUS";
     case 0xFE: return "K_SETUP_ACK";
+    // 1TR6's own message set
+    case 0x40: return "DETACH";
+    case 0x60: return "FACILITY";
+    case 0x63: return "STATUS";
+    case 0x65: return "FAC_REJ";
+    case 0x68: return "FAC_ACK";
+    case 0x69: return "CON_CON";
+    case 0x6D: return "INFO";
     default: return "?";
     }
 }

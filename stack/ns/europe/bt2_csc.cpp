@@ -197,9 +197,7 @@ uint8_t bt2_circuit_switched_call(void)
     ns_csc_message_event();
     const uint16_t key = ns_csc_key();
     if ((key & 0xFF00) == NS_K_MNS) {
-        // The core answers restart requests itself on this variant.
-        if (event_id_ns != NS_EV_RESTART) trap(302, "circuit_switched_call - management code");
-        ns_retransmit('c', ENT_MNS);
+        ns_csc_mns_without_restart();
         return RES_DONE;
     }
     switch (key) {
