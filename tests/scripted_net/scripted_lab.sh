@@ -12,7 +12,7 @@
 #   VARIANT: the scripts' folder and the configuration's operator
 #   CASE: caller_clears | callee_clears | refused | mismatch | protocol_error
 #   (protocol_error: the network's faulty messages, answered as the
-#   variant's error handler says, then the call cleared with cause 17)
+#   variant's error handler says, then the call cleared, user busy)
 set -u
 BUILD=$1
 BIN=$BUILD/bin
@@ -149,6 +149,15 @@ script_state() {
     if grep -q "script=$2" <<<"$s"; then pass "$VARIANT $CASE: $1's script $2 ($3)"; else fail "$VARIANT $CASE: $1's script: $s ($3)"; fi
 }
 
+# user busy: cause 17; libpri's network refuses an unknown number (1);
+# 1TR6 codes its causes nationally (0x3B)
+busy_cause_reaches_the_caller() {
+    local cause=17
+    [ "$NETWORK" = libpri ] && cause=1
+    [ "$VARIANT" = tr6 ] && cause=59
+    if grep -qi "clear cause: $cause dec" "$LOG"; then pass "$VARIANT $CASE: cause $cause reaches the caller's module"; else fail "$VARIANT $CASE: no 'clear cause: $cause' in the log"; fi
+}
+
 case $CASE in
 caller_clears)
   expect send 0 "l4send carries the file"
@@ -165,14 +174,13 @@ callee_clears)
   ;;
 refused)
   expect send 1 "the caller fails"
-  script_state A0 done "call refused with cause 17"
-  cause=17; [ "$NETWORK" = libpri ] && cause=1
-  if grep -qi "clear cause: $cause dec" "$LOG"; then pass "$VARIANT $CASE: cause $cause reaches the caller's module"; else fail "$VARIANT $CASE: no 'clear cause: $cause' in the log"; fi
+  script_state A0 done "call refused, user busy"
+  busy_cause_reaches_the_caller
   ;;
 protocol_error)
   expect send 1 "the caller fails"
   script_state A0 done "each faulty message answered as the error handler says"
-  if grep -qi "clear cause: 17 dec" "$LOG"; then pass "$VARIANT $CASE: cause 17 reaches the caller's module"; else fail "$VARIANT $CASE: no 'clear cause: 17' in the log"; fi
+  busy_cause_reaches_the_caller
   ;;
 mismatch)
   expect send 1 "the caller fails"
