@@ -6,7 +6,10 @@
 # file and both clear; a call to a number the network does not know is
 # refused with a cause; a call to 2001, a local number of interface 1 whose
 # broadcast SETUP carries another terminal's endpoint identifier, is left
-# alone by interface 1. Every capture decodes in tshark.
+# alone by interface 1; a call to 3000, whose line is down (port A2 has no
+# terminal), is cleared by the network with DISCONNECT after CALL
+# PROCEEDING, which the caller answers with RELEASE at once. Every capture
+# decodes in tshark.
 # usage: na_lab.sh BUILDDIR WORKDIR VARIANT   (VARIANT: ni2, dms or 5ess)
 set -u
 BUILD=$1
@@ -29,7 +32,8 @@ esac
 
 # 2001 belongs to a terminal of A1's bus that is not there (USID 2, TID 2).
 start_sim "$SIMDIR" "A0 network=$NET spid=0100000001:1:1:1000 1000
-A1 network=$NET spid=0200000002:2:1:2000 spid=0200000003:2:2:2001 2000 2001" || { finish; exit 1; }
+A1 network=$NET spid=0200000002:2:1:2000 spid=0200000003:2:2:2001 2000 2001
+A2 network=$NET 3000" || { finish; exit 1; }
 SITE=$SIMDIR/site
 na_config "$SITE" 0 "$VARIANT" 0100000001 1000
 na_config "$SITE" 1 "$VARIANT" 0200000002 2000 2001
@@ -51,6 +55,8 @@ head -c 2000 /dev/urandom > "$SITE/file"
   wait \$r; echo recv=\$?
   timeout 40 l4send -a 3999 -i isdn_0 -s data64 -n 1 -t 10 -f $SITE/file > $SITE/send2.out 2> $SITE/send2.err
   echo unknown=\$?
+  timeout 40 l4send -a 3000 -i isdn_0 -s data64 -n 1 -t 10 -f $SITE/file > $SITE/send4.out 2> $SITE/send4.err
+  echo down=\$?
   timeout 30 l4recv -f $SITE/got2 > $SITE/recv3.out 2> $SITE/recv3.err & r=\$!
   for _ in \$(seq 1 50); do [ -p /tmp/.bcppp.fifo ] && break; sleep 0.1; done
   timeout 40 l4send -a 2001 -i isdn_0 -s data64 -n 1 -t 15 -f $SITE/file > $SITE/send3.out 2> $SITE/send3.err
@@ -70,6 +76,8 @@ grep -q '^recv=0$' "$out" && cmp -s "$SITE/file" "$SITE/got" && pass "l4recv got
     fail "l4recv: $(grep recv= "$out")"
 grep -q '^unknown=0$' "$out" && fail "a call to an unknown number succeeded" ||
     pass "a call to an unknown number failed: $(grep unknown= "$out")"
+grep -q '^down=0$' "$out" && fail "a call to a line that is down succeeded" ||
+    pass "a call to a line that is down failed: $(grep down= "$out")"
 grep -q '^other=0$' "$out" && fail "a call for another terminal's endpoint identifier was answered" ||
     pass "a call for another terminal's endpoint identifier was not answered: $(grep other= "$out")"
 [ -s "$SITE/got2" ] && fail "l4recv took the call for another terminal"
@@ -82,8 +90,10 @@ check_capture "$A1" SETUP CONNECT
 # Caller: the SPID and the endpoint identifier; SETUP, the network's CALL
 # PROCEEDING, ALERTING and CONNECT, our CONNECT ACKNOWLEDGE; our DISCONNECT,
 # the network's RELEASE, our RELEASE COMPLETE. Then the unknown number:
-# SETUP, refused by RELEASE COMPLETE.
-q931_order "$A0" $INIT u:0x05 n:0x02 n:0x01 n:0x07 u:0x0f u:0x45 n:0x4d u:0x5a u:0x05 n:0x5a
+# SETUP, refused by RELEASE COMPLETE. Then the line that is down: SETUP,
+# CALL PROCEEDING, DISCONNECT, our RELEASE, the network's RELEASE COMPLETE.
+q931_order "$A0" $INIT u:0x05 n:0x02 n:0x01 n:0x07 u:0x0f u:0x45 n:0x4d u:0x5a u:0x05 n:0x5a \
+    u:0x05 n:0x02 n:0x45 u:0x4d n:0x5a
 [ "$(tshark -r "$A0" -Y 'q931.message_type == 0x5a && q931.cause_value == 1' 2>/dev/null | wc -l)" -ge 1 ] &&
     pass "the unknown number was refused with cause 1" || fail "no RELEASE COMPLETE with cause 1"
 # Answerer: the SPID and the endpoint identifier; the network's SETUP, our
