@@ -98,6 +98,7 @@ env::env(const config& c)
     p.dl_nai = NAI;
     std::strncpy(p.spid, c.spid, sizeof p.spid - 1);
     p.subscription = c.subscription;
+    std::memcpy(p.call_timer, c.call_timer, sizeof p.call_timer);
     r.def_operator = c.operator_code;
     r.def_country = c.country;
     bytes rec(reinterpret_cast<uint8_t*>(&r), reinterpret_cast<uint8_t*>(&r) + sizeof r);

@@ -44,6 +44,7 @@ struct config {
     const char* spid = "";
     bool link_up = true;
     uint8_t subscription = 0;   // ns_subscription bits
+    uint32_t call_timer[NS_CALL_TIMER_ROWS] = {};   // ms by row, 0: the variant's
 };
 
 class env {

@@ -598,6 +598,23 @@ TEST(Tr6Calls, ReestablishedLinkLeavesAReceivedCallAloneOnPointToPoint)
     EXPECT_EQ(state_of(e, offered), 7);
 }
 
+// T304 and T305 default by connection mode; a configured value replaces
+// either.
+TEST(Tr6Calls, ConfiguredTimersReplaceTheModeDefaults)
+{
+    config c = tr6(PTP);
+    c.call_timer[TR6_T304] = 5000;
+    c.call_timer[TR6_T305] = 2000;
+    env e(c);
+    into(e, 2, PTP);
+    e.elapse(4900);
+    EXPECT_EQ(e.step(), "");
+    e.elapse(100);
+    EXPECT_EQ(e.step(), "C:d N:DISCONNECT");
+    e.elapse(2000);
+    EXPECT_EQ(e.step(), "N:RELEASE");
+}
+
 TEST(Tr6Calls, TheCoreAnswersARestartRequestItself)
 {
     env e(tr6());
