@@ -133,6 +133,8 @@ uint8_t configure_na(ns_cfg_record* r, const ns_cfg_profile& p)
         d.attempts = 0;
         d.restart_state = 0;
         d.restart_count = 0;
+        if (d.restart_copy) free_buffer(d.restart_copy);
+        d.restart_copy = nullptr;
         d.suspended = 0;
         if (d.ces == 0) {
             d.state = NS_DL_ESTABLISHED;

@@ -187,6 +187,7 @@ struct ns_dlci {
     message*      cc_q_tail;
     char          spid[NS_SPID_SIZE];
     uint8_t       channel_nb;
+    buffer*       restart_copy;   // a RESTART kept for sending again on T316
     ns_dl_node*   node;
 };
 
@@ -439,6 +440,11 @@ void    ns_set_state(uint8_t state);    // every call-state change goes here
 
 void    ns_snd_dl(uint8_t code, uint8_t ces);
 uint8_t ns_snd_da(uint8_t type, uint8_t option);   // 3: could not be built, not sent
+// A message of the data link rather than of a call (a RESTART that may be
+// sent again): sent, and a copy kept in *kept, replacing any kept before.
+uint8_t ns_snd_da_keep(uint8_t type, buffer** kept);
+// Sends a copy of a message kept so.
+void    ns_snd_da_again(const buffer* kept);
 uint8_t ns_snd_cc(uint8_t code);
 uint8_t send_err_to_cc(uint8_t letter, uint8_t value, uint8_t codeset);
 void    ns_retransmit(uint8_t code, uint8_t entity);

@@ -612,12 +612,13 @@ void ns_csc_internal_cause(uint8_t value)
     set_i_cause(8, value, &state);
 }
 
-// The saved cause keeps the instance (16 bytes) and, in the four spare
-// working bytes after it, the first diagnostic octets: the instance's text
-// pointer is only good for the event that set it.
-constexpr uint8_t SAVED_DIAG = NS_WB_SAVED_CAUSE + sizeof(ns_i_cause);
+// The saved cause keeps the instance (16 bytes) and, in the last three
+// working bytes, the first diagnostic octets (a timer's number fits): the
+// instance's text pointer is only good for the event that set it. The
+// byte between them is the Australian call's channel number.
+constexpr uint8_t SAVED_DIAG = NS_WB_SAVED_CAUSE + sizeof(ns_i_cause) + 1;
 constexpr uint8_t SAVED_DIAG_SIZE = NS_WORK_B_SIZE - SAVED_DIAG;
-static_assert(SAVED_DIAG_SIZE == 4);
+static_assert(SAVED_DIAG_SIZE == 3);
 
 void ns_csc_save_cause(void)
 {

@@ -160,6 +160,37 @@ void ns_snd_dl(uint8_t code, uint8_t ces)
     }
 }
 
+namespace {
+
+buffer* build_spdu(uint8_t type)
+{
+    buffer* b = alloc_buffer();
+    b->data_offset = uint16_t(BUFFER_HEADER_SIZE + NS_DL_HEADROOM);
+    b->data_size = 0;
+    p_spdu = buf_data(b);
+    p_spdu_end = buf_block(b) + read_buffer_lgth();
+    uint16_t lgth = 0;
+    if (s_spdu(type, &lgth) != RES_DONE) {
+        // A value the element cannot code (from call control, which
+        // has it from a local program): nothing goes out, and the
+        // error recorded on the way is handled as for any event.
+        log(1, "ns: message type 0x%02x cannot be built, not sent\n", type);
+        free_buffer(b);
+        return nullptr;
+    }
+    b->data_size = lgth;
+    return b;
+}
+
+void send_spdu(buffer* b)
+{
+    if (p_snd_msg_ns) free_msg(p_snd_msg_ns);
+    p_snd_msg_ns = msg_or_buffer(b, NS_DL_HEADROOM);
+    ns_snd_dl(NS_DL_DA_RQ, p_nsna->ces);
+}
+
+} // namespace
+
 uint8_t ns_snd_da(uint8_t type, uint8_t option)
 {
     buffer* b;
@@ -169,21 +200,8 @@ uint8_t ns_snd_da(uint8_t type, uint8_t option)
         b = p_call->saved;
         p_call->saved = nullptr;
     } else {
-        b = alloc_buffer();
-        b->data_offset = uint16_t(BUFFER_HEADER_SIZE + NS_DL_HEADROOM);
-        b->data_size = 0;
-        p_spdu = buf_data(b);
-        p_spdu_end = buf_block(b) + read_buffer_lgth();
-        uint16_t lgth = 0;
-        if (s_spdu(type, &lgth) != RES_DONE) {
-            // A value the element cannot code (from call control, which
-            // has it from a local program): nothing goes out, and the
-            // error recorded on the way is handled as for any event.
-            log(1, "ns: message type 0x%02x cannot be built, not sent\n", type);
-            free_buffer(b);
-            return RES_FAILED;
-        }
-        b->data_size = lgth;
+        b = build_spdu(type);
+        if (!b) return RES_FAILED;
     }
     if (option == 'S' || option == 'U') {
         if (!p_call || p_call->saved)
@@ -191,10 +209,23 @@ uint8_t ns_snd_da(uint8_t type, uint8_t option)
         p_call->saved = b;
         b = copy_buffer(b);
     }
-    if (p_snd_msg_ns) free_msg(p_snd_msg_ns);
-    p_snd_msg_ns = msg_or_buffer(b, NS_DL_HEADROOM);
-    ns_snd_dl(NS_DL_DA_RQ, p_nsna->ces);
+    send_spdu(b);
     return RES_DONE;
+}
+
+uint8_t ns_snd_da_keep(uint8_t type, buffer** kept)
+{
+    buffer* b = build_spdu(type);
+    if (!b) return RES_FAILED;
+    if (*kept) free_buffer(*kept);
+    *kept = b;
+    send_spdu(copy_buffer(b));
+    return RES_DONE;
+}
+
+void ns_snd_da_again(const buffer* kept)
+{
+    if (kept) send_spdu(copy_buffer(kept));
 }
 
 uint8_t ns_snd_cc(uint8_t code)

@@ -273,6 +273,16 @@ void    bt2_csc_dl_reinit(void);
 #define BT2_FCTS NS_DEFAULT_FCTS
 #endif
 
+// The Australian state machine.
+#if NS_HAVE_AU1_CSC
+uint8_t au1_circuit_switched_call(void);
+uint8_t au1_error_handler(void);
+void    au1_csc_dl_reinit(void);
+#define AU1_FCTS au1_circuit_switched_call, au1_error_handler, au1_csc_dl_reinit
+#else
+#define AU1_FCTS NS_DEFAULT_FCTS
+#endif
+
 // The ETSI state machine, when it is built with the library.
 #if NS_HAVE_ETS_CSC
 uint8_t ets_circuit_switched_call(void);
@@ -347,7 +357,7 @@ void    ntt_csc_dl_reinit(void);
 #endif
 
 NS_VARIANT_FCT_TABS_EI(AT5, AT5_FCTS, at5_ie_type_eval, AT5_EI)
-NS_VARIANT_FCT_TABS(AU1, NS_DEFAULT_FCTS, au1_ie_type_eval)
+NS_VARIANT_FCT_TABS(AU1, AU1_FCTS, au1_ie_type_eval)
 NS_VARIANT_FCT_TABS(BT2, BT2_FCTS, bt2_ie_type_eval)
 NS_VARIANT_FCT_TABS_EI(DMS, DMS_FCTS, dms_ie_type_eval, DMS_EI)
 NS_VARIANT_FCT_TABS(ETS, ETS_FCTS, ets_ie_type_eval)
@@ -364,6 +374,7 @@ NS_VARIANT_FCT_TABS(VN6, VN6_FCTS, vn6_ie_type_eval)
 #undef NS_DEFAULT_FCTS
 #undef ETS_FCTS
 #undef BT2_FCTS
+#undef AU1_FCTS
 #undef NI2_FCTS
 #undef DMS_FCTS
 #undef NI2_EI
@@ -436,6 +447,10 @@ uint8_t ns_variant_available(uint8_t operator_code)
 #if NS_HAVE_TR6_CSC
     constexpr uint8_t tr6 = 4;
     states = states || operator_code == tr6;
+#endif
+#if NS_HAVE_AU1_CSC
+    constexpr uint8_t au1 = 15;
+    states = states || operator_code == au1;
 #endif
     return states && T_NS_NET_PRESENCE[operator_code] &&
            ns_codec_variant(operator_code) && ns_error_table_of(operator_code);

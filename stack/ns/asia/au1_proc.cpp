@@ -15,7 +15,6 @@
 using namespace au1_prog;
 
 namespace {
-constexpr uint8_t WB_CHANNEL_NUMBER = 20;
 constexpr uint8_t D_CHANNEL_SLOT = 16;       // time slot 16 carries the D channel
 constexpr uint8_t SLOT_MAX = 31;
 
@@ -35,7 +34,7 @@ bool one_of(uint8_t v, std::initializer_list<uint8_t> set) {
 extern "C" {
 
 uint8_t au1_get_chan_id(void) {
-    if (ns_call_current()) ns_call_work_b()[WB_CHANNEL_NUMBER] = i_chan_id[0].channel_number;
+    if (ns_call_current()) ns_call_work_b()[AU1_WB_CHANNEL_NUMBER] = i_chan_id[0].channel_number;
     return RES_DONE;
 }
 

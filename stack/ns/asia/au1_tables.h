@@ -16,6 +16,9 @@ constexpr uint8_t AU1_SIZE_TAB_IE   = 14;
 constexpr uint8_t AU1_SIZE_TAB_TABL = 46;
 constexpr uint8_t AU1_SIZE_TAB_TABX = 4;
 
+// Working byte B of the call that keeps its primary-rate channel number.
+constexpr uint8_t AU1_WB_CHANNEL_NUMBER = 20;
+
 extern const ns_tab_spdu_row AU1_TAB_SPDU[AU1_MX_SIZE_SPDU];
 extern const uint8_t         AU1_SPDU_PARAM[NS_SPDU_PARAM_SIZE];
 extern const uint8_t         AU1_NET_PROC_PARAM[NS_NET_PROC_PARAM_SIZE];
