@@ -133,6 +133,8 @@ env::~env()
         if ((p_nsdl = ns_pp_dlci(p_nsna)) != nullptr) {
             ns_discard_queue_dl();
             ns_discard_queue_cc();
+            if (p_nsdl->restart_copy) free_buffer(p_nsdl->restart_copy);
+            p_nsdl->restart_copy = nullptr;
         }
         p_call = nullptr;
         p_nsdl = nullptr;
