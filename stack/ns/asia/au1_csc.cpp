@@ -252,41 +252,27 @@ void on_setup()
     ns_csc_to_state(&AU1_CSC);
 }
 
+// The rows that differ from ETSI's: an outgoing call not yet proceeding
+// (or overlap sending on basic rate) is released at once, an offered call
+// always refused with RELEASE COMPLETE, and a call the network is
+// clearing waits for the release.
 void on_clear_rq()
 {
     const uint8_t s = state();
-    if (s == NS_CALL_NULL || s == NS_CALL_WAIT_DL) {
-        dispatch();
-        return;
-    }
     if (s == 3 || (s == 2 && bri())) {
         if (!has_ie(0, NS_IE_CAUSE)) set_i_cause(0, 6, nullptr);   // #6, channel unacceptable
         if (s == 2) ns_stop_timer(AU1_T304);
         release_with_t308();
-        return;
-    }
-    switch (s) {
-    case 6:
+    } else if (s == 6) {
         // RELEASE COMPLETE cannot go without its cause.
         ns_csc_ensure_cause();
         send(RC);
         reset_ie_i(0);
         clear_to_cc();
-        return;
-    case 11:
-    case NS_CALL_RELEASE_RQ:
-        return;
-    case 12:
+    } else if (s == 12) {
         ns_unexpected_ev();
-        return;
-    default:
-        ns_stop_all_timers();
-        ns_csc_drop_held();
-        ns_csc_ensure_cause();
-        ns_csc_save_cause();
-        send(NS_MT_DISCONNECT);
-        ns_start_timer(AU1_T305);
-        ns_set_state(11);
+    } else {
+        dispatch();
     }
 }
 
