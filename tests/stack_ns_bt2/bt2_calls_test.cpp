@@ -8,6 +8,7 @@
 #include <string>
 
 #include "etsi_paths.h"
+#include "scenario_steps.h"
 #include "stack/ns/europe/bt2_csc.h"
 #include "stack/ns/europe/bt2_tables.h"
 #include "stack/ns/ns_inst.h"
@@ -67,29 +68,6 @@ bytes progress_rq()
     });
 }
 
-struct step {
-    std::function<void(env&, uint8_t)> act;
-    std::string expect;
-    int state;
-};
-
-step cc(uint8_t code, std::function<bytes()> b, std::string expect, int state)
-{
-    return {[code, b](env& e, uint8_t id) { e.from_cc(code, id, b()); }, std::move(expect), state};
-}
-step net(uint8_t type, std::vector<bytes> ies, std::string expect, int state)
-{
-    return {[type, ies](env& e, uint8_t id) {
-                bytes m = msg(type, cr(e, id));
-                for (const bytes& x : ies) append(m, x);
-                e.from_net(m);
-            },
-            std::move(expect), state};
-}
-step wait(uint32_t ms, std::string expect, int state)
-{
-    return {[ms](env& e, uint8_t) { e.elapse(ms); }, std::move(expect), state};
-}
 
 bytes setup_in() { return msg(0x05, NET_CR, {BC_SPEECH, CHAN_B1}); }
 
@@ -118,14 +96,6 @@ uint8_t into(env& e, uint8_t state)
     EXPECT_EQ(state_of(e, id), state) << "reaching state " << int(state);
     return id;
 }
-
-struct scenario {
-    const char* name;
-    uint8_t from_state;   // 0: the steps start from nothing
-    uint8_t conn_id;
-    std::vector<step> steps;
-    uint8_t itf = NS_BRI;
-};
 
 const std::vector<scenario>& scenarios()
 {
@@ -260,13 +230,7 @@ TEST_P(Bt2Calls, Scenario)
     SCOPED_TRACE(sc.name);
     env e(bt2(sc.itf));
     uint8_t id = sc.from_state ? into(e, sc.from_state) : sc.conn_id;
-    for (size_t i = 0; i < sc.steps.size(); ++i) {
-        const step& st = sc.steps[i];
-        SCOPED_TRACE("step " + std::to_string(i + 1) + ", expecting " + st.expect);
-        st.act(e, id);
-        EXPECT_EQ(e.step(), st.expect);
-        EXPECT_EQ(state_of(e, id), st.state);
-    }
+    run_steps(e, id, sc.steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Bt2Calls, ::testing::Range(size_t(0), scenarios().size()),

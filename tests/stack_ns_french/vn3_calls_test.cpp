@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "etsi_paths.h"
+#include "scenario_steps.h"
 #include "stack/ns/europe/vn_csc.h"
 #include "stack/ns/europe/vn_tables.h"
 #include "stack/ns/ns_codec.h"
@@ -138,25 +139,6 @@ bytes setup_in(std::initializer_list<bytes> extra = {})
     return m;
 }
 
-struct step {
-    std::function<void(env&, uint8_t)> act;
-    std::string expect;
-    int state;
-};
-
-step cc(uint8_t code, std::function<bytes()> b, std::string expect, int state)
-{
-    return {[code, b](env& e, uint8_t id) { e.from_cc(code, id, b()); }, std::move(expect), state};
-}
-step net(uint8_t type, std::vector<bytes> ies, std::string expect, int state)
-{
-    return {[type, ies](env& e, uint8_t id) {
-                bytes m = msg(type, cr(e, id));
-                for (const bytes& x : ies) append(m, x);
-                e.from_net(m);
-            },
-            std::move(expect), state};
-}
 // The same on a primary-rate access: two call-reference octets.
 step pri_net(uint8_t type, std::vector<bytes> ies, std::string expect, int state)
 {
@@ -168,10 +150,6 @@ step pri_net(uint8_t type, std::vector<bytes> ies, std::string expect, int state
                 e.from_net(m);
             },
             std::move(expect), state};
-}
-step wait(uint32_t ms, std::string expect, int state)
-{
-    return {[ms](env& e, uint8_t) { e.elapse(ms); }, std::move(expect), state};
 }
 step setup(std::initializer_list<bytes> extra, std::string expect, int state)
 {
@@ -204,14 +182,6 @@ uint8_t into(env& e, uint8_t state)
     EXPECT_EQ(state_of(e, id), state) << "reaching state " << int(state);
     return id;
 }
-
-struct scenario {
-    const char* name;
-    uint8_t from_state;   // 0: the steps start from nothing
-    uint8_t conn_id;
-    std::vector<step> steps;
-    uint8_t itf = NS_BRI;
-};
 
 const std::vector<scenario>& scenarios()
 {
@@ -451,13 +421,7 @@ TEST_P(Vn3Calls, Scenario)
     SCOPED_TRACE(sc.name);
     env e(vn3(sc.itf));
     uint8_t id = sc.from_state ? into(e, sc.from_state) : sc.conn_id;
-    for (size_t i = 0; i < sc.steps.size(); ++i) {
-        const step& st = sc.steps[i];
-        SCOPED_TRACE("step " + std::to_string(i + 1) + ", expecting " + st.expect);
-        st.act(e, id);
-        EXPECT_EQ(e.step(), st.expect);
-        EXPECT_EQ(state_of(e, id), st.state);
-    }
+    run_steps(e, id, sc.steps);
     EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
 }
 
@@ -660,6 +624,10 @@ TEST(Vn3Errors, AnswersToFaultyMessages)
     const row rows[] = {
         {"SETUP with a faulty high layer compatibility: #88 first", 0,
          [](env&, uint8_t) { return setup_in({{0x7D, 0x05, 0x91, 0x81, 0x01, 0x02, 0x03}}); }, "N:REL_COMP", 88, FREED},
+        {"SETUP with a bearer capability of wrong contents: #88", 0,
+         [](env&, uint8_t) { return msg(0x05, NET_CR, {{0x04, 0x02, 0x98, 0x90}, CHAN_B1}); }, "N:REL_COMP", 88, FREED},
+        {"SETUP with a bearer capability too short: #103", 0,
+         [](env&, uint8_t) { return msg(0x05, NET_CR, {{0x04, 0x01, 0x88}, CHAN_B1}); }, "N:REL_COMP", 103, FREED},
         {"SETUP without bearer capability: #96", 0,
          [](env&, uint8_t) { return msg(0x05, NET_CR, {CHAN_B1}); }, "N:REL_COMP", 96, FREED},
         {"DISCONNECT without cause: #96, the call is gone", 10,
