@@ -63,6 +63,13 @@ const std::vector<row>& rows()
         {"DISCONNECT with an unknown element: RELEASE #99", B, 10,
          [](env& e, uint8_t id) { return for_call(e, id, 0x45, {CAUSE_16, {0x60, 0x01, 0x00}}); },
          "N:RELEASE C:c", 99, -1, 19},
+        // A SETUP with an element the variant does not have is still offered.
+        {"SETUP with an unknown element: STATUS #99 of state 0, and offered", B, 0,
+         [](env&, uint8_t) { return amsg(0x05, NET_CR, {BC_DATA, CHAN_B1, {0x60, 0x01, 0x00}}); },
+         "N:STATUS C:a", 99, 0, 6},
+        {"SETUP with Sending complete, which the variant does not have", B, 0,
+         [](env&, uint8_t) { return amsg(0x05, NET_CR, {{0xA1}, BC_DATA, CHAN_B1}); },
+         "N:STATUS C:a", 99, 0, 6},
         {"CONNECT with an unknown element goes on", B, 4,
          [](env& e, uint8_t id) { return for_call(e, id, 0x07, {{0x60, 0x01, 0x00}}); },
          "N:STATUS C:b N:CONNECT_ACK", 99, -1, 10},

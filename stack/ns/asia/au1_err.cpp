@@ -353,8 +353,11 @@ void au1_send_state(uint8_t m, uint8_t cause_class, uint8_t value, uint8_t diag)
     const uint8_t s0 = p_call ? p_call->state : 0;
     if (s0 == 0 && m == NS_MT_SETUP) {
         // Not counted: a refused offer does not stop a later STATUS.
+        // The SETUP goes on to the call states afterwards: what it brought,
+        // and its type, are given back.
         ns_i_cause saved_cause[NS_NB_CAUSE];
         std::memcpy(saved_cause, i_cause, sizeof saved_cause);
+        const uint8_t saved_spdu = spdu_id;
         save_ie_i(0);
         reset_ie_i(0);
         set_i_cause(cause_class, value, diag ? &diag : nullptr);
@@ -362,6 +365,7 @@ void au1_send_state(uint8_t m, uint8_t cause_class, uint8_t value, uint8_t diag)
         ns_snd_da(STATUS, 0);
         roll_back_ie_i(0);
         std::memcpy(i_cause, saved_cause, sizeof saved_cause);
+        spdu_id = saved_spdu;
         return;
     }
     uint8_t s = provisional_state(s0, m);
