@@ -2,38 +2,19 @@
 // on the stack runtime: scripted network messages, primitives built with
 // the variant's own primitive table, a manual clock.
 #include "au1_test.h"
+#include "scenario_steps.h"
 
 using namespace au1_test;
 
 namespace {
 
-struct step {
-    std::function<void(env&, uint8_t)> act;
-    std::string expect;
-    int state;
-};
-
-step cc(uint8_t code, std::function<bytes()> b, std::string expect, int state)
-{
-    return {[code, b](env& e, uint8_t id) { e.from_cc(code, id, b()); }, std::move(expect), state};
-}
-step net(uint8_t type, std::vector<bytes> ies, std::string expect, int state)
+// A message of the network on the call, with the access's call-reference
+// length.
+step anet(uint8_t type, std::vector<bytes> ies, std::string expect, int state)
 {
     return {[type, ies](env& e, uint8_t id) { e.from_net(amsg(type, cr(e, id), ies)); }, std::move(expect),
             state};
 }
-step wait(uint32_t ms, std::string expect, int state)
-{
-    return {[ms](env& e, uint8_t) { e.elapse(ms); }, std::move(expect), state};
-}
-
-struct scenario {
-    const char* name;
-    uint8_t from_state;   // 0: the steps start from nothing
-    uint8_t conn_id;
-    std::vector<step> steps;
-    uint8_t itf = NS_BRI;
-};
 
 const std::vector<scenario>& scenarios()
 {
@@ -41,24 +22,24 @@ const std::vector<scenario>& scenarios()
         // Outgoing calls
         {"out 0 1 3 4 10", 0, OUT, {
             cc('A', [] { return out_rq(); }, "N:SETUP", 1),
-            net(0x02, {CHAN_B1}, "C:n", 3),
-            net(0x01, {}, "C:g", 4),
-            net(0x07, {}, "C:b N:CONNECT_ACK", 10)}},
+            anet(0x02, {CHAN_B1}, "C:n", 3),
+            anet(0x01, {}, "C:g", 4),
+            anet(0x07, {}, "C:b N:CONNECT_ACK", 10)}},
         {"nothing supervises the SETUP or the proceeding call", 1, 0, {
             wait(60000, "", 1),
-            net(0x02, {CHAN_B1}, "C:n", 3),
+            anet(0x02, {CHAN_B1}, "C:n", 3),
             wait(60000, "", 3),
-            net(0x03, {progress(8)}, "C:p", 3),
-            net(0x07, {}, "C:b N:CONNECT_ACK", 10)}},
+            anet(0x03, {progress(8)}, "C:p", 3),
+            anet(0x07, {}, "C:b N:CONNECT_ACK", 10)}},
         {"ALERTING in 1 on basic rate", 1, 0, {
-            net(0x01, {}, "C:g", 4),
-            net(0x07, {}, "C:b N:CONNECT_ACK", 10)}},
+            anet(0x01, {}, "C:g", 4),
+            anet(0x07, {}, "C:b N:CONNECT_ACK", 10)}},
         {"ALERTING in 1 on primary rate is unexpected", 1, 0, {
-            net(0x01, {}, "N:STATUS", 1),
-            net(0x02, {CHAN_PRI_5}, "C:n", 3)}, NS_PRI},
-        {"CONNECT in 1 is unexpected", 1, 0, {net(0x07, {}, "N:STATUS", 1)}},
+            anet(0x01, {}, "N:STATUS", 1),
+            anet(0x02, {CHAN_PRI_5}, "C:n", 3)}, NS_PRI},
+        {"CONNECT in 1 is unexpected", 1, 0, {anet(0x07, {}, "N:STATUS", 1)}},
         {"overlap sending", 1, 0, {
-            net(0x0D, {CHAN_B1}, "C:o", 2),
+            anet(0x0D, {CHAN_B1}, "C:o", 2),
             wait(10000, "", 2),
             cc('E', [] { return info_body("1"); }, "N:INFO", 2),
             wait(10000, "", 2),
@@ -68,21 +49,21 @@ const std::vector<scenario>& scenarios()
         {"INFO_RQ outside overlap sending is unexpected", 3, 0, {
             cc('E', [] { return info_body("1"); }, "C:?f", 3)}},
         {"PROGRESS 8 leaves T304 running", 2, 0, {
-            net(0x03, {progress(8)}, "C:p", 2),
+            anet(0x03, {progress(8)}, "C:p", 2),
             wait(15000, "N:DISCONNECT", 11)}},
         {"PROGRESS 1 stops T304", 2, 0, {
-            net(0x03, {progress(1)}, "C:p", 2),
+            anet(0x03, {progress(1)}, "C:p", 2),
             wait(40000, "", 2),
-            net(0x01, {}, "C:g", 4)}},
+            anet(0x01, {}, "C:g", 4)}},
         {"out 2 to 3", 2, 0, {
-            net(0x02, {CHAN_B1}, "C:n", 3),
+            anet(0x02, {CHAN_B1}, "C:n", 3),
             wait(20000, "", 3)}},
-        {"out 2 to 10", 2, 0, {net(0x07, {}, "C:b N:CONNECT_ACK", 10), wait(20000, "", 10)}},
+        {"out 2 to 10", 2, 0, {anet(0x07, {}, "C:b N:CONNECT_ACK", 10), wait(20000, "", 10)}},
 
         // Clearing an outgoing call
         {"CLEAR_RQ in 3 releases at once", 3, 0, {
             cc('C', [] { return cause_body('C'); }, "N:RELEASE", 19),
-            net(0x5A, {}, "C:d", FREED)}},
+            anet(0x5A, {}, "C:d", FREED)}},
         {"CLEAR_RQ in 2 on basic rate releases and stops T304", 2, 0, {
             cc('C', [] { return cause_body('C'); }, "N:RELEASE", 19),
             wait(4000, "N:RELEASE", 19),
@@ -92,7 +73,7 @@ const std::vector<scenario>& scenarios()
             wait(30000, "N:RELEASE", 19)}, NS_PRI},
         {"CLEAR_RQ in 1 disconnects", 1, 0, {
             cc('C', [] { return cause_body('C'); }, "N:DISCONNECT", 11),
-            net(0x4D, {}, "C:d N:REL_COMP", FREED)}},
+            anet(0x4D, {}, "C:d N:REL_COMP", FREED)}},
         {"CLEAR_RQ in 4 disconnects", 4, 0, {cc('C', [] { return cause_body('C'); }, "N:DISCONNECT", 11)}},
 
         // Incoming calls
@@ -100,7 +81,7 @@ const std::vector<scenario>& scenarios()
             {[](env& e, uint8_t) { e.from_net(au1_setup_in()); }, "C:a", 6},
             cc('G', [] { return plain('G'); }, "N:ALERTING", 7),
             cc('B', [] { return plain('B'); }, "N:CONNECT", 8),
-            net(0x0F, {}, "C:b", 10)}},
+            anet(0x0F, {}, "C:b", 10)}},
         {"in 6 9 8", 6, 0, {
             cc('N', [] { return plain('N'); }, "N:CALL_PROC", 9),
             wait(5000, "", 9),
@@ -111,21 +92,21 @@ const std::vector<scenario>& scenarios()
         {"CLEAR_RQ in 6", 6, 0, {cc('C', [] { return cause_body('C', 1, 1); }, "N:REL_COMP C:d", FREED)}},
         {"T313", 8, 0, {
             wait(4000, "N:DISCONNECT", 11),
-            net(0x45, {CAUSE_16}, "C:c N:RELEASE", 19),
-            net(0x5A, {}, "C:d", FREED)}},
+            anet(0x45, {CAUSE_16}, "C:c N:RELEASE", 19),
+            anet(0x5A, {}, "C:d", FREED)}},
 
         // Active calls
         {"INFORMATION in 10 and 12", 10, 0, {
-            net(0x7B, {}, "C:e", 10),
-            net(0x45, {CAUSE_16}, "C:c", 12),
-            net(0x7B, {}, "C:e", 12)}},
-        {"INFORMATION in 3 is unexpected", 3, 0, {net(0x7B, {}, "N:STATUS", 3)}},
+            anet(0x7B, {}, "C:e", 10),
+            anet(0x45, {CAUSE_16}, "C:c", 12),
+            anet(0x7B, {}, "C:e", 12)}},
+        {"INFORMATION in 3 is unexpected", 3, 0, {anet(0x7B, {}, "N:STATUS", 3)}},
 
         // Clearing
         {"network clears", 10, 0, {
-            net(0x45, {CAUSE_16}, "C:c", 12),
+            anet(0x45, {CAUSE_16}, "C:c", 12),
             cc('D', [] { return plain('D'); }, "N:RELEASE", 19),
-            net(0x5A, {}, "C:d", FREED)}},
+            anet(0x5A, {}, "C:d", FREED)}},
         {"CLEAR_RQ in 12 is unexpected", 12, 0, {cc('C', [] { return cause_body('C'); }, "C:?f", 12)}},
         {"CLEAR_RQ in 11 and 19 is ignored", 11, 0, {
             cc('C', [] { return cause_body('C'); }, "", 11),
@@ -133,39 +114,39 @@ const std::vector<scenario>& scenarios()
             cc('C', [] { return cause_body('C'); }, "", 19),
             cc('D', [] { return plain('D'); }, "", 19)}},
         {"DISCONNECT crossing ours", 11, 0, {
-            net(0x45, {ie_cause(17)}, "C:c N:RELEASE", 19),
-            net(0x4D, {}, "C:d", FREED)}},
+            anet(0x45, {ie_cause(17)}, "C:c N:RELEASE", 19),
+            anet(0x4D, {}, "C:d", FREED)}},
         {"T305 then T308 twice", 11, 0, {
             wait(30000, "N:RELEASE", 19),
             wait(4000, "N:RELEASE", 19),
             wait(4000, "C:d", FREED)}},
-        {"RELEASE in 10", 10, 0, {net(0x4D, {CAUSE_16}, "C:d N:REL_COMP", FREED)}},
-        {"RELEASE in 19", 19, 0, {net(0x4D, {}, "C:d", FREED)}},
-        {"DISCONNECT in 4", 4, 0, {net(0x45, {CAUSE_16}, "C:c", 12)}},
+        {"RELEASE in 10", 10, 0, {anet(0x4D, {CAUSE_16}, "C:d N:REL_COMP", FREED)}},
+        {"RELEASE in 19", 19, 0, {anet(0x4D, {}, "C:d", FREED)}},
+        {"DISCONNECT in 4", 4, 0, {anet(0x45, {CAUSE_16}, "C:c", 12)}},
 
         // STATUS and STATUS ENQUIRY
         {"STATUS 0 frees the call", 10, 0, {
-            net(0x7D, {ie_cause(30), state_ie(10)}, "", 10),
-            net(0x7D, {ie_cause(30), state_ie(0)}, "C:d", FREED)}},
-        {"STATUS 0 in 19", 19, 0, {net(0x7D, {ie_cause(30), state_ie(0)}, "C:d", FREED)}},
+            anet(0x7D, {ie_cause(30), state_ie(10)}, "", 10),
+            anet(0x7D, {ie_cause(30), state_ie(0)}, "C:d", FREED)}},
+        {"STATUS 0 in 19", 19, 0, {anet(0x7D, {ie_cause(30), state_ie(0)}, "C:d", FREED)}},
         {"STATUS #100 of another state clears", 10, 0, {
-            net(0x7D, {ie_cause(100), state_ie(4)}, "N:REL_COMP C:d", FREED)}},
+            anet(0x7D, {ie_cause(100), state_ie(4)}, "N:REL_COMP C:d", FREED)}},
         {"STATUS #101 of another state changes nothing", 10, 0, {
-            net(0x7D, {ie_cause(101), state_ie(4)}, "", 10)}},
+            anet(0x7D, {ie_cause(101), state_ie(4)}, "", 10)}},
         {"STATUS ENQUIRY repeated on every T322", 10, 0, {
             cc('T', [] { return plain('T'); }, "N:STATUS_ENQ", 10),
             cc('T', [] { return plain('T'); }, "", 10),
             wait(4000, "N:STATUS_ENQ", 10),
             wait(4000, "N:STATUS_ENQ", 10),
-            net(0x7D, {ie_cause(30), state_ie(4)}, "", 10),
+            anet(0x7D, {ie_cause(30), state_ie(4)}, "", 10),
             wait(8000, "", 10)}},
         {"STATUS #30 in 19 stops T322 alone", 19, 0, {
             cc('T', [] { return plain('T'); }, "N:STATUS_ENQ", 19),
-            net(0x7D, {ie_cause(30), state_ie(10)}, "", 19),
+            anet(0x7D, {ie_cause(30), state_ie(10)}, "", 19),
             wait(3000, "", 19),
             wait(1000, "N:RELEASE", 19),
             wait(3000, "", 19)}},
-        {"STATUS ENQUIRY answered", 7, 0, {net(0x75, {}, "N:STATUS", 7)}},
+        {"STATUS ENQUIRY answered", 7, 0, {anet(0x75, {}, "N:STATUS", 7)}},
     };
     return s;
 }
@@ -177,14 +158,7 @@ TEST_P(Au1Calls, Scenario)
     const scenario& sc = scenarios()[GetParam()];
     SCOPED_TRACE(sc.name);
     env e(au1(sc.itf));
-    uint8_t id = sc.from_state ? into(e, sc.from_state) : sc.conn_id;
-    for (size_t i = 0; i < sc.steps.size(); ++i) {
-        const step& st = sc.steps[i];
-        SCOPED_TRACE("step " + std::to_string(i + 1) + ", expecting " + st.expect);
-        st.act(e, id);
-        EXPECT_EQ(e.step(), st.expect);
-        EXPECT_EQ(state_of(e, id), st.state);
-    }
+    run_steps(e, sc.from_state ? into(e, sc.from_state) : sc.conn_id, sc.steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Au1Calls, ::testing::Range(size_t(0), scenarios().size()),
@@ -321,6 +295,14 @@ TEST(Au1Calls, ReestablishedLinkClearsOverlapSendingOnBasicRate)
 
 bytes restart_ack_in(uint8_t cls) { return amsg(0x4E, 0x80, {ie_restart(cls)}); }
 
+// Management's restart of a data link with an active call on it.
+void start_restart(env& e)
+{
+    into(e, 10);
+    e.from_mns('C');
+    ASSERT_EQ(e.step(), "C:q N:RESTART");
+}
+
 TEST(Au1Restart, ManagementRestartWithoutCalls)
 {
     env e(au1());
@@ -332,9 +314,7 @@ TEST(Au1Restart, ManagementRestartWithoutCalls)
 TEST(Au1Restart, ManagementRestartAnswered)
 {
     env e(au1());
-    into(e, 10);
-    e.from_mns('C');
-    ASSERT_EQ(e.step(), "C:q N:RESTART");
+    start_restart(e);
     EXPECT_EQ(restart_state(e), NS_REST_1);
     e.from_net(restart_ack_in(7));
     EXPECT_EQ(e.step(), "");
@@ -348,9 +328,7 @@ TEST(Au1Restart, ManagementRestartAnswered)
 TEST(Au1Restart, UnansweredRestartEndsWithoutAReport)
 {
     env e(au1());
-    into(e, 10);
-    e.from_mns('C');
-    ASSERT_EQ(e.step(), "C:q N:RESTART");
+    start_restart(e);
     const bytes first = e.last_to_net()->data;
     e.from_cc('Y', NO_CALL, restart_rs());
     EXPECT_EQ(e.step(), "");
@@ -367,9 +345,7 @@ TEST(Au1Restart, UnansweredRestartEndsWithoutAReport)
 TEST(Au1Restart, NetworkRestartTakesOverOurs)
 {
     env e(au1());
-    into(e, 10);
-    e.from_mns('C');
-    ASSERT_EQ(e.step(), "C:q N:RESTART");
+    start_restart(e);
     e.from_net(amsg(0x46, 0x00, {ie_restart(7)}));
     EXPECT_EQ(e.step(), "C:q");
     EXPECT_EQ(restart_state(e), NS_REST_2);
