@@ -321,9 +321,6 @@ void    ns_build_par_table(void);
 uint8_t ns_build_p_table(void);
 // 1 when the operator is built in and its codec tables exist.
 uint8_t ns_variant_available(uint8_t operator_code);
-// Lets the configuration take a variant whose call states are built before
-// call control's side for it is (VN6); for the scenario tests.
-void    ns_variant_allow(uint8_t operator_code);
 
 void at5_build_par(void);
 void au1_build_par(void);

@@ -407,16 +407,6 @@ uint8_t ns_operator_index(uint8_t operator_code)
     return *t_ns_operator_var[operator_code];
 }
 
-// Variants whose call states are built while call control's side for them
-// is not: the configuration refuses them unless allowed (their scenario
-// tests drive call control's side themselves).
-static bool allowed_without_cc[NS_OPERATOR_CODES];
-
-void ns_variant_allow(uint8_t operator_code)
-{
-    if (operator_code < NS_OPERATOR_CODES) allowed_without_cc[operator_code] = true;
-}
-
 uint8_t ns_variant_available(uint8_t operator_code)
 {
     // Only the variants whose call states are built run calls: the others'
@@ -432,7 +422,7 @@ uint8_t ns_variant_available(uint8_t operator_code)
 #endif
 #if NS_HAVE_VN_CSC
     constexpr uint8_t vn6 = 3, hkt = 17;
-    states = states || ((operator_code == vn6 || operator_code == hkt) && allowed_without_cc[operator_code]);
+    states = states || operator_code == vn6 || operator_code == hkt;
     constexpr uint8_t vn3 = 2;
     states = states || operator_code == vn3;
 #endif

@@ -393,16 +393,14 @@ TEST_F(CcWithAt5, IncomingCallAnswered)
 
 namespace {
 
-// Call control on the VN6 network signalling (allowed here although the
-// daemon's configuration still refuses the variant): the VN6 builder's
+// Call control on the VN6 network signalling: the VN6 builder's
 // primitives become its messages, its primitives come back through the
 // VN6 readers and service recognition.
 class CcWithVn6 : public CcWithNs {
 protected:
     void SetUp() override
     {
-        ns_variant_allow(3);   // VN6
-        start(3, 33, 0);
+        start(3, 33, 0);   // VN6, France
     }
 };
 

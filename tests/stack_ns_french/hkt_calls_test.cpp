@@ -19,7 +19,6 @@ constexpr uint16_t HONG_KONG = 852;
 
 config hkt()
 {
-    ns_variant_allow(HKT_OPERATOR_CODE);
     config c;
     c.operator_code = HKT_OPERATOR_CODE;
     c.country = HONG_KONG;
@@ -49,6 +48,11 @@ uint8_t hkt_reach(env& e, uint8_t state)
 }
 
 } // namespace
+
+TEST(HktConfig, AcceptedAtConfiguration)
+{
+    EXPECT_EQ(ns_variant_available(HKT_OPERATOR_CODE), 1);
+}
 
 TEST(HktCalls, OutgoingThroughCallProceedingToActive)
 {

@@ -22,7 +22,6 @@ constexpr int FREED = -1;
 
 config vn6(uint8_t itf = NS_BRI)
 {
-    ns_variant_allow(VN6_OPERATOR_CODE);
     config c;
     c.operator_code = VN6_OPERATOR_CODE;
     c.country = FRANCE;
@@ -61,12 +60,8 @@ uint8_t incoming_with(env& e, std::initializer_list<bytes> extra)
 
 } // namespace
 
-TEST(Vn6Config, RefusedUntilAllowed)
+TEST(Vn6Config, AcceptedAtConfiguration)
 {
-    // Call control's side for the variant is not built: the daemon's
-    // configuration refuses it.
-    EXPECT_EQ(ns_variant_available(VN6_OPERATOR_CODE), 0);
-    ns_variant_allow(VN6_OPERATOR_CODE);
     EXPECT_EQ(ns_variant_available(VN6_OPERATOR_CODE), 1);
 }
 
