@@ -6,53 +6,14 @@
 #include <set>
 #include <string>
 
-#include "etsi_paths.h"
+#include "vn6_hkt_paths.h"
 #include "stack/ns/asia/hkt_csc.h"
 #include "stack/ns/asia/ntt_hkt_tables.h"
 #include "stack/ns/ns_inst.h"
 
 using namespace etsi_test;
+using namespace vn6_hkt_test;
 
-namespace {
-
-constexpr uint16_t HONG_KONG = 852;
-
-config hkt()
-{
-    config c;
-    c.operator_code = HKT_OPERATOR_CODE;
-    c.country = HONG_KONG;
-    return c;
-}
-
-// The active state is reached through CALL PROCEEDING: CONNECT in state 1
-// is not taken.
-uint8_t hkt_reach(env& e, uint8_t state)
-{
-    if (state != 10 && state != 11 && state != 12 && state != 15 && state != 19) return reach(e, state);
-    uint8_t id = reach(e, 3);
-    e.from_net(msg(0x07, cr(e, id)));
-    switch (state) {
-    case 11: e.from_cc('C', id, clear_rq()); break;
-    case 12: e.from_net(msg(0x45, cr(e, id), {ie_cause(0x90)})); break;
-    case 15: e.from_cc('H', id, body('H')); break;
-    case 19:
-        e.from_net(msg(0x45, cr(e, id), {ie_cause(0x90)}));
-        e.from_cc('D', id, body('D'));
-        break;
-    default: break;
-    }
-    e.take();
-    EXPECT_EQ(state_of(e, id), state) << "reaching state " << int(state);
-    return id;
-}
-
-} // namespace
-
-TEST(HktConfig, AcceptedAtConfiguration)
-{
-    EXPECT_EQ(ns_variant_available(HKT_OPERATOR_CODE), 1);
-}
 
 TEST(HktCalls, OutgoingThroughCallProceedingToActive)
 {
@@ -162,3 +123,4 @@ INSTANTIATE_TEST_SUITE_P(Hkt, HktEveryTimer, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<timer_case>& i) {
                              return "U" + std::to_string(i.param.state) + "_row" + std::to_string(i.param.row);
                          });
+

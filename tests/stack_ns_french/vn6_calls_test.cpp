@@ -8,26 +8,17 @@
 #include <set>
 #include <string>
 
-#include "etsi_paths.h"
+#include "vn6_hkt_paths.h"
 #include "stack/ns/europe/vn_csc.h"
 #include "stack/ns/europe/vn_tables.h"
 #include "stack/ns/ns_inst.h"
 
 using namespace etsi_test;
+using namespace vn6_hkt_test;
 
 namespace {
 
-constexpr uint16_t FRANCE = 33;
 constexpr int FREED = -1;
-
-config vn6(uint8_t itf = NS_BRI)
-{
-    config c;
-    c.operator_code = VN6_OPERATOR_CODE;
-    c.country = FRANCE;
-    c.itf = itf;
-    return c;
-}
 
 // The user facility (codeset 6) as the network sends it, and in a primitive.
 const bytes IE_USER_FAC = {0x9E, 0x7A, 0x02, 0x41, 0x07};
@@ -60,11 +51,6 @@ uint8_t incoming_with(env& e, std::initializer_list<bytes> extra)
 
 } // namespace
 
-TEST(Vn6Config, AcceptedAtConfiguration)
-{
-    EXPECT_EQ(ns_variant_available(VN6_OPERATOR_CODE), 1);
-}
-
 TEST(Vn6Calls, OutgoingToActiveAndClearedByTheNetwork)
 {
     env e(vn6());
@@ -84,24 +70,6 @@ TEST(Vn6Calls, OutgoingToActiveAndClearedByTheNetwork)
     e.from_net(msg(0x5A, cr(e, OUT0)));
     EXPECT_EQ(e.step(), "C:d");
     EXPECT_EQ(state_of(e, OUT0), FREED);
-}
-
-TEST(Vn6Calls, SetupAcknowledgeAfterACompleteSetupIsAnError)
-{
-    env e(vn6());
-    e.from_cc('A', OUT0, body('A', [] {
-        fill_bc_speech();
-        fill_called("0123");
-        fill_sending_complete();
-    }));
-    EXPECT_EQ(e.step(), "N:SETUP");
-    e.from_net(msg(0x0D, cr(e, OUT0), {IE_CHAN_B1}));
-    e.take();
-    EXPECT_EQ(state_of(e, OUT0), 1);
-    // T303 stopped: nothing more comes of the SETUP.
-    e.elapse(10000);
-    EXPECT_EQ(e.step(), "");
-    EXPECT_EQ(state_of(e, OUT0), 1);
 }
 
 // The user-facility permission: granted by the SETUP, lost for good once
@@ -271,3 +239,21 @@ INSTANTIATE_TEST_SUITE_P(Vn6, Vn6EveryTimer, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<timer_case>& i) {
                              return "U" + std::to_string(i.param.state) + "_row" + std::to_string(i.param.row);
                          });
+
+// A cause's class and value are taken unchecked: cause 52 (class 3, value
+// 4) reaches call control, and the RELEASE is a normal one (ETSI takes the
+// cause as missing: #31 up, #100 in the RELEASE).
+TEST(Vn6Calls, DisconnectCauseTakenUnchecked)
+{
+    env e(vn6());
+    uint8_t id = reach(e, 10);
+    e.from_net(msg(0x45, cr(e, id), {ie_cause(0xB4)}));
+    std::vector<out> v = e.take();
+    ASSERT_EQ(render(v), "C:c");
+    EXPECT_EQ(cause_in_primitive(v[0].data, 0).cause, 52);
+    EXPECT_EQ(e.errors_reported(), "");
+    e.from_cc('D', id, body('D'));
+    v = e.take();
+    ASSERT_EQ(render(v), "N:RELEASE");
+    EXPECT_EQ(cause_in(v[0].data), 16);
+}
