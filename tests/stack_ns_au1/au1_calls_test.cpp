@@ -143,8 +143,10 @@ const std::vector<scenario>& scenarios()
         {"STATUS #30 in 19 stops T322 alone", 19, 0, {
             cc('T', [] { return plain('T'); }, "N:STATUS_ENQ", 19),
             anet(0x7D, {ie_cause(30), state_ie(10)}, "", 19),
-            wait(3000, "", 19),
-            wait(1000, "N:RELEASE", 19),
+            // T308 started on the way into 19 and the two steps took a tick
+            // each: it runs out exactly 4000 ms after its start.
+            wait(3850, "", 19),
+            wait(50, "N:RELEASE", 19),
             wait(3000, "", 19)}},
         {"STATUS ENQUIRY answered", 7, 0, {anet(0x75, {}, "N:STATUS", 7)}},
     };
@@ -163,6 +165,27 @@ TEST_P(Au1Calls, Scenario)
 
 INSTANTIATE_TEST_SUITE_P(All, Au1Calls, ::testing::Range(size_t(0), scenarios().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::to_string(i.param); });
+
+// T322 started and stopped, then T308 (re)started, all on one tick through
+// the call's timer helpers: T308 runs its full 4000 ms, and T322, whose
+// slot and duration are its own, never comes due.
+TEST(Au1Calls, T308RunsItsFullTimeAfterT322StartedAndStopped)
+{
+    env e(au1());
+    const uint8_t id = into(e, 19);
+    ASSERT_EQ(ns_access_na(0), RES_DONE);
+    p_call = e.call(id);
+    ASSERT_NE(p_call, nullptr);
+    ns_start_timer(AU1_T322);
+    ns_stop_timer(AU1_T322);
+    ns_start_timer(AU1_T308);
+    p_call = nullptr;
+    e.elapse(3950);
+    EXPECT_EQ(e.step(), "");
+    e.elapse(50);
+    EXPECT_EQ(e.step(), "N:RELEASE");
+    EXPECT_EQ(state_of(e, id), 19);
+}
 
 // Cause and diagnostic of a primitive body whose slot `slot` is a cause
 // (location, class, value, diagnostic length, diagnostic).

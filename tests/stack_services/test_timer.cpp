@@ -103,6 +103,54 @@ TEST(Timer, RestartFiresOnlyForTheNewStart)
     EXPECT_TRUE(no_pool_leak(true));
 }
 
+// Other cells started and stopped around a start, in the same turn, share
+// its wheel slot or sit beside it in the list; none of it moves the expiry.
+TEST(Timer, NeighboursStoppedInTheSameTurnLeaveTheExpiryExact)
+{
+    enum op { START_OTHERS, STOP_OTHERS, START_OWN };
+    struct order_case {
+        const char* name;
+        std::vector<op> ops;
+        unsigned others;
+    };
+    const order_case cases[] = {
+        {"alone", {START_OWN}, 0},
+        {"other started and stopped first", {START_OTHERS, STOP_OTHERS, START_OWN}, 1},
+        {"other started before, stopped after", {START_OTHERS, START_OWN, STOP_OTHERS}, 1},
+        {"other started and stopped after", {START_OWN, START_OTHERS, STOP_OTHERS}, 1},
+        {"three others around it", {START_OTHERS, START_OWN, STOP_OTHERS}, 3},
+        {"three others first", {START_OTHERS, STOP_OTHERS, START_OWN}, 3},
+    };
+    for (const order_case& c : cases) {
+        runtime rt({{ENT_CC}});
+        rt.turns(7);   // the hand away from slot 0
+        timer_cell* own = timer_alloc(ENT_CC, 0, 0, 0);
+        std::vector<timer_cell*> others;
+        for (unsigned i = 0; i < c.others; ++i)
+            others.push_back(timer_alloc(ENT_CC, 0, 0, uint8_t(i + 1)));
+        const uint32_t t0 = system_time();
+        for (op o : c.ops) {
+            if (o == START_OWN) timer_start(own, 4000, 1, '8');
+            for (timer_cell* x : others) {
+                if (o == START_OTHERS) timer_start(x, 4000, 2, '*');
+                if (o == STOP_OTHERS) timer_stop(x);
+            }
+        }
+        std::vector<uint32_t> fired;
+        for (unsigned turn = 0; turn < 300; ++turn) {
+            rt.turn();
+            for (const event& e : rt.delivered(ENT_CC))
+                if (e.from == ENT_TI && e.turn == rt.turn_nb())
+                    fired.push_back(system_time() - t0);
+        }
+        EXPECT_EQ(fired, std::vector<uint32_t>{80}) << c.name;   // 4000 ms, 80 ticks
+        timer_free(own);
+        for (timer_cell* x : others)
+            timer_free(x);
+        EXPECT_TRUE(no_pool_leak(true)) << c.name;
+    }
+}
+
 TEST(Timer, StoppedBeforeDueNeverFires)
 {
     runtime rt({{ENT_CC}});
