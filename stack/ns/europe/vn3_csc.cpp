@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint8_t RC = NS_MT_REL_COMP;
 constexpr uint8_t REL = NS_MT_RELEASE;
-constexpr uint8_t VN3_MT_ROUTED_CALL = 0x03;
 constexpr uint8_t VN3_IE_CALLING_NB = 0x6C;
 constexpr uint8_t VN3_ERR_UUI = 'o';
 constexpr uint8_t VN3_FAC_CODE_22 = 22, VN3_FAC_REQUEST = 'A';
