@@ -103,9 +103,16 @@ caller_clears)
   wait $r; echo "recv=$?"
   cmp -s $D/f100k $D/got && echo "same=1" || echo "same=0" ;;
 callee_clears)
-  recv; timeout 90 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f400k -t 5 > $D/sout 2> $D/serr & s=$!
+  recv; timeout 90 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f400k -t 40 > $D/sout 2> $D/serr & s=$!
   waitfor "grep -q 'received 80 bytes' $D/rout" 200 || echo "flowing=0"
   kill $r; wait $r
+  # l4send reads only its B channel: the far end's clearing shows to it as
+  # acknowledgements that never come.  Its timer is long, so that it cannot
+  # run out before the network's clearing even on a loaded machine; once the
+  # network has cleared the call (both contexts freed) it is run out at once.
+  waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 300 ||
+    echo "cleared=0"
+  pkill -ALRM -P $s -x l4send
   wait $s; echo "send=$?" ;;
 refused|mismatch|protocol_error)
   timeout 60 l4send -a $CALLED -i isdn_0 -s data64 -f $D/f100k -t 5 > $D/sout 2> $D/serr
@@ -168,7 +175,15 @@ caller_clears)
   ;;
 callee_clears)
   [ -z "$(val flowing)" ] && pass "$VARIANT $CASE: data flowing" || fail "$VARIANT $CASE: no data reached l4recv"
-  expect send 1 "the caller fails once the far end has cleared"
+  [ -z "$(val cleared)" ] && pass "$VARIANT $CASE: both calls cleared" || fail "$VARIANT $CASE: the calls were not cleared"
+  # the caller gives up: its acknowledgement timer runs out (1), or its
+  # B channel is gone under a block (perror, 0); never the whole file
+  if [ "$(val send)" = 1 ] || { [ "$(val send)" = 0 ] && grep -q 'putsmsg: sendbuf' "$D/serr"; }; then
+    pass "$VARIANT $CASE: the caller fails once the far end has cleared"
+  else
+    fail "$VARIANT $CASE: the caller fails once the far end has cleared (send=$(val send))"
+  fi
+  ! grep -q 'Done\.' "$D/sout" && pass "$VARIANT $CASE: the file was not all sent" || fail "$VARIANT $CASE: l4send sent the whole file"
   script_state A0 done "call placed, cleared by the network"
   script_state A1 done "call received, cleared by the terminal"
   ;;
