@@ -3,8 +3,8 @@
 # configured for it carries a file from l4send to l4recv (the call placed,
 # the call received, cleared by the caller), the far end clears a call, and
 # a call is refused with a cause.  ETSI, NI-2, DMS-100 and 5ESS run on
-# libpri's network, the others on isdnsim's scripted network.  A variant
-# the configuration still refuses (code 68) is listed as not built.
+# libpri's network, the others on isdnsim's scripted network.  Every
+# variant is built: one the configuration refuses (code 68) fails the table.
 # usage: variants_table.sh BUILDDIR SCRIPTDIR WORKDIR
 . "$(dirname "$0")/lab_cases.sh" "$@"
 
@@ -37,7 +37,7 @@ for row in "${ROWS[@]}"; do
   clearing=$a; [ "$a" = ok ] && clearing=$b
   note=""
   if [ "$a$b$r" = "---" ]; then
-    note="not built: the configuration refuses it (code 68)"
+    note="FAILED: the configuration refuses it (code 68)"; fails=$((fails + 1))
   elif [ -n "$known" ]; then
     if [ "$a" = ok ]; then
       note="works now: take the known fault out of the table"; fails=$((fails + 1))
