@@ -42,6 +42,16 @@ void fill_facility(uint8_t code)
     i_spf_fac[0].facility_code = code;
 }
 
+// The one answer to a primitive the call may no longer send with the
+// user facility: error 112 naming element 0x7A in codeset 0, nothing to
+// the network.
+void expect_user_fac_refused(env& e)
+{
+    std::vector<out> v = e.take();
+    ASSERT_EQ(render(v), "C:?p");
+    EXPECT_EQ(bytes(v[0].data.begin(), v[0].data.begin() + 6), (bytes{112, 0, 0x7A, 0, 0, 0}));
+}
+
 uint8_t incoming_with(env& e, std::initializer_list<bytes> extra)
 {
     e.from_net(setup_in(extra));
@@ -80,9 +90,7 @@ TEST(Vn6Calls, UserFacilityOnlyWhileTheSetupGrantedIt)
         env e(vn6());
         uint8_t id = incoming_with(e, {});
         e.from_cc('B', id, body('B', fill_user_fac));
-        const std::string s = e.step();
-        EXPECT_EQ(s.find("N:"), std::string::npos) << s;
-        EXPECT_NE(s.find("C:?"), std::string::npos) << s;
+        expect_user_fac_refused(e);
         EXPECT_EQ(state_of(e, id), 6);
         e.from_cc('B', id, body('B'));
         EXPECT_EQ(e.step(), "N:CONNECT");
@@ -256,4 +264,100 @@ TEST(Vn6Calls, DisconnectCauseTakenUnchecked)
     v = e.take();
     ASSERT_EQ(render(v), "N:RELEASE");
     EXPECT_EQ(cause_in(v[0].data), 16);
+}
+
+
+// The answers of state 6 that can carry the user facility (connection and
+// clearing) are refused after a SETUP without it; the offer stands.
+TEST(Vn6Calls, OfferedCallRefusesTheUserFacilityInEveryAnswer)
+{
+    for (uint8_t code : {'B', 'C'}) {
+        SCOPED_TRACE(std::string(1, char(code)));
+        env e(vn6());
+        uint8_t id = incoming_with(e, {});
+        e.from_cc(code, id, body(code, [code] {
+            if (code == 'C') fill_cause(1, 0);
+            fill_user_fac();
+        }));
+        expect_user_fac_refused(e);
+        EXPECT_EQ(state_of(e, id), 6);
+    }
+}
+
+// A call placed by call control never had the user facility (its request
+// cannot carry it): a clearing that carries it is refused.
+TEST(Vn6Calls, OutgoingCallNeverMaySendTheUserFacility)
+{
+    env e(vn6());
+    uint8_t id = reach(e, 10);
+    e.from_cc('C', id, body('C', [] {
+        fill_cause(1, 0);
+        fill_user_fac();
+    }));
+    const std::string s = e.step();
+    EXPECT_EQ(s.find("N:DISCONNECT"), std::string::npos) << s;
+    EXPECT_NE(s.find("C:?p"), std::string::npos) << s;
+}
+
+// In each state that takes them: a second request while one is
+// outstanding is reported; a FACILITY from the network is no answer; the
+// acknowledgement answers the one outstanding and no more.
+TEST(Vn6Calls, FacilityAnswersInEveryStateThatTakesThem)
+{
+    for (uint8_t st : {10, 11, 12, 15, 19}) {
+        SCOPED_TRACE(int(st));
+        env e(vn6());
+        uint8_t id = reach(e, st);
+        e.from_cc('K', id, body('K', [] { fill_facility(25); }));
+        EXPECT_EQ(e.step(), "N:FACILITY");
+        e.from_cc('K', id, body('K', [] { fill_facility(26); }));
+        EXPECT_EQ(e.step(), "C:?f N:FACILITY");
+        e.from_net(msg(0x62, cr(e, id), {IE_FACILITY}));
+        EXPECT_EQ(e.step(), "N:STATUS");
+        e.from_net(msg(0x6A, cr(e, id)));
+        EXPECT_EQ(e.step(), "C:w");
+        e.from_net(msg(0x6A, cr(e, id)));
+        EXPECT_EQ(e.step(), "N:STATUS");
+        EXPECT_EQ(state_of(e, id), st);
+    }
+}
+
+// CLEAR_RQ on an offered call with user-user information: RELEASE under
+// T308, sent again when it runs out.
+TEST(Vn6Calls, OfferedCallClearedWithUserUserReleasesUnderT308)
+{
+    env e(vn6());
+    uint8_t id = incoming_with(e, {IE_UUI});
+    e.from_cc('C', id, body('C', [] {
+        fill_cause(1, 0);
+        static uint8_t hi[] = "hi";
+        ie_implicit_val_x(0, NS_IE_UUI, 0);
+        set_ie_i(0, NS_IE_UUI);
+        i_uui[0].protocol_discriminator = 4;
+        i_uui[0].length = 2;
+        i_uui[0].text = hi;
+    }));
+    EXPECT_EQ(e.step(), "N:RELEASE");
+    e.elapse(3900);
+    EXPECT_EQ(e.step(), "");
+    e.elapse(200);   // T308: 4 s
+    EXPECT_EQ(e.step(), "N:RELEASE");
+    EXPECT_EQ(state_of(e, id), 19);
+}
+
+// T309: with the data link lost and not re-established, the active call
+// is kept 90 s, then cleared.
+TEST(Vn6Calls, LinkLossKeepsTheActiveCallForT309)
+{
+    env e(vn6());
+    uint8_t id = reach(e, 10);
+    e.answer_establish(false);
+    e.link_down();
+    EXPECT_EQ(e.step(), "D:A");
+    e.elapse(89900);
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(state_of(e, id), 10);
+    e.elapse(200);
+    EXPECT_EQ(e.step(), "C:d");
+    EXPECT_EQ(state_of(e, id), FREED);
 }
