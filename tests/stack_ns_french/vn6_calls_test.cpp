@@ -112,7 +112,7 @@ TEST(Vn6Calls, UserFacilityOnlyWhileTheSetupGrantedIt)
     }
 }
 
-TEST(Vn6Calls, ClearingAnOfferedCallWithUserUserSendsRelease)
+TEST(Vn6Calls, ClearingAnOfferedCallWithUserUserSendsReleaseUnderT308)
 {
     {
     env e(vn6());
@@ -128,6 +128,10 @@ TEST(Vn6Calls, ClearingAnOfferedCallWithUserUserSendsRelease)
     }));
     EXPECT_EQ(e.step(), "N:RELEASE");
     EXPECT_EQ(state_of(e, id), 19);
+    e.elapse(3900);
+    EXPECT_EQ(e.step(), "");
+    e.elapse(200);   // T308: 4 s, the RELEASE once more
+    EXPECT_EQ(e.step(), "N:RELEASE");
     e.from_net(msg(0x5A, cr(e, id)));
     EXPECT_EQ(e.step(), "C:d");
     EXPECT_EQ(state_of(e, id), FREED);
@@ -320,29 +324,6 @@ TEST(Vn6Calls, FacilityAnswersInEveryStateThatTakesThem)
         EXPECT_EQ(e.step(), "N:STATUS");
         EXPECT_EQ(state_of(e, id), st);
     }
-}
-
-// CLEAR_RQ on an offered call with user-user information: RELEASE under
-// T308, sent again when it runs out.
-TEST(Vn6Calls, OfferedCallClearedWithUserUserReleasesUnderT308)
-{
-    env e(vn6());
-    uint8_t id = incoming_with(e, {IE_UUI});
-    e.from_cc('C', id, body('C', [] {
-        fill_cause(1, 0);
-        static uint8_t hi[] = "hi";
-        ie_implicit_val_x(0, NS_IE_UUI, 0);
-        set_ie_i(0, NS_IE_UUI);
-        i_uui[0].protocol_discriminator = 4;
-        i_uui[0].length = 2;
-        i_uui[0].text = hi;
-    }));
-    EXPECT_EQ(e.step(), "N:RELEASE");
-    e.elapse(3900);
-    EXPECT_EQ(e.step(), "");
-    e.elapse(200);   // T308: 4 s
-    EXPECT_EQ(e.step(), "N:RELEASE");
-    EXPECT_EQ(state_of(e, id), 19);
 }
 
 // T309: with the data link lost and not re-established, the active call
