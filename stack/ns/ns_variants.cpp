@@ -314,9 +314,7 @@ uint8_t dms_ns_ei(uint8_t code, uint8_t ces);
 #define DMS_EI nullptr
 #endif
 
-// The VN6 and Hong Kong state machines: built, but call control's side for
-// the variants is not yet complete, so the configuration takes them only
-// where allowed.
+// The VN3, VN6 and Hong Kong state machines.
 #if NS_HAVE_VN_CSC
 uint8_t vn6_circuit_switched_call(void);
 uint8_t vn6_error_handler(void);
@@ -411,9 +409,10 @@ uint8_t ns_variant_available(uint8_t operator_code)
 {
     // Only the variants whose call states are built run calls: the others'
     // codec tables serve the codec alone.
-    constexpr uint8_t ets = 11, ni2 = 20, dms = 8;
+    constexpr uint8_t ets = 11;
     bool states = operator_code == ets;
 #if NS_HAVE_NA_CSC
+    constexpr uint8_t ni2 = 20, dms = 8;
     states = states || operator_code == ni2 || operator_code == dms;
 #endif
 #if NS_HAVE_AT5_CSC

@@ -71,8 +71,8 @@ struct Settings {
 // part): its checks, the name filter, the dumps and the decoded lines.
 void handle(const uint8_t *msg, int len, const Settings &s, const char *stamp, Output &o);
 
-// Connection name of a trace message (at most 19 characters, its own
-// 20-byte field only); the message must hold the header.
+// Connection name of a trace message: up to its NUL, and all 20 characters
+// of its field when it has none; the message must hold the header.
 std::string conn_name(const uint8_t *msg);
 
 }  // namespace pppsniff

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t NO_ANSWER_CLASS = 1, NO_ANSWER_VALUE = 3;   // cause #19
-
 bool has_ie(uint8_t codeset, uint8_t id) { return is_ie_i(codeset, id) == 6; }
 bool has_user_fac() { return has_ie(VN_CODESET_USER_FAC, VN_IE_USER_FAC); }
 uint8_t& ufac_flag() { return p_call->work_a[NS_WA_UFAC_FLAG]; }
