@@ -243,6 +243,8 @@ void os_send_message(uint32_t qid, message* m)
 
 void trap(int code, const char* name)
 {
+    // The core may be gone by the time anyone looks: say where it stopped.
+    log(0, "trap %d in %s\n", code, name ? name : "?");
     abort_quenta();
 }
 

@@ -121,6 +121,15 @@ TEST(SchedulerDeath, OwnershipMistakesAbort)
     EXPECT_TRAP(o_send_message(nullptr));
 }
 
+TEST(SchedulerDeath, ATrapLogsItsCodeAndFunctionBeforeTheAbort)
+{
+    EXPECT_DEATH({ log_file = stderr; trap(201, "switch_state"); },
+                 "\\[isdn\\] trap 201 in switch_state\n.*\\[isdn\\] aborted - core dumped\\.");
+    runtime rt({{ENT_CC}});
+    EXPECT_DEATH({ log_file = stderr; send(ENT_CC, 'x', 'a'); },
+                 "trap 0 in o_send_message: destination not registered\n.*aborted - core dumped\\.");
+}
+
 TEST(SchedulerDeath, CheckingModeRefusesDataOutsideTheBlock)
 {
     runtime rt({{ENT_CC}});
