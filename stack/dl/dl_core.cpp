@@ -177,6 +177,28 @@ uint8_t default_k(uint8_t type, uint8_t sapi)
     return 7;
 }
 
+// Unlinks an NA of a refused record and gives back its cells and memory.
+void drop_na(dlna_t* na)
+{
+    for (dlna_t** at = &p_dl_tree; *at; at = &(*at)->next)
+        if (*at == na) {
+            *at = na->next;
+            break;
+        }
+    for (dlsap_t* s = na->first_sap; s; s = s->next)
+        for (dlcep_t* c = s->first_cep; c; c = c->next) {
+            timer_free(c->t200_cell);
+            timer_free(c->t203_cell);
+        }
+    mem_free(na);
+}
+
+bool no_cell(const dlna_t* na)
+{
+    log(0, "dl_config: nai %d: no timer cell left\n", na->nai);
+    return false;
+}
+
 // Fills the objects of one NA block; false on a refused value.
 bool fill_na(dlna_t* na, const uint8_t* blk)
 {
@@ -229,8 +251,11 @@ bool fill_na(dlna_t* na, const uint8_t* blk)
         s->fc_low = 0;
         if (s->fc_high) {
             s->fc_low = row[DLR_FC_LOW];
-            if (s->fc_low >= s->fc_high)
+            if (s->fc_low >= s->fc_high) {
+                log(0, "dl_config: nai %d sapi %d: dl_out_fc_low_mark %d is not below dl_out_fc_high_mark %d\n",
+                    na->nai, s->sapi, s->fc_low, s->fc_high);
                 return false;
+            }
         }
         uint32_t t203 = rd32(row + DLR_TI_1);
         for (dlcep_t* c = s->first_cep; c; c = c->next) {
@@ -265,7 +290,7 @@ bool fill_na(dlna_t* na, const uint8_t* blk)
             c->t200_running = 0;
             c->t200_cell = timer_alloc(ENT_DL_D, na->nai, s->sapi, c->ces);
             if (!c->t200_cell)
-                return false;
+                return no_cell(na);
             c->t203_running = 0;
             if (t203 == 0xFFFFFFFFu) {
                 c->t203_cell = nullptr;
@@ -273,7 +298,7 @@ bool fill_na(dlna_t* na, const uint8_t* blk)
             } else {
                 c->t203_cell = timer_alloc(ENT_DL_D, na->nai, s->sapi, c->ces);
                 if (!c->t203_cell)
-                    return false;
+                    return no_cell(na);
                 c->t203 = t203 ? t203 : 10000;
             }
             c->fc_state = c->upper_busy = c->mgt_busy = 'F';
@@ -360,6 +385,11 @@ extern "C" uint8_t dl_config(const uint8_t* record, uint16_t size)
     }
     for (uint8_t i = 0; i < nb; ++i)
         if (!fill_na(reinterpret_cast<dlna_t*>(plans[i].mem), plans[i].blk)) {
+            // Nothing of a refused record stays: the physical layer's reports
+            // for its interface must not reach a half-built endpoint.
+            for (auto& p : plans)
+                if (p.mem)
+                    drop_na(reinterpret_cast<dlna_t*>(p.mem));
             p_dlna = nullptr;
             return RES_FAILED;
         }

@@ -195,6 +195,9 @@ TEST_F(Lapd, RefusedRecords)
             r.nai = 1;
         dl_var_init(0);   // a fresh tree holding nai 0 only
         send('m', 'l', DL_CONFIG_RQ, dl_record().build(), 255, 255, 255, true);
+        rt->turn();
+        pool_counts before;
+        pool_read_counts(&before);
         send('m', 'l', DL_CONFIG_RQ, r.build(), 255, 255, 255, true);
         rt->turn();
         auto m = rt->delivered('m');
@@ -202,6 +205,16 @@ TEST_F(Lapd, RefusedRecords)
         EXPECT_EQ(m[0].data[0], RES_DONE) << k.what;
         EXPECT_EQ(m[1].data[0], RES_FAILED) << k.what;
         EXPECT_EQ(m[1].data[2], 'l') << k.what;
+        // Nothing of the refused record stays: no link, no timer cell, and
+        // the physical layer's report for its interface is dropped.
+        pool_counts after;
+        pool_read_counts(&after);
+        EXPECT_EQ(after.timer_cells, before.timer_cells) << k.what;
+        if (r.nai == 1) {
+            EXPECT_EQ(link(1, 0, 1), nullptr) << k.what;
+            send('D', 'l', 'b', {}, 1, 0, 0);
+            rt->turn();
+        }
         rt->clear_trace();
     }
     ph('a');

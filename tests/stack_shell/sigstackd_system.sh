@@ -164,6 +164,31 @@ binding_domain_length)
   grep -q "open_scheme: dlopen failed, /nowhere/l4app.so: cannot open shared object file" "$log" ||
     fail "-P not used for the module's path"
   ;;
+flow_control_marks)
+  # The data link takes a low mark below the high one; a record it refuses
+  # ends the start cleanly, naming the marks, and leaves no half-built link
+  # for the physical layer's first reports.
+  for marks in "3 2 ok" "3 3 refused" "3 5 refused"; do
+    read -r high low want <<<"$marks"
+    etsi_file 0
+    sed -i "s/^dl_config$/dl_config\ndl_sapi 0\ndl_out_fc_high_mark $high\ndl_out_fc_low_mark $low/" "$site/etc/te/0"
+    : > "$log"
+    out=$(in_site 1 '
+      sigstackd -f -d 8 & p=$!
+      wait_for "MSG D->z .* code:i " || { wait $p; echo "rc=$?"; exit 0; }
+      sleep 0.3; kill -0 $p || { wait $p; echo "rc=$?"; exit 0; }
+      kill -TERM $p; wait $p; echo "rc=$?"')
+    ! grep -Eq 'trap [0-9]+ in|aborted - core dumped' "$log" || fail "marks $high/$low: trap"
+    if [ "$want" = ok ]; then
+      echo "$out" | grep -qx 'rc=0' || fail "marks $high/$low: expected a start, got: $out"
+    else
+      echo "$out" | grep -qx 'rc=1' || fail "marks $high/$low: expected exit 1, got: $out"
+      grep -q "dl_config: nai 0 sapi 0: dl_out_fc_low_mark $low is not below dl_out_fc_high_mark $high$" "$log" ||
+        fail "marks $high/$low: no line naming the marks"
+      grep -q 'sm: configuration refused by entity l (result 3, code 0)$' "$log" || fail "marks $high/$low: no refusal"
+    fi
+  done
+  ;;
 audit_symbol)
   etsi_file 0
   out=$(in_site 1 'sigstackd -f -d 8 -b l4app_noaudit.so; echo "rc=$?"')
