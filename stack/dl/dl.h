@@ -20,5 +20,7 @@ int     dl_var_init(int arg);
 // Applies one data-link record; 2 done, 3 failed.
 uint8_t dl_config(const uint8_t* record, uint16_t size);
 uint8_t dl_init_flag_value(void);
+// Most timer cells one record makes the data link and management take.
+uint32_t dl_timer_cell_need(const uint8_t* record, uint16_t size);
 
 } // extern "C"

@@ -397,6 +397,29 @@ extern "C" uint8_t dl_config(const uint8_t* record, uint16_t size)
     return RES_DONE;
 }
 
+// Cells a record makes the data link and its management take: T200 and, unless
+// switched off, T203 per endpoint; T202 per TEI of management.
+extern "C" uint32_t dl_timer_cell_need(const uint8_t* record, uint16_t size)
+{
+    if (!record || size < DLC_RECORD_SIZE)
+        return 0;
+    uint32_t n = 0;
+    for (uint8_t i = 0; i < record[DLC_BLOCK_NB] &&
+                        DLC_BLOCK + (i + 1u) * DLC_BLOCK_SIZE <= size; ++i) {
+        const uint8_t* blk = record + DLC_BLOCK + i * DLC_BLOCK_SIZE;
+        uint8_t ces = 0;
+        for (uint8_t j = 0; j < blk[DLB_SAP_NB] && j < DLB_SAP_ROW_MAX; ++j) {
+            const uint8_t* row = blk + DLB_SAP_ROWS + j * DLB_SAP_ROW_SIZE;
+            uint8_t ceps = row[DLR_DLCEP_NB];
+            n += ceps * (rd32(row + DLR_TI_1) == 0xFFFFFFFFu ? 1u : 2u);
+            if (ceps > ces)
+                ces = ceps;
+        }
+        n += ces;
+    }
+    return n;
+}
+
 // ---------------------------------------------------------------------------
 // Entry
 

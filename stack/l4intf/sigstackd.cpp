@@ -4,6 +4,8 @@
 #include "l4i_config.h"
 #include "l4i_fds.h"
 #include "l4i_log.h"
+#include "stack/dl/dl.h"
+#include "stack/ns/ns.h"
 #include "stack/services/entity.h"
 #include "stack/services/sm_config.h"
 
@@ -219,6 +221,24 @@ void hand_over(const l4i_reader *rd)
     p_config = pp_config = tab;
 }
 
+// The timer-cell pool holds what every layer of every interface may take at
+// once, so that the last call of the last interface still gets its timers.
+void size_timer_cells(const l4i_reader *rd)
+{
+    uint32_t need = 0;
+    for (const isdn_config_t *s = rd->isdn_config_list; s != nullptr; s = s->next)
+        need += dl_timer_cell_need(reinterpret_cast<const uint8_t *>(&s->dl), sizeof s->dl) +
+                ns_timer_cell_need(reinterpret_cast<const uint8_t *>(&s->ns), sizeof s->ns);
+    if (need > UINT16_MAX) {
+        errno = 0;
+        fail("sigstackd: the interfaces need %u timer cells, the stack holds at most %u\n",
+             static_cast<unsigned>(need), static_cast<unsigned>(UINT16_MAX));
+    }
+    if (need > i_service.timer_cell_nb)
+        i_service.timer_cell_nb = i_service.timer_cell_cache_size = static_cast<uint16_t>(need);
+    log(2, "timer cells: %d\n", static_cast<int>(i_service.timer_cell_nb));
+}
+
 }  // namespace
 
 extern "C" const char *getBindingDomain(void) { return bindingDomain; }
@@ -237,6 +257,7 @@ int main(int argc, char **argv)
 
     const l4i_reader *rd = l4_parse_config_file();
     hand_over(rd);
+    size_timer_cells(rd);
 
     block_sighup();
     open_scheme();

@@ -23,5 +23,7 @@ int     ns_var_init(int arg);
 // specified, 74-76 for records this side refuses, see ns_core.h).
 uint8_t ns_config(uint8_t* record, uint16_t size);
 uint8_t ns_init_flag_value(void);
+// Most timer cells one record makes network signalling take.
+uint32_t ns_timer_cell_need(const uint8_t* record, uint16_t size);
 
 } // extern "C"

@@ -9,6 +9,7 @@
 #include "stack/ns/ns_codec.h"
 #include "stack/ns/ns_core.h"
 #include "stack/services/entity.h"
+#include "stack/services/sm_config.h"
 
 namespace {
 
@@ -33,6 +34,22 @@ bool current_expiry(ns_timer_slot& s, const message* m)
 } // namespace
 
 extern "C" {
+
+// Cells a record makes network signalling take when every call context of
+// every profile is in use: the slots of each call and one data link's rows.
+uint32_t ns_timer_cell_need(const uint8_t* record, uint16_t size)
+{
+    if (!record || size < NS_CONFIG_SIZE)
+        return 0;
+    const auto* r = reinterpret_cast<const ns_cfg_record*>(record);
+    uint32_t n = 0;
+    for (uint8_t i = 0; i < r->nb_profiles && i < 2; ++i) {
+        const ns_cfg_profile& p = r->profile[i];
+        uint32_t calls = uint32_t(p.outgoing_call_nb) + p.incoming_call_nb + p.mixed_call_nb;
+        n += NS_DLCI_TIMER_ROWS + NS_CALL_SLOTS * calls;
+    }
+    return n;
+}
 
 uint8_t ns_init_timer(void)
 {

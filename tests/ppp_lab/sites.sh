@@ -22,6 +22,8 @@
 #   SITES_PLAN      extra number plan lines (e.g. line ports)
 #   SITES_IFPPP     the sites' point-to-point interfaces (TUN devices,
 #                   streamhost --ifppp; default ifppp0; empty: none)
+#   SITES_ISDN      the sites' ISDN interfaces (streamhost --isdn; default
+#                   te, one; "te,te" two: ports A0, A1 and B0, B1)
 #   SITES_SH_ARGS   extra streamhost options for both sites
 #   SITES_TIMEOUT   seconds a site may run (default 120)
 #   SIM_ARGS        extra isdnsim options
@@ -87,7 +89,7 @@ site_run() {
     "$BIN/labsite" --dir "$WORK/site-$s" --share "$SIMDIR" --timeout "${SITES_TIMEOUT:-120}" --grace 1 \
         --env "SITE=$s" --env "NUMBER=${SITE_NUMBER[$s]}" --env "PEER=${SITE_NUMBER[$peer]}" \
         --env "W=$W" --env "LOG=/var/opt/KRVLisdn/log" \
-        --streamhost-args "--isdn te --isdnsim /run/krvl/line.sock --site $s --module $BUILD/lib/isdnattach.so $ifs ${SITES_SH_ARGS:-}" \
+        --streamhost-args "--isdn ${SITES_ISDN:-te} --isdnsim /run/krvl/line.sock --site $s --module $BUILD/lib/isdnattach.so $ifs ${SITES_SH_ARGS:-}" \
         -- bash -c "$SITE_PROLOGUE
 (
 $cmds

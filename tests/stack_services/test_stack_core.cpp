@@ -19,6 +19,7 @@
 #include "stack/services/entity.h"
 #include "stack/services/sm.h"
 #include "stack/services/sm_config.h"
+#include "stack/services/timer.h"
 #include "fake_driver.h"
 #include "stack_test_support.h"
 
@@ -151,6 +152,39 @@ TEST_F(StackCore, FirstTurnConfiguresEveryLayer)
         EXPECT_EQ(n, 2u) << answer << " in " << g_flow;
     }
     EXPECT_TRUE(no_pool_leak());
+}
+
+// The daemon sizes the timer-cell pool by what the layers say their records
+// take.  A pool of exactly that much configures both interfaces and leaves
+// every call context of both its four cells: a layer taking more than it
+// declares would starve the last call.  The declared share may round up by
+// a data link's rows (the variant may use fewer), no more.
+TEST_F(StackCore, TimerCellsSizedFromTheRecordsLeaveEveryCallItsCells)
+{
+    uint32_t need = 0, calls = 0;
+    for (const iface_records& r : recs) {
+        need += dl_timer_cell_need(r.dl, DL_CONFIG_SIZE) + ns_timer_cell_need(r.ns, NS_CONFIG_SIZE);
+        const auto& ns = *reinterpret_cast<const ns_config_t*>(r.ns);
+        for (uint8_t i = 0; i < ns.nb_profiles; ++i)
+            calls += ns.profile[i].outgoing_call_nb + ns.profile[i].incoming_call_nb +
+                     ns.profile[i].mixed_call_nb;
+    }
+    ASSERT_GT(calls, 0u);
+    const i_service_t saved = i_service;
+    i_service.timer_cell_nb = i_service.timer_cell_cache_size = uint16_t(need);
+    initQuenta(0);
+    dispatchQuenta(0);
+    i_service = saved;
+    EXPECT_EQ(sm_init_state(), SM_STATE_READY);
+    pool_counts c;
+    pool_read_counts(&c);
+    const unsigned spare_max = 2 * 5;
+    EXPECT_GE(need - c.timer_cells, 4u * calls);
+    EXPECT_LE(need - c.timer_cells, 4u * calls + spare_max);
+    unsigned got = 0;
+    while (timer_alloc(ENT_NS, 0, 0, 0))
+        ++got;
+    EXPECT_EQ(got, need - c.timer_cells);
 }
 
 TEST_F(StackCore, ARefusedCallControlRecordStopsTheStart)
