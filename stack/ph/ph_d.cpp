@@ -101,6 +101,22 @@ void check_fd(int fd)
         fail("ph: ioctl(%d, I_SRDOPT) returns < 0, errno = %d.", fd, errno);
 }
 
+// Every interface takes two descriptors below the bound.  Counted before the
+// first open, so that a set too large is refused whole, naming the bound,
+// instead of stopping half-way through the devices.
+void check_fd_room()
+{
+    int free_fds = 0;
+    for (int fd = 0; fd < PH_MAX_NUMBER_OF_NA; ++fd)
+        if (fcntl(fd, F_GETFD) < 0)
+            ++free_fds;
+    if (2 * ph_nai_nb <= free_fds)
+        return;
+    errno = 0;
+    fail("ph: %d interfaces need %d descriptors below %d, %d are free: at most %d interfaces.\n",
+         ph_nai_nb, 2 * ph_nai_nb, PH_MAX_NUMBER_OF_NA, free_fds, free_fds / 2);
+}
+
 void ph_loopback_on_off()
 {
     bool set = ph_loopback_mode == 'L';
@@ -122,6 +138,7 @@ void ph_loopback_on_off()
 
 void ph_init()
 {
+    check_fd_room();
     ph_dchan_fd = static_cast<ph_fd_pair*>(mem_alloc(uint32_t(sizeof(ph_fd_pair) * ph_nai_nb), 255));
     if (!ph_dchan_fd)
         fail("ph (1): malloc(%d) failed, errno = %d.", int(sizeof(ph_fd_pair) * ph_nai_nb), errno);

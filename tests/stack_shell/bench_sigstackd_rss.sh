@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Resident memory of sigstackd configured with many ETSI interfaces (80, or
-# the most that start), against a reference run with one interface on the
-# same machine.  Runs in the lab, on streamhost's ISDN driver (line down).
+# Resident memory of sigstackd configured with 16 ETSI interfaces and with
+# the most that start (80, or the most the descriptor bound allows), against
+# a reference run with one interface on the same machine.  Runs in the lab, on streamhost's ISDN driver (line down).
 set -u
 bin=$(cd "$(dirname "$0")" && pwd)
 labsite=$bin/labsite
@@ -39,20 +39,20 @@ if [ -z "${ref:-}" ] || [ "$ref" = 0 ]; then
   exit 1
 fi
 echo "sigstackd RSS, 1 interface:   $ref kB"
-# 80 interfaces is the daemon's limit, but its 400 timer cells are spent
-# before that (about 19 per interface): report where it stops and measure
-# the largest count that starts.
+read -r mid mid_files why < <(rss_of 16)
+[ "${mid:-0}" != 0 ] || { echo "bench_sigstackd_rss: 16 interfaces do not start: ${why:-?}"; exit 1; }
+echo "sigstackd RSS, 16 interfaces: $mid kB (files read: $mid_files)"
+# 80 interfaces is what the configuration allows; the physical layer's
+# descriptor bound refuses it at start and names the most that fit.
 read -r big big_files why < <(rss_of 80)
 if [ "${big:-0}" != 0 ] && [ "$big_files" = 80 ]; then
   n=80
 else
   echo "sigstackd with 80 interfaces does not start: ${why:-?}"
-  n=0
-  for try in 40 30 20 16 10; do
-    read -r big big_files why < <(rss_of $try)
-    if [ "${big:-0}" != 0 ]; then n=$try; break; fi
-  done
-  [ "$n" != 0 ] || { echo "bench_sigstackd_rss: no multi-interface run started"; exit 1; }
+  n=$(sed -n 's/.*at most \([0-9]*\) interfaces\..*/\1/p' <<<"${why:-}")
+  [ -n "$n" ] || { echo "bench_sigstackd_rss: the refusal names no count"; exit 1; }
+  read -r big big_files why < <(rss_of "$n")
+  [ "${big:-0}" != 0 ] || { echo "bench_sigstackd_rss: $n interfaces do not start: ${why:-?}"; exit 1; }
 fi
 echo "sigstackd RSS, $n interfaces: $big kB (files read: $big_files)"
 awk -v a="$big" -v b="$ref" -v n="$n" 'BEGIN { printf "ratio %d/1: %.2f, per extra interface: %.1f kB\n", n, a / b, (a - b) / (n - 1) }'

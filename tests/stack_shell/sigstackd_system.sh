@@ -164,6 +164,36 @@ binding_domain_length)
   grep -q "open_scheme: dlopen failed, /nowhere/l4app.so: cannot open shared object file" "$log" ||
     fail "-P not used for the module's path"
   ;;
+descriptor_bound)
+  # Two descriptors below 80 per interface: a set past the bound is refused
+  # whole at start, naming it; the most interfaces it allows all start.
+  refused() {  # $1 = interface count; sets allowed to the count the bound allows
+    : > "$log"
+    for i in $(seq 0 $(($1 - 1))); do etsi_file "$i"; done
+    local out
+    out=$(in_site "$1" 'sigstackd -f -d 2; echo "rc=$?"')
+    echo "$out" | grep -qx 'rc=1' || fail "$1 interfaces: expected exit 1, got: $out"
+    grep -q '^\*\{20\} FATAL ERROR: ISDN EXITED \*\{20\}$' "$log" || fail "$1 interfaces: no banner"
+    ! grep -Eq 'fd too high|ph: open\(|aborted|trap ' "$log" || fail "$1 interfaces: not refused before the devices"
+    allowed=$(sed -n "s/.*ph: $1 interfaces need $(($1 * 2)) descriptors below 80, [0-9]* are free: at most \([0-9]*\) interfaces\.$/\1/p" "$log")
+  }
+  refused 80; most=$allowed
+  [ -n "$most" ] && [ "$most" -ge 20 ] || fail "80 interfaces: no refusal naming the bound of 80 descriptors"
+  refused $((most + 1))
+  [ "$allowed" = "$most" ] || fail "$((most + 1)) interfaces not refused"
+  rm -f "$site"/etc/te/*; : > "$log"
+  for i in $(seq 0 $((most - 1))); do etsi_file "$i"; done
+  out=$(in_site "$most" "
+    sigstackd -f -d 8 & p=\$!
+    for _ in \$(seq 1 100); do
+      [ \$(grep -c 'MSG D->z .* code:i ' /var/opt/KRVLisdn/log) = $most ] && break; sleep 0.1
+    done
+    sleep 0.3
+    kill -TERM \$p; wait \$p; echo \"rc=\$?\"")
+  echo "$out" | grep -qx 'rc=0' || fail "$most interfaces: expected exit 0, got: $out"
+  [ "$(grep -c 'MSG D->z .* code:i ' "$log")" = "$most" ] || fail "$most interfaces: not all announced ready"
+  ! grep -q 'FATAL ERROR' "$log" || fail "$most interfaces: stopped"
+  ;;
 flow_control_marks)
   # The data link takes a low mark below the high one; a record it refuses
   # ends the start cleanly, naming the marks, and leaves no half-built link
