@@ -628,6 +628,25 @@ protected:
         d.insert(d.end(), pw.begin(), pw.end());
         return lcp(1, id, d, PPP_PROTO_PAP);
     }
+    // Our PAP request among what the start sent.
+    Packet our_request() const
+    {
+        Packet req;
+        for (auto &x : pap_out)
+            if (x.proto == PPP_PROTO_PAP)
+                req = x;
+        return req;
+    }
+    // Card mode: our request answered with the challenge "abc".
+    Packet challenged()
+    {
+        configure(a, {}, PPP_AUTH_PAP, 0);
+        EXPECT_EQ(cmd(a, SET_SEC_CARD, {}).error, 0);
+        start_pap(PPP_AUTH_PAP, 0);
+        Packet req = our_request();
+        answer(lcp(3, req.id, {3, 'a', 'b', 'c'}, PPP_PROTO_PAP));
+        return req;
+    }
     std::vector<Packet> pap_out;
 };
 
@@ -641,6 +660,7 @@ TEST_F(PapPeer, PeerRequests)
     const Case cases[] = {
         {"right credentials", "peer", "open", 2},
         {"wrong password", "peer", "opem", 3},
+        {"shorter password", "peer", "ope", 3},
         {"longer Peer-ID", "peer1", "open", 3},
         {"empty request", "", "", 3},
     };
@@ -662,13 +682,10 @@ TEST_F(PapPeer, PeerRequests)
     }
 }
 
-TEST_F(PapPeer, OurRequestAckedNakedOrUnanswered)
+TEST_F(PapPeer, OurRequestAckedOnlyUnderItsIdentifier)
 {
     start_pap(PPP_AUTH_PAP, 0);
-    Packet req;
-    for (auto &x : pap_out)
-        if (x.proto == PPP_PROTO_PAP)
-            req = x;
+    Packet req = our_request();
     ASSERT_EQ(req.code, 1);
     EXPECT_EQ(req.data, (Bytes{2, 'u', 's', 2, 'p', 'w'}));
     // An Ack for another request is ignored; the right one completes.
@@ -678,13 +695,57 @@ TEST_F(PapPeer, OurRequestAckedNakedOrUnanswered)
     EXPECT_TRUE(has(lms(a), TL_UP, PPP_PROTO_LCP));
 }
 
+// Our request goes out every 3 s, ten times in all, each with the next
+// Identifier; 3 s after the tenth, authentication has failed.
+TEST_F(PapPeer, OurRequestSentTenTimesThenFails)
+{
+    start_pap(PPP_AUTH_PAP, 0);
+    Packet req = our_request();
+    ASSERT_EQ(req.code, 1);
+    uint8_t id = req.id;
+    for (int send = 2; send <= 10; ++send) {
+        SCOPED_TRACE(send);
+        settle(send == 2 ? 2900 : 2800);   // 100 ms short of the send
+        EXPECT_TRUE(frames(p).empty());
+        settle(200);
+        auto out = frames(p);
+        ASSERT_EQ(out.size(), 1u);
+        Packet again = parse(out[0]);
+        EXPECT_EQ(again.proto, PPP_PROTO_PAP);
+        EXPECT_EQ(again.id, static_cast<uint8_t>(id + 1));
+        EXPECT_EQ(again.data, req.data);
+        id = again.id;
+    }
+    EXPECT_FALSE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_PAP));
+    settle(2800);
+    EXPECT_FALSE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_PAP));
+    settle(200);
+    for (auto &f : frames(p))
+        EXPECT_NE(parse(f).proto, PPP_PROTO_PAP) << "an eleventh request";
+    EXPECT_TRUE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_PAP));
+    // A late Ack of the last request changes nothing.
+    answer(lcp(2, id, {0}, PPP_PROTO_PAP));
+    EXPECT_FALSE(has(lms(a), TL_UP, PPP_PROTO_LCP));
+}
+
+// The peer must send its request within 30 s.
+TEST_F(PapPeer, PeerRequestAwaitedThirtySeconds)
+{
+    start_pap(0, PPP_AUTH_PAP);
+    lms(a);
+    settle(29900);
+    EXPECT_FALSE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_PAP));
+    settle(200);
+    EXPECT_TRUE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_PAP));
+}
+
 TEST_F(PapPeer, NakOfOurRequestFails)
 {
     start_pap(PPP_AUTH_PAP, 0);
-    Packet req;
-    for (auto &x : pap_out)
-        if (x.proto == PPP_PROTO_PAP)
-            req = x;
+    Packet req = our_request();
+    // A Nak of another request is ignored.
+    answer(lcp(3, static_cast<uint8_t>(req.id + 1), {0}, PPP_PROTO_PAP));
+    EXPECT_FALSE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_PAP));
     answer(lcp(3, req.id, {0}, PPP_PROTO_PAP));
     auto v = lms(a);
     EXPECT_TRUE(has(v, PPP_AUTH_FAILED, PPP_PROTO_PAP));
@@ -696,10 +757,7 @@ TEST_F(PapPeer, SecurityCardChallengeAndToken)
     configure(a, {}, PPP_AUTH_PAP, 0);
     EXPECT_EQ(cmd(a, SET_SEC_CARD, {}).error, 0);
     start_pap(PPP_AUTH_PAP, 0);
-    Packet req;
-    for (auto &x : pap_out)
-        if (x.proto == PPP_PROTO_PAP)
-            req = x;
+    Packet req = our_request();
     ASSERT_EQ(req.code, 1);
     // A Nak with a message is a challenge: the daemon is asked for a token.
     answer(lcp(3, req.id, {6, 'q', 'w', 'e', 'r', 't', 'y'}, PPP_PROTO_PAP));
@@ -722,6 +780,116 @@ TEST_F(PapPeer, SecurityCardChallengeAndToken)
     EXPECT_EQ(again.data, (Bytes{2, 'u', 's', 6, '1', '2', '3', '4', '5', '6'}));
     answer(lcp(2, again.id, {0}, PPP_PROTO_PAP));
     EXPECT_TRUE(has(lms(a), TL_UP, PPP_PROTO_LCP));
+}
+
+// A token request unanswered goes out again every 300 s and is given up
+// after the third send, silently: no failure reported, no fourth request.
+TEST_F(PapPeer, TokenRequestSentThreeTimesThenGivenUp)
+{
+    Packet req = challenged();
+    lms(a);
+    EXPECT_EQ(cmd(a, SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_PAP, "us", "4711")).error, 0);
+    EXPECT_EQ(cmd(a, SET_SEC_TOKEN, {}).error, 0);
+    settle();
+    auto pap_requests = [&] {
+        int n = 0;
+        for (auto &f : frames(p))
+            n += parse(f).proto == PPP_PROTO_PAP && parse(f).code == 1;
+        return n;
+    };
+    EXPECT_EQ(pap_requests(), 1);
+    // Within each 300 s the request timer resends as usual (ten sends).
+    for (int round = 2; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        settle(round == 2 ? 299900 : 299800);   // 100 ms short of the resend
+        pap_requests();
+        settle(200);
+        EXPECT_GE(pap_requests(), 1);
+    }
+    settle(299800);
+    pap_requests();
+    settle(200);
+    EXPECT_EQ(pap_requests(), 0);
+    auto v = lms(a);
+    EXPECT_FALSE(has(v, PPP_AUTH_FAILED, PPP_PROTO_PAP));
+    EXPECT_FALSE(has(v, TL_UP, PPP_PROTO_LCP));
+    // Back in the initial state: an Ack now completes nothing.
+    answer(lcp(2, req.id, {0}, PPP_PROTO_PAP));
+    EXPECT_FALSE(has(lms(a), TL_UP, PPP_PROTO_LCP));
+}
+
+// A token not delivered within 300 s: the machine returns to its initial
+// state without a failure; a token installed later sends nothing.
+TEST_F(PapPeer, TokenAwaitedThreeHundredSeconds)
+{
+    Packet req = challenged();
+    lms(a);
+    settle(299900);
+    EXPECT_TRUE(frames(p).empty());
+    EXPECT_EQ(cmd(a, SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_PAP, "us", "4711")).error, 0);
+    settle(200);
+    EXPECT_EQ(cmd(a, SET_SEC_TOKEN, {}).error, 0);
+    settle();
+    EXPECT_TRUE(frames(p).empty());
+    EXPECT_FALSE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_PAP));
+}
+
+// A second challenge starts a new token round: its own 300 s for the
+// token and three sends of the new request.
+TEST_F(PapPeer, NewChallengeStartsANewTokenRound)
+{
+    Packet req = challenged();
+    auto last_request = [&] {
+        Packet last;
+        for (auto &f : frames(p))
+            if (parse(f).proto == PPP_PROTO_PAP && parse(f).code == 1)
+                last = parse(f);
+        return last;
+    };
+    auto token = [&](const char *pw) {
+        EXPECT_EQ(cmd(a, SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_PAP, "us", pw)).error, 0);
+        EXPECT_EQ(cmd(a, SET_SEC_TOKEN, {}).error, 0);
+        settle();
+    };
+    settle(100000);
+    token("1111");
+    Packet first = last_request();
+    ASSERT_EQ(first.code, 1);
+    // The peer answers with a new challenge; the token comes 250 s later,
+    // past the first challenge's 300 s but within the new one's.
+    answer(lcp(3, first.id, {3, 'x', 'y', 'z'}, PPP_PROTO_PAP));
+    lms(a);
+    settle(250000);
+    token("2222");
+    Packet r = last_request();
+    ASSERT_EQ(r.code, 1);
+    EXPECT_EQ(r.data, (Bytes{2, 'u', 's', 4, '2', '2', '2', '2'}));
+    // Its second and third sends, 300 s apart; then it is given up.
+    for (int send = 2; send <= 3; ++send) {
+        SCOPED_TRACE(send);
+        settle(send == 2 ? 299900 : 299800);
+        last_request();
+        settle(200);
+        EXPECT_EQ(last_request().code, 1);
+    }
+    settle(299800);
+    last_request();
+    settle(200);
+    EXPECT_EQ(last_request().code, 0);
+}
+
+// Credentials with a length of 255 are refused.
+TEST_F(PapPeer, CredentialsOfLength255Refused)
+{
+    configure(a, {}, PPP_AUTH_PAP, 0);
+    for (int which : {4, 260}) {
+        SCOPED_TRACE(which);
+        Bytes b = passwd_block(PPP_PROTO_PAP, "us", "pw");
+        b[static_cast<size_t>(which)] = 255;
+        EXPECT_NE(cmd(a, SET_LOCAL_PASSWD, b).error, 0);
+        EXPECT_NE(cmd(a, SET_PEER_PASSWD, b).error, 0);
+    }
+    EXPECT_EQ(cmd(a, SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_PAP, "us", std::string(254, 'p'))).error, 0);
 }
 
 TEST_F(PapPeer, SecurityServerAnswersEveryRequestWithItsChallenge)
