@@ -98,12 +98,10 @@ one() {
     sites_start "$WORKROOT/$name" || { fail "$name: sites"; return 1; }
     SHORTS+=("$SHORT_WORK")
     cp "$VMDIR/file" "$W/file"
-    local l
-    for l in $(seq 0 $((lines - 1))); do
-        wait_until 10 bash -c "'$BIN/isdnsimctl' '$SIMDIR/ctl.sock' status L$l | grep -q ' line=up'" ||
-            fail "$name: line port L$l not connected to the VM"
-    done
-    site_run A "$cmds" > "$WORK/a.out" 2>&1 &
+    # The dial goes out once the VM's lines are up, seen from the site itself.
+    local l waits=
+    for l in $(seq 0 $((lines - 1))); do waits+="line_wait L$l 60 || exit 5"$'\n'; done
+    site_run A "$waits$cmds" > "$WORK/a.out" 2>&1 &
     SITEPID=$!
     # the VM pings once its ppp0 has an address; then both sides stop
     "$VM" wait "$R" '^vmtest: ping' 60 > /dev/null || fail "$name: the VM did not ping"

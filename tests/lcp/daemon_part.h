@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <stropts.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +68,14 @@ inline int place_call(const char *number, uint8_t service, int *pipe_fd, l4_conn
     struct strbuf data = {L4_CONN_RQ_SIZE, L4_CONN_RQ_SIZE, reinterpret_cast<char *>(rec)};
     if (putmsg(*pipe_fd, nullptr, &data, 0) < 0)
         die("putmsg l4_conn_rq");
+    // A pipe hung up with nothing to read: the module refused or cleared
+    // the call before it was connected.
+    struct pollfd pf = {*pipe_fd, POLLIN, 0};
+    if (poll(&pf, 1, -1) == 1 && (pf.revents & POLLHUP) && !(pf.revents & POLLIN)) {
+        fprintf(stderr, "%s: call to %s not connected: the layer-4 module hung up the call's pipe\n",
+                dp_name, number);
+        exit(1);
+    }
     get_l4_conn_record(*pipe_fd, L4_CONN_CO, "get_l4_conn_co", co);
     uid_t sender = 0;
     int b = recv_checked_fd(*pipe_fd, &sender);

@@ -26,7 +26,10 @@ cleanup() {
     [ "$FAILS" -eq 0 ] && for r in "${SHORTS[@]}"; do rm -rf "$r"; done
 }
 trap cleanup EXIT
-OPTS="115200 local nocrtscts nodetach debug logfd 1 noipv6 noccp lcp-restart 1 192.0.2.1:192.0.2.2"
+# lcp-max-configure 60: pppd asks from its start, long before a loaded
+# machine has the site up and the call placed (its default gives up after
+# ten requests), yet its life stays bounded should the call never come.
+OPTS="115200 local nocrtscts nodetach debug logfd 1 noipv6 noccp lcp-restart 1 lcp-max-configure 60 192.0.2.1:192.0.2.2"
 
 SITES_SH_ARGS="--module $BUILD/lib/kernel/lcp.so"
 SITES_TIMEOUT=60
@@ -52,9 +55,9 @@ one() {
     SITES_PLAN="L0 line=$R/s1.sock transparent 5000"
     sites_start "$WORKROOT/$name" || { fail "$name: sites"; return; }
     SHORTS+=("$SHORT_WORK")
-    wait_until 10 bash -c "'$BIN/isdnsimctl' '$SIMDIR/ctl.sock' status L0 | grep -q ' line=up'" ||
-        fail "$name: line port not connected to the VM"
-    site_run A "timeout 50 lcpdial -a 5000 $args > \$W/dial.out 2>&1; echo dial=\$?" > "$WORK/a.out" 2>&1
+    # The dial goes out once the VM's line is up, seen from the site itself.
+    site_run A "line_wait L0 60 || { echo dial=no_line; exit 0; }
+timeout 50 lcpdial -a 5000 $args > \$W/dial.out 2>&1; echo dial=\$?" > "$WORK/a.out" 2>&1
     sites_stop
     "$VM" stop "$R" 20 >/dev/null 2>&1 || "$VM" kill "$R"
     OUT=$W/dial.out

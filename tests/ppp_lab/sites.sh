@@ -13,8 +13,9 @@
 # $W (a work directory shared by the sites and the test, the same path
 # inside and out; set by sites_start), $LOG (the
 # daemons' log), isdnsimctl's socket /run/krvl/ctl.sock, site_wait FILE
-# [SECS] to wait for the other site and log_wait REGEX [SECS] for a line of
-# the log (a call's end: 'free_context:' before the site stops).  site_run returns the commands' status
+# [SECS] to wait for the other site, log_wait REGEX [SECS] for a line of
+# the log (a call's end: 'free_context:' before the site stops) and
+# line_wait PORT [SECS] for a line port's far end (a VM's serial line).  site_run returns the commands' status
 # (124 on the site's time-out, 3 when sigstackd does not come up, 4 when it
 # was gone by the end).
 #
@@ -61,6 +62,14 @@ site_wait() {  # FILE [SECS]: wait until FILE exists (the other site's signal)
 log_wait() {  # REGEX [SECS]: wait until the daemons' log has a line matching
     local n=$(( ${2:-30} * 10 ))
     until grep -q -- "$1" "$LOG" 2>/dev/null; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done
+}
+line_wait() {  # PORT [SECS]: wait until isdnsim's line port PORT is connected
+    local n=$(( ${2:-60} * 10 ))
+    until isdnsimctl /run/krvl/ctl.sock status "$1" 2>/dev/null | grep -q ' line=up'; do
+        n=$((n - 1))
+        [ $n -gt 0 ] || { echo "site $SITE: line port $1 not up" >&2; return 1; }
+        sleep 0.1
+    done
 }
 sigstackd -f -d 9 & SIGSTACKD=$!
 n=100
