@@ -1,12 +1,13 @@
-// Whole-stack fuzz entry: network signalling ('S', 'M') of the ETSI
-// variant and call control ('C') together on the real runtime, configured
-// by the real system management ('z') with the records the daemon's reader
-// makes of an ETSI interface file. Stand-ins take the place of the data
-// link ('d'), the layer-4 entity ('A') and the layers below; the input is
-// their script. A trap, a fail, a message left over or a B channel still
-// held after the calls are given back is a crash.
+// Whole-stack fuzz entry: network signalling ('S', 'M') of one variant and
+// call control ('C') together on the real runtime, configured by the real
+// system management ('z') with the records the daemon's reader makes of
+// that variant's interface file. Stand-ins take the place of the data link
+// ('d'), the layer-4 entity ('A') and the layers below; the input is their
+// script. A trap, a fail, a message left over or a B channel still held
+// after the calls are given back is a crash.
 //
-// Input: records [op][len][len octets]...
+// Input: octet 0 the interface file (modulo the number of files, see
+// FILES), then records [op][len][len octets]...
 //   op % 8  0 I-frame data (DL_DA_IN, CES 1)      1 unit data (DL_U_DA_IN, CES 0)
 //           2 data-link event: octet 0 the code (establish/release indication
 //             or confirmation, idle), octet 1 the CES, octet 2 the TEI
@@ -66,23 +67,46 @@ const server_def table[] = {
     {ENT_TI, nullptr, 0, 0, nullptr}, {ENT_NIL, nullptr, 0, 0, nullptr},
 };
 
-// Interface 0 as an ETSI basic-rate file describes it, read once by the
-// daemon's own configuration reader.
-const char ETSI_FILE[] =
-    "isdn_config\ncc_config\ncc_profile A\ncc_na_country europe\ncc_na_operator etsi\n"
-    "cc_local_nb 555000\nns_config\nns_profile A\ndl_config\nph_config\n";
+// Interface 0 as a basic-rate file of each variant describes it, each read
+// once by the daemon's own configuration reader. The North American
+// variants run point to point, and multipoint with a SPID (terminal
+// initialisation). Its numbers are those the seeds' calls are made to; the
+// order is the seeds' octet 0 (make_seeds.py, pcap_seeds.py).
+#define FILE_HEAD "isdn_config\ncc_config\ncc_profile A\n"
+#define FILE_TAIL(NS) "cc_local_nb 555000\ncc_local_nb 1000\ncc_local_nb 2000\nns_config\nns_profile A\n" NS \
+    "dl_config\nph_config\n"
+#define PLAIN(COUNTRY, OP) FILE_HEAD "cc_na_country " COUNTRY "\ncc_na_operator " OP "\n" FILE_TAIL("")
+#define PTP(OP) FILE_HEAD "cc_na_country usa\ncc_na_operator " OP "\n" FILE_TAIL("ns_connection point_to_point\n")
+#define SPID(OP) FILE_HEAD "cc_na_country usa\ncc_na_operator " OP "\n" FILE_TAIL("ns_spid 0100000001\n")
+const char* const FILES[] = {
+    PLAIN("europe", "etsi"),  PTP("ni2"),  SPID("ni2"),
+    PTP("dms"),               SPID("dms"), PLAIN("usa", "5ess"),
+    SPID("5ess"),             PLAIN("germany", "tr6"),
+    PLAIN("france", "vn3"),   PLAIN("france", "vn6"),
+    PLAIN("japan", "ntt"),    PLAIN("hong_kong", "hkt"),
+    PLAIN("uk", "bt2"),       PLAIN("australia", "au1"),
+};
+#undef FILE_HEAD
+#undef FILE_TAIL
+#undef PLAIN
+#undef PTP
+#undef SPID
+constexpr size_t FILE_COUNT = sizeof FILES / sizeof FILES[0];
 
-cc_config_t cc_record;
-ns_config_t ns_record;
+struct records {
+    cc_config_t cc;
+    ns_config_t ns;
+};
+records variant_records[FILE_COUNT];
 config_descriptor config_table[3];
 
-void read_records()
+records read_records(const char* text)
 {
     char path[64];
     std::snprintf(path, sizeof path, "/tmp/fuzz_stack_calls.%d", int(getpid()));
     FILE* f = std::fopen(path, "w");
     if (!f) abort();
-    std::fputs(ETSI_FILE, f);
+    std::fputs(text, f);
     std::fclose(f);
     l4i_reader rd;
     l4i_reader_init(&rd);
@@ -90,11 +114,15 @@ void read_records()
     bool ok = parse_config_file(&rd);
     unlink(path);
     if (!ok || !rd.isdn_config_list) abort();
-    cc_record = rd.isdn_config_list->cc;
-    ns_record = rd.isdn_config_list->ns;
+    records r{rd.isdn_config_list->cc, rd.isdn_config_list->ns};
     l4i_reader_release(&rd);
-    config_table[0] = {ENT_CC, reinterpret_cast<const uint8_t*>(&cc_record), CC_CONFIG_SIZE, 0, 0};
-    config_table[1] = {ENT_MNS, reinterpret_cast<const uint8_t*>(&ns_record), NS_CONFIG_SIZE, 0, 0};
+    return r;
+}
+
+void use_records(const records& r)
+{
+    config_table[0] = {ENT_CC, reinterpret_cast<const uint8_t*>(&r.cc), CC_CONFIG_SIZE, 0, 0};
+    config_table[1] = {ENT_MNS, reinterpret_cast<const uint8_t*>(&r.ns), NS_CONFIG_SIZE, 0, 0};
     config_table[2] = {ENT_NIL, nullptr, 0, 0, 0};
 }
 
@@ -244,8 +272,12 @@ int fuzz_stack_calls_one(const uint8_t* data, size_t size)
     if (!once) {
         once = true;
         trace = std::getenv("FUZZ_STACK_CALLS_TRACE") != nullptr;
-        read_records();
+        for (size_t v = 0; v < FILE_COUNT; ++v) variant_records[v] = read_records(FILES[v]);
     }
+    if (size == 0) return 0;
+    use_records(variant_records[data[0] % FILE_COUNT]);
+    ++data;
+    --size;
     p_config = pp_config = config_table;
     i_service_t s = i_service;
     s.message_nb = s.message_cache_size = 400;

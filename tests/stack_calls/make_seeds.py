@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the seed scripts of fuzz_stack_calls (see fuzz_stack_calls.cpp for
-the record format) into the directory given: the calls of the scenario
+"""Writes the ETSI seed scripts of fuzz_stack_calls (see fuzz_stack_calls.cpp
+for the input format) into the directory given: the calls of the scenario
 tests, told as the data link, layer 4 and the clock would tell them."""
 import os
 import sys
 
+ETSI = 0                        # the harness's interface file of these calls
 ACU = "ABCDEFGHIJKLMNORSU"      # order of the harness's ACU code table
 DL = "abcdg"                    # establish in/co, release in/co, idle co
 
@@ -153,7 +154,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     for name, script in SEEDS.items():
         with open(os.path.join(out, name + ".bin"), "wb") as f:
-            f.write(script)
+            f.write(bytes([ETSI]) + script)
 
 
 if __name__ == "__main__":
