@@ -67,9 +67,13 @@ struct Driver {
     int             flags = 0;
     major_t         major = 0;
     struct dev_ops *ops = nullptr;
-    dev_info       *dip = nullptr;
+    dev_info       *dip = nullptr;    // owned: freed with the driver
     int             streams = 0;   // open streams using it
     void           *owner = nullptr;  // loaded module that installed it
+    Driver() = default;
+    Driver(const Driver &) = delete;
+    Driver &operator=(const Driver &) = delete;
+    ~Driver();
 };
 
 struct Module {

@@ -64,6 +64,10 @@ void rebuild_view()
 
 std::vector<Link *> g_links;
 
+// The device information goes with its driver, also when the registry's
+// tables are destroyed at the host's exit without an engine shutdown.
+Driver::~Driver() { delete dip; }
+
 Driver *driver_find(const std::string &name)
 {
     for (auto &d : g_drivers)
@@ -133,9 +137,6 @@ void registry_clear()
         if ((*it)->fini)
             (*it)->fini();
     }
-    for (auto &d : g_drivers)
-        if (d && d->dip)
-            delete d->dip;
     g_loaded.clear();  // handles stay open: code may still be referenced by stale pointers
     g_drivers.clear();
     g_modules.clear();
@@ -173,10 +174,8 @@ static void unregister_driver(Driver *d)
     if (d->dip)
         ddi_remove_minor_node(d->dip, nullptr);
     for (auto &p : g_drivers)
-        if (p.get() == d) {
-            delete d->dip;
+        if (p.get() == d)
             p.reset();  // the major number is not reused
-        }
 }
 
 }  // namespace sh
