@@ -525,14 +525,14 @@ void ifppp_unlink(queue_t *q, mblk_t *mp, ifppp_str_t *s)
 {
     auto *lb = reinterpret_cast<struct linkblk *>(mp->b_cont->b_rptr);
     mutex_enter(&ifppp_mutex);
-    if (!s->ifp) {
-        mutex_exit(&ifppp_mutex);
-        miocnak(q, mp, 0, ENOLINK);
-        return;
-    }
-    ifppp_entry_t *e = s->ifp->entries;
-    while (e && !(e->lowerq && e->muxid == lb->l_index))
-        e = e->next;
+    // The entry is found by its lower stream, wherever the upper stream is
+    // attached now: an unlink at close cannot be refused, and an entry left
+    // behind would point at a freed queue.
+    ifppp_entry_t *e = nullptr;
+    for (ifppp_if_t *i = ifppp_ifs; i && !e; i = i->next)
+        for (ifppp_entry_t *x = i->entries; x && !e; x = x->next)
+            if (x->lowerq == RD(lb->l_qbot) && x->muxid == lb->l_index)
+                e = x;
     if (!e) {
         mutex_exit(&ifppp_mutex);
         miocnak(q, mp, 0, ENODEV);

@@ -505,19 +505,67 @@ TEST_F(Linked, IdleTimeout)
     EXPECT_EQ(cmd(ctl, head(IFPPP_SET_TIM, 1, 0, 32)).error, 0);
 }
 
+// The link goes wherever the bundle stream is attached when it unlinks
+// (detached, attached to another interface, to its own): the lower stream
+// hears of it and the interface keeps no entry for it.
 TEST_F(Linked, Unlink)
 {
-    // attached elsewhere, the stream finds no such link on its interface
+    const std::string unlinked("\x00\x00\x00\x02\x00\x00\x00\x00", 8);
+    struct Case {
+        const char              *name;
+        std::vector<std::string> before;
+    };
+    const Case cases[] = {
+        {"detached", {word(DL_DETACH_REQ)}},
+        {"attached elsewhere", {word(DL_DETACH_REQ), attach_req(1)}},
+        {"attached to its own", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string &p : c.before)
+            prim(bundle, p);
+        EXPECT_EQ(ioctl(bundle, enginetest::simple(I_UNLINK, muxid)).error, 0);
+        auto v = msgs(peer);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].first, unlinked);
+        EXPECT_EQ(cmd(ctl, head(IFPPP_SET_TIM, 1, 0, 32)).error, ENOENT);
+        EXPECT_EQ(ioctl(bundle, enginetest::simple(I_UNLINK, muxid)).error, EINVAL);
+        // linked again under interface 0 for the next case
+        prim(bundle, word(DL_DETACH_REQ));
+        prim(bundle, attach_req(0));
+        auto d = ioctl(bundle, enginetest::simple(I_LINK, 0, nullptr, low.h));
+        ASSERT_EQ(d.error, 0);
+        muxid = d.rval;
+        msgs(peer);
+    }
+}
+
+// A detached bundle stream closed with a link under it, the lower stream
+// closed after it, and IPCP's restart timer running on: the close takes
+// the link (the lower stream hears of it), and the timer's expiries after
+// it reach no freed queue.
+TEST_F(Linked, CloseOfADetachedBundleStreamTakesItsLink)
+{
+    Bytes sb = head(IFPPP_SET_BUNDLE, 1, 0, IFPPP_BUNDLE_SIZE);
+    ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
+    ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
+    ASSERT_EQ(cmd(ctl, sb).error, 0);
+    for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
+        Bytes e = head(IFPPP_NCP_EVENT, 1, 0, IFPPP_NCP_EVENT_SIZE);
+        ppp_put32(e.data() + 16, PPP_PROTO_IPCP);
+        ppp_put32(e.data() + 20, code);
+        ASSERT_EQ(cmd(ctl, e).error, 0);
+    }
+    msgs(peer);   // IPCP's first request
     prim(bundle, word(DL_DETACH_REQ));
-    prim(bundle, attach_req(1));
-    EXPECT_EQ(ioctl(bundle, enginetest::simple(I_UNLINK, muxid)).error, ENODEV);
-    EXPECT_TRUE(msgs(peer).empty());
-    prim(bundle, word(DL_DETACH_REQ));
-    prim(bundle, attach_req(0));
-    EXPECT_EQ(ioctl(bundle, enginetest::simple(I_UNLINK, muxid)).error, 0);
+    close_dev(bundle);
     auto v = msgs(peer);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].first, std::string("\x00\x00\x00\x02\x00\x00\x00\x00", 8));
+    sh::head_close(low.h);
+    low.h = nullptr;
+    sh::engine_run();
+    tick(10);   // restart timer expiries, then IPCP gives up
     EXPECT_EQ(cmd(ctl, head(IFPPP_SET_TIM, 1, 0, 32)).error, ENOENT);
 }
 
