@@ -8,6 +8,16 @@ int FUZZ_ENTRY(const uint8_t *data, size_t size);
 void FUZZ_END();  // the target's end, where it frees what lives across inputs
 #endif
 
+#ifdef FUZZ_INIT
+// Module files are loaded before the fuzzer counts its coverage areas.
+void FUZZ_INIT();
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    FUZZ_INIT();
+    return 0;
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const int r = FUZZ_ENTRY(data, size);
