@@ -380,6 +380,9 @@ TEST_F(CallsTest, FarSideClearedAndRefusedEvents)
     EXPECT_FALSE(is_open(h));                               // the handle is closed all the same
     EXPECT_NE(cap.text().find("terminate_path: downing IP_NCP failed\n"), std::string::npos);
     EXPECT_EQ(cap.text().find("downing CCP"), std::string::npos);
+    // Neither CCP nor a default route on this path: neither is touched.
+    EXPECT_EQ(joined(fakes.trace).find("80fd"), std::string::npos);
+    EXPECT_EQ(joined(fakes.trace).find("delete_default_route"), std::string::npos);
 }
 
 TEST_F(CallsTest, InactiveLinkOnlyLogs)
@@ -404,6 +407,62 @@ TEST_F(CallsTest, OtherModulesKeepTheirHandles)
     EXPECT_EQ(joined(fakes.trace), "disc_req " + std::to_string(h) + "\n");
     EXPECT_EQ(p->cns_id[0], -1);
     close(h);
+}
+
+// The last step leaves the link as a new call finds it: rates, raw
+// statistics, direction and calling number cleared, its suspension ended,
+// and the path's pending call-back cancelled.
+TEST_F(CallsTest, LastStepResetsTheLinkAndCancelsTimers)
+{
+    CapturedLog cap(0);
+    up_to(1, LS_DIALING);
+    p->in_rate[1] = 1200, p->out_rate[1] = 3400;
+    memset(p->last_raw_stat[1], 0x5A, sizeof p->last_raw_stat[1]);
+    strcpy(p->link[1].calling_number, "5551002");
+    p->direction[1] = 2;
+    timeout(&p->suspend_timer[1], "suspend", 30, outgoing_call_timer, bcp_path_ref(p), 1, BCP_CALL_NORMAL);
+    timeout(&p->callback_timer, "callback", 2, outgoing_call_timer, bcp_path_ref(p), 0, BCP_CALL_CALLBACK);
+    terminate_path(p, 1, 0);
+    EXPECT_EQ(p->link_state[1], LS_INACTIVE);
+    EXPECT_EQ(p->in_rate[1] + p->out_rate[1], 0);
+    EXPECT_EQ(std::string(p->last_raw_stat[1], p->last_raw_stat[1] + 20), std::string(20, '\0'));
+    EXPECT_STREQ(p->link[1].calling_number, "");
+    EXPECT_EQ(p->direction[1], 0);
+    EXPECT_EQ(p->suspend_timer[1], 0u);
+    EXPECT_NE(cap.text().find("path " + hex(bcp_path_ref(p)) + " link 1 RESUMED\n"), std::string::npos);
+    fakes.trace.clear();
+    ticks(40);
+    EXPECT_TRUE(fakes.trace.empty()) << joined(fakes.trace);   // neither timer fires
+    EXPECT_EQ(timers_active, 0);
+}
+
+// A failed hunting call hands the hunt on only from an outgoing link of a
+// hunting path to a next link that exists.
+TEST_F(CallsTest, HuntHandedOnOnlyFromAnOutgoingLinkWithANext)
+{
+    struct Case { const char *name; int link, direction, hunt_mode; bool handed_on; } cases[] = {
+        {"outgoing, link 0", 0, 1, 1, true},
+        {"incoming", 0, 2, 1, false},
+        {"not a hunting path", 0, 1, 0, false},
+        {"the last link", 2, 1, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        up_to(c.link, LS_HUNTING);
+        p->direction[c.link] = c.direction;
+        p->hunt_mode = c.hunt_mode;
+        terminate_path(p, c.link, 1);
+        EXPECT_EQ(p->link_state[c.link], LS_INACTIVE);
+        if (c.link + 1 < p->nlinks) {
+            EXPECT_EQ(p->link_state[c.link + 1], c.handed_on ? LS_HUNTING : LS_INACTIVE);
+        }
+        EXPECT_EQ(p->hunting_timer != 0, c.handed_on);
+        if (p->hunting_timer)
+            untimeout(p->hunting_timer);
+        p->hunting_timer = 0;
+        for (int i = 0; i < p->nlinks; i++)
+            p->link_state[i] = LS_INACTIVE;
+    }
 }
 
 TEST_F(CallsTest, UnknownStateStopsTheDaemon)
