@@ -62,7 +62,17 @@ std::string sec_join(const std::vector<std::string> &args)
     for (const auto &a : args) {
         if (!s.empty())
             s += ' ';
-        s += a;
+        // A peer's challenge may be any bytes: the log stays text.
+        for (char c : a) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u >= ' ' && u < 0x7f && c != '\\') {
+                s += c;
+            } else {
+                char b[8];
+                snprintf(b, sizeof b, "\\x%02x", u);
+                s += b;
+            }
+        }
     }
     return s;
 }

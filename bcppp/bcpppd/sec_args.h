@@ -13,5 +13,6 @@
 // lower-case hexadecimal.
 std::vector<std::string> sec_tool_args(const uint8_t *msg);
 
-// The arguments joined by single blanks (for the log).
+// The arguments joined by single blanks (for the log): bytes other than
+// printable ASCII, and the backslash, are written as \xNN.
 std::string sec_join(const std::vector<std::string> &args);

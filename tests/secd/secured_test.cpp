@@ -77,6 +77,28 @@ TEST(SecToolArgs, ChallengeEndsAtItsLengthOrItsFirstNul)
     EXPECT_EQ(sec_join({"a", "b c", "d"}), "a b c d");
 }
 
+TEST(SecToolArgs, LoggedCommandLineIsText)
+{
+    // Raw challenge bytes reach the tool as they are, the log as \xNN.
+    struct Case {
+        const char *what;
+        std::string word, logged;
+    } cases[] = {
+        {"printable ASCII stays", "key:1a!~", "key:1a!~"},
+        {"a byte below the blank", std::string("a\x1f" "b"), "a\\x1fb"},
+        {"DEL, the first byte past printable", "\x7f", "\\x7f"},
+        {"'~', the last printable byte", "~", "~"},
+        {"bytes with the top bit set", "\x80\xff", "\\x80\\xff"},
+        {"the backslash itself", "a\\b", "a\\x5cb"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(sec_join({c.word}), c.logged) << c.what;
+        auto a = sec_tool_args(request(c.word, 1, 2).data());
+        ASSERT_GE(a.size(), 2u) << c.what;
+        EXPECT_EQ(a[1], c.word) << c.what;
+    }
+}
+
 std::string slurp(const std::string &p)
 {
     std::ifstream f(p);
