@@ -26,6 +26,7 @@ struct bcp_sec_sys_ops {
     int (*getmsg)(int fd, strbuf *c, strbuf *d, int *flags);
     int (*putmsg)(int fd, const strbuf *c, const strbuf *d, int flags);
     int (*lstat)(const char *path, struct stat *st);
+    int (*fstat)(int fd, struct stat *st);
 };
 extern bcp_sec_sys_ops bcp_sec_sys;
 void bcp_sec_sys_reset();

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +32,7 @@ int sys_ioctl(int fd, unsigned long req, void *arg) { return ioctl(fd, req, arg)
 int sys_getmsg(int fd, strbuf *c, strbuf *d, int *flags) { return getmsg(fd, c, d, flags); }
 int sys_putmsg(int fd, const strbuf *c, const strbuf *d, int flags) { return putmsg(fd, c, d, flags); }
 int sys_lstat(const char *path, struct stat *st) { return lstat(path, st); }
+int sys_fstat(int fd, struct stat *st) { return fstat(fd, st); }
 
 bool peer_allowed(uid_t uid, gid_t gid) { return l4_peer_allowed(uid, gid, getuid(), l4_peer_group()); }
 
@@ -46,11 +48,11 @@ int istr(int fd, int cmd, void *data, int len, int timeout_s)
 
 }  // namespace
 
-bcp_sec_sys_ops bcp_sec_sys = {sys_open, sys_close, sys_ioctl, sys_getmsg, sys_putmsg, sys_lstat};
+bcp_sec_sys_ops bcp_sec_sys = {sys_open, sys_close, sys_ioctl, sys_getmsg, sys_putmsg, sys_lstat, sys_fstat};
 
 void bcp_sec_sys_reset()
 {
-    bcp_sec_sys = {sys_open, sys_close, sys_ioctl, sys_getmsg, sys_putmsg, sys_lstat};
+    bcp_sec_sys = {sys_open, sys_close, sys_ioctl, sys_getmsg, sys_putmsg, sys_lstat, sys_fstat};
 }
 
 void do_sec_card_ioctl(bcp_path_t *p, int link)
@@ -186,6 +188,25 @@ void ppp_need_token(uint8_t *msg)
 {
     log(5, "ppp_need_token\n");
     log(2, "ppp_need_token: about to open fifo %s\n", SEC_FIFO_TO_SECD);
+    // The path is checked before it is opened, so that a stranger's FIFO
+    // never learns that a token round is under way.
+    struct stat st;
+    const bool there = bcp_sec_sys.lstat(SEC_FIFO_TO_SECD, &st) == 0;
+    if (!there && errno == ENOENT) {
+        log(0, "ERROR: ppp_need_token: can't open fifo\n");
+        log(0, "ERROR: ppp_need_token: you may need to run secured\n");
+        return;
+    }
+    if (!there || !S_ISFIFO(st.st_mode)) {
+        log(0, "ERROR: ppp_need_token: %s does not exist or is not a fifo\n", SEC_FIFO_TO_SECD);
+        return;
+    }
+    // The challenge goes only to a secured of a trusted user.
+    if (!peer_allowed(st.st_uid, st.st_gid)) {
+        log(0, "ERROR: ppp_need_token: %s is owned by uid %d gid %d, not sent\n", SEC_FIFO_TO_SECD,
+            int(st.st_uid), int(st.st_gid));
+        return;
+    }
     int d = bcp_sec_sys.open(SEC_FIFO_TO_SECD, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (d < 0) {
         log(0, "ERROR: ppp_need_token: can't open fifo\n");
@@ -193,16 +214,12 @@ void ppp_need_token(uint8_t *msg)
         return;
     }
     log(2, "ppp_need_token: opened fifo %s, %d\n", SEC_FIFO_TO_SECD, d);
-    struct stat st;
-    if (bcp_sec_sys.lstat(SEC_FIFO_TO_SECD, &st) < 0 || !S_ISFIFO(st.st_mode)) {
+    // What was opened is a stream, and the path is still the FIFO checked.
+    struct stat fst, again;
+    if (bcp_sec_sys.fstat(d, &fst) < 0 || !(S_ISFIFO(fst.st_mode) || S_ISSOCK(fst.st_mode)) ||
+        bcp_sec_sys.lstat(SEC_FIFO_TO_SECD, &again) < 0 || again.st_dev != st.st_dev ||
+        again.st_ino != st.st_ino || again.st_uid != st.st_uid) {
         log(0, "ERROR: ppp_need_token: %s does not exist or is not a fifo\n", SEC_FIFO_TO_SECD);
-        bcp_sec_sys.close(d);
-        return;
-    }
-    // The challenge goes only to a secured of a trusted user.
-    if (!peer_allowed(st.st_uid, st.st_gid)) {
-        log(0, "ERROR: ppp_need_token: %s is owned by uid %d gid %d, not sent\n", SEC_FIFO_TO_SECD,
-            int(st.st_uid), int(st.st_gid));
         bcp_sec_sys.close(d);
         return;
     }

@@ -99,6 +99,7 @@ int f_getmsg(int, strbuf *c, strbuf *d, int *)
 }
 int f_putmsg(int, const strbuf *, const strbuf *, int) { return -1; }
 int f_lstat(const char *, struct stat *) { return -1; }
+int f_fstat(int, struct stat *) { return -1; }
 
 // Two paths: 1 with links 0 and 1 up, 2 with link 3.
 const char kConfig[] = "isdn_path\nname peer\ninterface ifppp0\ncalled_number 5551001 4 any A data64\n"
@@ -184,7 +185,7 @@ int bcp_sec_reply_fuzz_one(const uint8_t *data, size_t size)
     uint8_t settings = size > 0 ? data[0] : 0;
     std::vector<uint8_t> reply(data + (size > 0 ? 1 : 0), data + size);
 
-    bcp_sec_sys = {f_open, f_close, f_ioctl, f_getmsg, f_putmsg, f_lstat};
+    bcp_sec_sys = {f_open, f_close, f_ioctl, f_getmsg, f_putmsg, f_lstat, f_fstat};
     setenv(L4_PEER_GROUP_ENV, std::to_string(kGroup).c_str(), 1);
     std::string log = round_trip(reply, settings);
     State got = st;

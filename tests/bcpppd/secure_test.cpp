@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,9 +32,14 @@ struct Ioctl {
 
 struct Fakes {
     int open_fd = -1;
+    int opens = 0;
     bool lstat_ok = true;
+    int lstat_errno = ENOENT;
     mode_t mode = S_IFIFO | 0666;
     uid_t owner = 0;
+    int lstats = 0;
+    ino_t swapped_ino = 0;   // another file at the path from the second lstat on
+    mode_t fd_mode = S_IFSOCK | 0600;   // what the opened descriptor is
     int putmsg_result = 0;
     std::vector<Bytes> sent;
     std::vector<int> closed;
@@ -44,7 +50,11 @@ struct Fakes {
     int getmsg_calls = 0;
 } fk;
 
-int f_open(const char *, int) { return fk.open_fd; }
+int f_open(const char *, int)
+{
+    fk.opens++;
+    return fk.open_fd;
+}
 int f_close(int fd)
 {
     fk.closed.push_back(fd);
@@ -87,12 +97,21 @@ int f_putmsg(int, const strbuf *c, const strbuf *d, int)
 }
 int f_lstat(const char *, struct stat *st)
 {
-    if (!fk.lstat_ok)
+    if (!fk.lstat_ok) {
+        errno = fk.lstat_errno;
         return -1;
+    }
     memset(st, 0, sizeof *st);
     st->st_mode = fk.mode;
     st->st_uid = fk.owner;
     st->st_gid = fk.owner;
+    st->st_ino = ++fk.lstats > 1 && fk.swapped_ino ? fk.swapped_ino : 77;
+    return 0;
+}
+int f_fstat(int, struct stat *st)
+{
+    memset(st, 0, sizeof *st);
+    st->st_mode = fk.fd_mode;
     return 0;
 }
 
@@ -129,7 +148,7 @@ protected:
     void SetUp() override
     {
         fk = Fakes{};
-        bcp_sec_sys = {f_open, f_close, f_ioctl, f_getmsg, f_putmsg, f_lstat};
+        bcp_sec_sys = {f_open, f_close, f_ioctl, f_getmsg, f_putmsg, f_lstat, f_fstat};
         unsetenv(L4_PEER_GROUP_ENV);
         bcp_loop_reset();
         Parsed r = parse(TWO_LINKS);
@@ -217,34 +236,44 @@ TEST_F(SecureTest, TokenRequestGoesToSecuredOnItsOwnConnection)
 
 TEST_F(SecureTest, TokenRequestAbandoned)
 {
+    const char *const GONE =
+        "ERROR: ppp_need_token: can't open fifo\nERROR: ppp_need_token: you may need to run secured\n";
+    const char *const NOT_FIFO = "ERROR: ppp_need_token: /tmp/.fifo.to.secd does not exist or is not a fifo\n";
     struct Case {
         const char *name;
         int open_fd;
         bool lstat_ok;
+        int lstat_errno;
         mode_t mode;
         uid_t owner;
+        ino_t swapped_ino;
+        mode_t fd_mode;
         int putmsg_result;
         const char *line;
+        bool opened;   // the path was opened at all
     } cases[] = {
-        {"no secured", -1, true, S_IFIFO, 0, 0,
-         "ERROR: ppp_need_token: can't open fifo\nERROR: ppp_need_token: you may need to run secured\n"},
-        {"gone after open", 40, false, S_IFIFO, 0, 0,
-         "ERROR: ppp_need_token: /tmp/.fifo.to.secd does not exist or is not a fifo\n"},
-        {"plain file", 40, true, S_IFREG, 0, 0,
-         "ERROR: ppp_need_token: /tmp/.fifo.to.secd does not exist or is not a fifo\n"},
-        {"link", 40, true, S_IFLNK, 0, 0,
-         "ERROR: ppp_need_token: /tmp/.fifo.to.secd does not exist or is not a fifo\n"},
-        {"stranger's fifo", 40, true, S_IFIFO, 4321, 0,
-         "ERROR: ppp_need_token: /tmp/.fifo.to.secd is owned by uid 4321 gid 4321, not sent\n"},
-        {"send refused", 40, true, S_IFIFO, 0, -1, "ppp_need_token: send on fifo failed, Is secured running?\n"},
+        {"no secured", -1, true, 0, S_IFIFO, 0, 0, S_IFSOCK, 0, GONE, true},
+        {"no path", 40, false, ENOENT, S_IFIFO, 0, 0, S_IFSOCK, 0, GONE, false},
+        {"path unreadable", 40, false, EACCES, S_IFIFO, 0, 0, S_IFSOCK, 0, NOT_FIFO, false},
+        {"plain file", 40, true, 0, S_IFREG, 0, 0, S_IFSOCK, 0, NOT_FIFO, false},
+        {"link", 40, true, 0, S_IFLNK, 0, 0, S_IFSOCK, 0, NOT_FIFO, false},
+        {"stranger's fifo", 40, true, 0, S_IFIFO, 4321, 0, S_IFSOCK, 0,
+         "ERROR: ppp_need_token: /tmp/.fifo.to.secd is owned by uid 4321 gid 4321, not sent\n", false},
+        {"another fifo put there after the check", 40, true, 0, S_IFIFO, 0, 78, S_IFSOCK, 0, NOT_FIFO, true},
+        {"a plain file opened", 40, true, 0, S_IFIFO, 0, 0, S_IFREG, 0, NOT_FIFO, true},
+        {"send refused", 40, true, 0, S_IFIFO, 0, 0, S_IFSOCK, -1,
+         "ppp_need_token: send on fifo failed, Is secured running?\n", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fk = Fakes{};
         fk.open_fd = c.open_fd;
         fk.lstat_ok = c.lstat_ok;
+        fk.lstat_errno = c.lstat_errno;
         fk.mode = c.mode | 0666;
         fk.owner = c.owner;
+        fk.swapped_ino = c.swapped_ino;
+        fk.fd_mode = c.fd_mode | 0600;
         fk.putmsg_result = c.putmsg_result;
         Bytes m = request(0);
         CapturedLog cap(42);
@@ -253,7 +282,8 @@ TEST_F(SecureTest, TokenRequestAbandoned)
         EXPECT_TRUE(has_lines(log, c.line)) << log;
         EXPECT_TRUE(fk.sent.empty());
         EXPECT_EQ(nfds, 0);
-        if (c.open_fd >= 0)
+        EXPECT_EQ(fk.opens, c.opened ? 1 : 0);
+        if (c.opened && c.open_fd >= 0)
             EXPECT_EQ(fk.closed, std::vector<int>{c.open_fd});
         else
             EXPECT_TRUE(fk.closed.empty());
