@@ -110,6 +110,15 @@ void read_config()
     }
 }
 
+// The file holds the PAP and CHAP secrets: say so when others may read it.
+void check_config_mode()
+{
+    struct stat st;
+    if (stat(BCP_CONFIG_FILE, &st) == 0 && (st.st_mode & (S_IRGRP | S_IROTH)) != 0)
+        log(0, "WARNING: %s is readable by group or others (mode %03o): it holds secrets\n", BCP_CONFIG_FILE,
+            unsigned(st.st_mode & 0777));
+}
+
 void signed_exit() { sign_log("exited"); }
 
 void install(int sig, const char *empty_msg, const char *add_msg, const char *act_msg)
@@ -239,6 +248,7 @@ int main(int argc, char **argv)
         kname[i] = ppp_custom[i];
     read_options(argc, argv);
     open_log();
+    check_config_mode();
     read_config();
     parse_flag = 1;
     fputs("bcpppd started\n", stdout);

@@ -35,6 +35,7 @@ chap_peer_name siteB
 chap_peer_secret PeerS3cretValue
 $(printf '%s\n' "$@")
 CF
+  chmod 600 "$cf"
 }
 
 # The daemon with the stand-in module; the bandwidth case has the daemon
@@ -186,6 +187,7 @@ path
 name serial
 interface ifppp0
 CF
+  chmod 600 "$cf"
   out=$(in_site "
     send; wait_for 'outgoing_call: invalid media type' || echo 'no refusal'
     sleep 0.3")
@@ -243,6 +245,7 @@ chap_secret BtoA-S3cretValue
 chap_peer_name siteA
 chap_peer_secret AtoB-S3cretValue
 CF
+  chmod 600 "$cf"
   out=$(in_site "
     send; wait_for 'interface ifppp0, link 0, timeout set' 100 || echo 'no link up'
     for _ in \$(seq 1 100); do send; head -c 300 /dev/zero > /dev/udp/10.77.0.5/9; sleep 0.1

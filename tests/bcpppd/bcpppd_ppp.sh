@@ -53,6 +53,7 @@ chap_peer_secret AtoB-S3cr3t
 inactivity_timeout 30
 $extra_b
 CF
+  chmod 600 "$cf"
 }
 
 in_site() {

@@ -52,6 +52,7 @@ pap_peer_id siteA
 pap_peer_password First-Pw1
 inactivity_timeout 30
 CF
+chmod 600 "$cf"
 
 in_site() {
   local mods="--module $build/lib/kernel/lcp.so --module $build/lib/kernel/pppctl.so --module $build/lib/kernel/ifppp.so"

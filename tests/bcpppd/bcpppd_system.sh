@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Process tests of bcpppd in the lab: start-up, a refused file, a second
-# instance, options, signals and the reload.  Usage: bcpppd_system.sh BUILD_DIR CASE
+# instance, options, signals, the reload and the file's mode.  Usage: bcpppd_system.sh BUILD_DIR CASE
 set -u
 build=$1
 case_name=$2
@@ -23,6 +23,7 @@ called_number 5552001 1 any A data64
 chap_name siteA
 chap_secret TopS3cretValue
 CF
+  chmod 600 "$cf"
 }
 
 # Runs a snippet in a site whose streamhost has lcp; the control device is
@@ -148,6 +149,27 @@ sighup)
   # the second reading ran with every trace on
   grep -q 'check_path p [0-9a-f]* name siteC$' "$log" || fail "no traces on reload"
   grep -q 'TopS3cretValue' "$log" && fail "a secret reached the log"
+  ;;
+file_mode)
+  # The file holds secrets: a warning once at start when group or others
+  # may read it, none when only its owner may, none again on a reload.
+  good_file
+  out=$(in_site "
+    for m in 600 400 640 604 620; do
+      chmod \$m /etc/opt/KRVLisdn/bcppp.cf; : > /var/opt/KRVLisdn/log
+      $start >/dev/null 2>&1; wait_for 'test module: bcl_init' || exit 3
+      p=\$(daemon_pid)
+      kill -HUP \$p; wait_for 'Restarted' || echo 'no restart'
+      for _ in \$(seq 1 50); do [ \$(grep -c 'SUCCESSFUL configuration' /var/opt/KRVLisdn/log) = 2 ] && break; sleep 0.1; done
+      echo mode=\$m warnings=\$(grep -c 'WARNING: /etc/opt/KRVLisdn/bcppp.cf is readable by group or others (mode [0-7]*): it holds secrets' /var/opt/KRVLisdn/log)
+      grep -q 'TopS3cretValue' /var/opt/KRVLisdn/log && echo 'secret logged'
+      kill -TERM \$p; gone \$p
+    done")
+  echo "$out" | grep -q 'no restart\|secret logged' && fail "$out"
+  for want in 'mode=600 warnings=0' 'mode=400 warnings=0' 'mode=640 warnings=1' 'mode=604 warnings=1' \
+              'mode=620 warnings=0'; do
+    echo "$out" | grep -qx -- "$want" || fail "expected '$want' in: $out"
+  done
   ;;
 *)
   fail "unknown case"

@@ -40,6 +40,7 @@ interface ifppp1
 called_number 3000 1 any A data64
 called_number 3001 1 any A data64
 CF
+chmod 600 "$SITE/etc/bcppp.cf"
 
 # The site's script prints "key=value" lines that the checks below read.
 read -r -d '' SCRIPT <<'SH'
@@ -120,6 +121,7 @@ chap_secret BtoA-S3cr3t
 chap_peer_name siteA
 chap_peer_secret AtoB-S3cr3t
 CF
+  chmod 600 /etc/opt/KRVLisdn/bcppp.cf
   for i in 0 1; do waitfor "grep -q 'ip: ifppp$i is up over' $LABSITE_DIR/console.log" || echo "pp.if$i=0"; done
   ip addr add 10.9.0.1 peer 10.9.0.2 dev ifppp0 && ip link set ifppp0 up
   ip addr add 10.9.0.2 peer 10.9.0.1 dev ifppp1 && ip link set ifppp1 up

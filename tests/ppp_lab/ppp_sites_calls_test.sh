@@ -35,6 +35,7 @@ chap_secret A-to-B-s3cret
 chap_peer_name siteB
 chap_peer_secret B-to-A-s3cret
 CF
+  chmod 600 "$WORK/site-A/etc/bcppp.cf"
 }
 
 # B: sigstackd from the start, its bcpppd only once A has made its first

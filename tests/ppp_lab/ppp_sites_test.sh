@@ -43,6 +43,7 @@ chap_peer_secret B-to-A-s3cret
 default_route
 $extra
 CF
+    chmod 600 "$cf"
   else
     cat > "$cf" <<CF
 version 1
@@ -59,6 +60,7 @@ chap_peer_name siteA
 chap_peer_secret A-to-B-s3cret
 inactivity_timeout 60
 CF
+    chmod 600 "$cf"
   fi
 }
 

@@ -41,6 +41,7 @@ pap_peer_id siteB
 pap_peer_password First-Pw2
 default_route
 CF
+chmod 600 "$WORK/site-A/etc/bcppp.cf"
 mkdir -p "$WORK/site-A/tools"
 cp "$BIN/cardask" "$WORK/site-A/tools/cardask"
 printf 'secret %s\npeer op1\nmode %s\n' "$SECRET" "$mode" > "$WORK/site-A/tools/cardask.conf"
