@@ -433,7 +433,7 @@ void create_listener()
         log(0, "bcl_init: pipe failed, errno %d\n", errno);
         return;
     }
-    const char *why = l4_attach_listener(p, L4_FIFO_LISTENER, peer_group, &listener_id);
+    const char *why = l4_attach_listener(p, L4_FIFO_LISTENER, &listener_id);
     conn *c = nullptr;
     if (why == nullptr) {
         set_nonblock(p[0]);

@@ -436,7 +436,7 @@ bool create_listener()
     int p[2];
     if (pipe(p) < 0)
         return false;
-    const char *why = l4_attach_listener(p, voz_listener_path, peer_group, &listener_id);
+    const char *why = l4_attach_listener(p, voz_listener_path, &listener_id);
     if (why != nullptr) {
         note("voz: listener %s not attached (%s), errno %d\n", voz_listener_path, why, errno);
         l4_remove_listener(voz_listener_path, &listener_id);

@@ -179,29 +179,32 @@ standin_answerer)
   timeout 30 l4_standin answerer $D/f20k hangup > $D/sa2.out 2>&1; echo "sa2.rc=$?"
   wait $h; echo "sa.rc=$?" ;;
 listener_paths)
-  # A link at the path is neither followed nor replaced.
-  ln -s /tmp/target /tmp/.bcppp.fifo
-  host link -t 2
-  [ -L /tmp/.bcppp.fifo ] && [ ! -e /tmp/target ] && echo "link.kept=1"
-  rm -f /tmp/.bcppp.fifo
-  # Another user's file is left alone.
-  touch /tmp/.bcppp.fifo; chown 4321 /tmp/.bcppp.fifo
-  host other -t 2
-  [ -f /tmp/.bcppp.fifo ] && [ "$(stat -c %u /tmp/.bcppp.fifo)" = 4321 ] && echo "other.kept=1"
-  rm -f /tmp/.bcppp.fifo
-  # Another listener keeps its path.
-  timeout 60 l4recv -f $D/l4recv.got > $D/l4recv.out 2>&1 & r=$!
-  waitfor "grep -q 'Waiting for incoming' $D/l4recv.out" || echo "l4recv.ready=0"
-  host busy -t 2
-  kill -0 $r && [ -p /tmp/.bcppp.fifo ] && echo "busy.kept=1"
-  kill $r; wait $r
-  rm -f /tmp/.bcppp.fifo
-  # A file left by a listener that is gone is taken over, and removed at exit.
-  touch /tmp/.bcppp.fifo
-  timeout 60 l4appip_host -P 1 -w > $D/stale.ev 2> $D/stale.err & h=$!
-  waitfor "grep -q '^ready' $D/stale.ev" || echo "stale.ready=0"
-  timeout 20 l4appip_stats > $D/stale.out 2>&1; echo "stale.rc=$?"
-  kill -TERM $h; wait $h ;;
+  # Whatever is planted at the path is removed (never followed) and the
+  # path made afresh; the module then serves it, also once a foreign
+  # listener that held it has gone. Nothing else is touched.
+  echo keep > /tmp/target-file
+  for k in link dangling file fifo listener stale; do
+    rm -f /tmp/.bcppp.fifo; r=
+    case $k in
+    link) ln -s /tmp/target-file /tmp/.bcppp.fifo ;;
+    dangling) ln -s /tmp/target /tmp/.bcppp.fifo ;;
+    file) touch /tmp/.bcppp.fifo; chown 4321:4321 /tmp/.bcppp.fifo ;;
+    fifo) mkfifo -m 666 /tmp/.bcppp.fifo; chown 4321:4321 /tmp/.bcppp.fifo ;;
+    listener)
+      setpriv --reuid 4321 --regid 4321 --clear-groups timeout 60 l4recv -f /tmp/l4recv.got > $D/l4recv.out 2>&1 & r=$!
+      waitfor "grep -q 'Waiting for incoming' $D/l4recv.out" || echo "listener.planted=0" ;;
+    stale) touch /tmp/.bcppp.fifo ;;
+    esac
+    timeout 60 l4appip_host -P 1 -w > $D/$k.ev 2> $D/$k.err & h=$!
+    waitfor "grep -q '^ready' $D/$k.ev" || echo "$k.ready=0"
+    if [ -n "$r" ]; then kill -0 $r && echo "$k.other_alive=1"; kill $r; wait $r; fi
+    [ -p /tmp/.bcppp.fifo ] && [ ! -L /tmp/.bcppp.fifo ] && [ "$(stat -c %u /tmp/.bcppp.fifo)" = 0 ] && echo "$k.ours=1"
+    timeout 20 l4appip_stats > $D/$k.out 2>&1; echo "$k.rc=$?"
+    kill -TERM $h; wait $h
+  done
+  [ -f /tmp/target-file ] && [ ! -L /tmp/target-file ] && [ "$(cat /tmp/target-file)" = keep ] && echo "target.kept=1"
+  [ -e /tmp/target ] || echo "dangling.untouched=1"
+  rm -f /tmp/target-file ;;
 esac
 # Every call context of the stack is freed again.
 if [ $stack = 1 ]; then
@@ -362,13 +365,15 @@ standin_answerer)
   expect sa.rc 0 "the stand-in daemon ends cleanly"
   ;;
 listener_paths)
-  expect link.kept 1 "a link at the path is not followed"
-  has "$D/link.err" 'not attached (the path is neither a file nor a FIFO)' "the link is logged"
-  expect other.kept 1 "another user's file is left"
-  has "$D/other.err" 'not attached (the path belongs to an untrusted user)' "the untrusted file is logged"
-  expect busy.kept 1 "a running listener keeps the path"
-  has "$D/busy.err" 'not attached (another listener is attached)' "the other listener is logged"
-  expect stale.rc 0 "a stale file is taken over and served"
+  for k in link dangling file fifo listener stale; do
+    expect $k.ours 1 "$k at the path: replaced by the module's own FIFO"
+    expect $k.rc 0 "$k at the path: the statistics are answered"
+    has "$D/$k.err" 'bcl_init: listening on /tmp/.bcppp.fifo' "$k at the path: the module listens"
+    hasnt "$D/$k.err" 'not attached' "$k at the path: no refusal"
+  done
+  expect listener.other_alive 1 "the foreign listener is left running"
+  expect target.kept 1 "a link's target is not followed"
+  expect dangling.untouched 1 "a dangling link's target is not made"
   ;;
 esac
 case $CASE in

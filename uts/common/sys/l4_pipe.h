@@ -1,6 +1,6 @@
 // The application's end of the L4 FIFO protocol's pipes: reading one
 // record, taking a passed descriptor from a trusted sender, and attaching
-// the listener FIFO safely. Shared by the programs that place and answer
+// the listener FIFO afresh. Shared by the programs that place and answer
 // calls through the layer-4 module (bcpppd's access modules).
 #pragma once
 
@@ -71,36 +71,34 @@ struct l4_listener {
     struct stat id;
 };
 
-// Attaches p[1] of a new pipe at path with connld pushed on it: the path is
-// made exclusively; a file or FIFO already there is attached over only
-// when it belongs to a trusted user (one left by a listener that is gone),
-// never when another listener holds it; a link is never followed. Gives
-// null when attached, else why not (errno set).
-inline const char* l4_attach_listener(const int p[2], const char* path, long group, l4_listener* l)
+// Attaches p[1] of a new pipe at path with connld pushed on it. Whatever
+// is found at the path (a file, a FIFO, another listener, a link) is
+// removed, never followed, and the path made afresh, exclusively: nobody
+// else can keep the calls from the listener started last. Gives null when
+// attached, else why not (errno set).
+inline const char* l4_attach_listener(const int p[2], const char* path, l4_listener* l)
 {
-    struct stat st;
     const char* why = nullptr;
     l->ours = false;
     if (isastream(p[1]) != 1)
         why = "no STREAMS pipe";
     else if (ioctl(p[1], I_PUSH, "connld") < 0)
         why = "couldn't push connld";
-    else if (lstat(path, &st) == 0) {
-        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
-            why = "the path is neither a file nor a FIFO";
-        else if (!l4_peer_allowed(st.st_uid, st.st_gid, getuid(), group))
-            why = "the path belongs to an untrusted user";
-    } else if (errno != ENOENT) {
-        why = "lstat failed";
-    } else {
+    for (int tries = 0; why == nullptr && tries < 3; tries++) {
+        if (unlink(path) < 0 && errno != ENOENT) {
+            why = "the path cannot be removed";
+            break;
+        }
         int f = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (f < 0)
-            why = "creat failed";
-        else
+        if (f >= 0) {
             close(f);
+            break;
+        }
+        if (errno != EEXIST || tries == 2)
+            why = "creat failed";
     }
     if (why == nullptr && fattach(p[1], path) < 0)
-        why = errno == EBUSY ? "another listener is attached" : "fattach failed";
+        why = "fattach failed";
     if (why == nullptr)
         l->ours = lstat(path, &l->id) == 0;
     return why;
