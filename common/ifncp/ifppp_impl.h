@@ -107,6 +107,7 @@ struct ifppp_str_t {
     uint8_t      addr[4];
     uint8_t      type;
     uint8_t      raw, promisc;
+    uint8_t      privileged;   // opened by a privileged caller
 };
 
 extern "C" {

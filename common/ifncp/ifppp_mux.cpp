@@ -287,8 +287,20 @@ int dl_info(queue_t *q, mblk_t *mp, ifppp_str_t *s)
     return 0;
 }
 
+// Attaching and binding put a stream on a live interface, where it sees
+// the link's packets and sends its own: only for privileged openers.
+bool dl_refused(queue_t *q, mblk_t *mp, ifppp_str_t *s, uint32_t prim)
+{
+    if (s->privileged)
+        return false;
+    dlerrorack(q, mp, prim, DL_SYSERR, EPERM);
+    return true;
+}
+
 int dl_attach(queue_t *q, mblk_t *mp, ifppp_str_t *s)
 {
+    if (dl_refused(q, mp, s, DL_ATTACH_REQ))
+        return 0;
     uint32_t ppa;
     std::memcpy(&ppa, mp->b_rptr + 4, 4);
     int32_t limit = s->type == IFPPP_TYPE_MTP ? ifppp_nmtp : ifppp_nptp;
@@ -338,6 +350,8 @@ int dl_detach(queue_t *q, mblk_t *mp, ifppp_str_t *s)
 
 int dl_bind(queue_t *q, mblk_t *mp, ifppp_str_t *s)
 {
+    if (dl_refused(q, mp, s, DL_BIND_REQ))
+        return 0;
     std::memcpy(&s->sap, mp->b_rptr + 4, 4);
     s->state = DL_IDLE;
     dlbindack(q, mp, 0, nullptr, 0, 0, 0);
@@ -575,7 +589,7 @@ void ifppp_ioctl(queue_t *q, mblk_t *mp, ifppp_str_t *s)
 
 // ---- upper streams ----
 
-int ifppp_open(queue_t *q, dev_t *devp, int, int sflag, cred_t *)
+int ifppp_open(queue_t *q, dev_t *devp, int, int sflag, cred_t *cr)
 {
     if (sflag == MODOPEN) {
         cmn_err(CE_WARN, "ifppp_open: invalid attempt to modopen\n");
@@ -599,6 +613,7 @@ int ifppp_open(queue_t *q, dev_t *devp, int, int sflag, cred_t *)
     const char *drv = ddi_major_to_name(getmajor(*devp));
     s->type = drv && std::strcmp(drv, "ifmpoint") == 0 ? IFPPP_TYPE_MTP : IFPPP_TYPE_PTP;
     s->state = DL_UNATTACHED;
+    s->privileged = drv_priv(cr) == 0;
     s->minor = m;
     s->rq = q;
     ifppp_str_t **at = &ifppp_strup;

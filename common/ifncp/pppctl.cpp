@@ -257,10 +257,14 @@ void ifppp_flush_timers()
 
 // ---- control streams ----
 
-int pppctl_open(queue_t *q, dev_t *devp, int, int sflag, cred_t *)
+int pppctl_open(queue_t *q, dev_t *devp, int, int sflag, cred_t *cr)
 {
     if (q->q_ptr)
         return EBUSY;
+    // The daemon's door: its events carry the links' packets and the
+    // peers' credentials, its commands change live bundles.
+    if (drv_priv(cr) != 0)
+        return EPERM;
     mutex_enter(&ifppp_mutex);
     int slot = -1;
     if (sflag == CLONEOPEN) {
@@ -475,6 +479,11 @@ int run_cmd(queue_t *q, uint32_t code, const uint8_t *d, size_t n)
 void cmioctl(queue_t *q, mblk_t *mp)
 {
     auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_rptr);
+    // A stream opened by root may have been passed on: the caller counts.
+    if (drv_priv(ioc->ioc_cr) != 0) {
+        miocnak(q, mp, 0, EPERM);
+        return;
+    }
     size_t n = ioc->ioc_count;
     if (n < 4 || !mp->b_cont || msgdsize(mp->b_cont) < n) {
         miocnak(q, mp, 0, EINVAL);

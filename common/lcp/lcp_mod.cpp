@@ -315,7 +315,7 @@ void set_status_defaults(ppp_link_t *l)
     set_ls16(l, LS_PEER_MRRU, 1600);
 }
 
-int ppp_open(queue_t *q, dev_t *, int, int sflag, cred_t *)
+int ppp_open(queue_t *q, dev_t *, int, int sflag, cred_t *cr)
 {
     if (!ppp_initialised || sflag != MODOPEN)
         return EINVAL;
@@ -331,8 +331,10 @@ int ppp_open(queue_t *q, dev_t *, int, int sflag, cred_t *)
     lcp_alloc_machine(l);
     lqm_alloc_machine(l);
     set_status_defaults(l);
+    // Only privileged pushes enter the table: another user's link can
+    // neither fill it nor answer the daemon's name searches.
     rw_enter(&miblock, RW_WRITER);
-    for (int i = 1; i <= PPP_MAX_LINKS; ++i) {
+    for (int i = 1; i <= PPP_MAX_LINKS && drv_priv(cr) == 0; ++i) {
         if (!ppp_mib[i]) {
             ppp_mib[i] = l;
             l->mib_index = i;
@@ -406,38 +408,55 @@ int ppp_rw(queue_t *q, mblk_t *mp)
 
 // ---- daemon commands ----
 
+// Whom a command may reach: the stream's own link (anyone's), another
+// link named by its index (privileged callers only when the index is not
+// 0), or every link and the module itself (privileged callers only).
+enum Reach : uint8_t { OWN, INDEXED, MODULE };
+
 struct Cmd {
     int    code;
     size_t size;      // 0: any (at least min)
     size_t min;
-    bool   index;     // the block starts with a link index
+    bool   index;     // the block starts with a u16 link index
+    Reach  reach;
 };
 
 const Cmd kCmds[] = {
-    {PPP_SET_CONF, sizeof(ppp_conf_t), 0, true},
-    {PPP_GET_CONF, sizeof(ppp_conf_t), 0, true},
-    {PPP_SET_AUTH, PPP_SET_AUTH_SIZE, 0, true},
-    {PPP_GET_AUTH, PPP_SET_AUTH_SIZE, 0, true},
-    {PPP_EVENT_CLOSE, PPP_EVENT_SIZE, 0, false},
-    {PPP_EVENT_UP, PPP_EVENT_SIZE, 0, false},
-    {PPP_EVENT_DOWN, PPP_EVENT_SIZE, 0, false},
-    {PPP_EVENT_OPEN, PPP_EVENT_SIZE, 0, false},
-    {SET_LOCAL_PASSWD, 0, 4, false},
-    {SET_PEER_PASSWD, 0, 4, false},
-    {PPP_GET_LINK_STATUS, PPP_LINK_STATUS_SIZE, 0, true},
-    {PPP_GET_LCP_STATS, PPP_LCP_STATS_SIZE, 0, true},
-    {PPP_GET_RAW_STAT, PPP_RAW_STAT_SIZE, 0, true},
-    {PPP_GET_LINK_ERRORS, PPP_LINK_ERRORS_SIZE, 0, true},
-    {PPP_SET_DEBUG, 4, 0, false},
-    {PPP_DEL_MIB_ENTRY, 4, 0, false},
-    {PPP_SET_CONN_NAME, PPP_CONN_NAME_SIZE, 0, false},
-    {PPP_GET_MIB_INDEX, PPP_MIB_INDEX_SIZE, 0, false},
-    {PPP_SET_ECHO, PPP_SET_ECHO_SIZE, 0, true},
-    {SET_SEC_CARD, 0, 0, false},
-    {SET_SEC_TOKEN, 0, 0, false},
-    {SET_SEC_SERVER, 0, 0, false},
-    {PPP_RESTART_AUTH, PPP_SET_AUTH_SIZE, 0, true},
+    {PPP_SET_CONF, sizeof(ppp_conf_t), 0, true, INDEXED},
+    {PPP_GET_CONF, sizeof(ppp_conf_t), 0, true, INDEXED},
+    {PPP_SET_AUTH, PPP_SET_AUTH_SIZE, 0, true, INDEXED},
+    {PPP_GET_AUTH, PPP_SET_AUTH_SIZE, 0, true, INDEXED},
+    {PPP_EVENT_CLOSE, PPP_EVENT_SIZE, 0, false, OWN},
+    {PPP_EVENT_UP, PPP_EVENT_SIZE, 0, false, OWN},
+    {PPP_EVENT_DOWN, PPP_EVENT_SIZE, 0, false, OWN},
+    {PPP_EVENT_OPEN, PPP_EVENT_SIZE, 0, false, OWN},
+    {SET_LOCAL_PASSWD, 0, 4, false, OWN},
+    {SET_PEER_PASSWD, 0, 4, false, OWN},
+    {PPP_GET_LINK_STATUS, PPP_LINK_STATUS_SIZE, 0, true, INDEXED},
+    {PPP_GET_LCP_STATS, PPP_LCP_STATS_SIZE, 0, true, INDEXED},
+    {PPP_GET_RAW_STAT, PPP_RAW_STAT_SIZE, 0, true, INDEXED},
+    {PPP_GET_LINK_ERRORS, PPP_LINK_ERRORS_SIZE, 0, true, INDEXED},
+    {PPP_SET_DEBUG, 4, 0, false, MODULE},
+    {PPP_DEL_MIB_ENTRY, 4, 0, false, INDEXED},   // a u32 index
+    {PPP_SET_CONN_NAME, PPP_CONN_NAME_SIZE, 0, false, OWN},
+    {PPP_GET_MIB_INDEX, PPP_MIB_INDEX_SIZE, 0, false, MODULE},
+    {PPP_SET_ECHO, PPP_SET_ECHO_SIZE, 0, true, INDEXED},
+    {SET_SEC_CARD, 0, 0, false, OWN},
+    {SET_SEC_TOKEN, 0, 0, false, OWN},
+    {SET_SEC_SERVER, 0, 0, false, MODULE},
+    {PPP_RESTART_AUTH, PPP_SET_AUTH_SIZE, 0, true, INDEXED},
 };
+
+// d holds the command's whole block (its size already checked).
+bool needs_privilege(const Cmd &c, const uint8_t *d)
+{
+    switch (c.reach) {
+    case OWN: return false;
+    case MODULE: return true;
+    case INDEXED: break;
+    }
+    return (c.code == PPP_DEL_MIB_ENTRY ? ppp_be32(d) : ppp_be16(d)) != 0;
+}
 
 void reply(ppp_link_t *l, queue_t *q, mblk_t *mp, int error, size_t count, bool trace = true)
 {
@@ -706,6 +725,10 @@ void ppp_ioctl(ppp_link_t *l, queue_t *q, mblk_t *mp)
         return;
     }
     uint8_t *d = n ? mp->b_cont->b_rptr : nullptr;
+    if (needs_privilege(*c, d) && drv_priv(ioc->ioc_cr) != 0) {
+        reply(l, q, mp, EPERM, 0);
+        return;
+    }
     int err;
     size_t count;
     if (c->code == PPP_DEL_MIB_ENTRY) {

@@ -351,6 +351,84 @@ TEST_F(Commands, MibIndexByNameAndDeletedSlots)
     EXPECT_EQ(query(a, "site-b"), 0);
 }
 
+TEST_F(Commands, OtherUsersReachOnlyTheirOwnLink)
+{
+    // Another user's link is pushed first: it would take slot 1 and match
+    // every name search if it entered the table.
+    const sh::Cred user = {4242, 4242, 7, 4242, 4242};
+    Rec u, a;
+    open_raw("/dev/pair/1", u, user);
+    sh::IocReq push = enginetest::simple(I_PUSH, 0, "lcp");
+    push.cred = user;
+    ASSERT_EQ(ioctl(u, push).error, 0);
+    open_link("/dev/pair/0", a);
+    EXPECT_EQ(cmd(a, PPP_SET_CONN_NAME, name_block("site-a")).error, 0);
+    const uint16_t ia = ppp_be16(status(a).data());
+    ASSERT_NE(ia, 0);
+    EXPECT_EQ(ppp_be16(status(u).data()), 0) << "the user's link has no index";
+
+    auto indexed = [](Bytes b, uint32_t index, bool wide = false) {
+        if (wide)
+            ppp_put32(b.data(), index);
+        else
+            ppp_put16(b.data(), index);
+        return b;
+    };
+    Bytes q(PPP_MIB_INDEX_SIZE, 0);
+    ppp_put16(q.data(), 6);
+    std::copy_n("site-a", 6, q.begin() + 2);
+    struct Case {
+        const char *what;
+        int code;
+        Bytes block;
+        int user_error;   // what the user gets; root gets 0
+    };
+    const Case cases[] = {
+        {"configure the daemon's link", PPP_SET_CONF, indexed(conf_block({}), ia), EPERM},
+        {"read the daemon's link configuration", PPP_GET_CONF, indexed(conf_block({}), ia), EPERM},
+        {"set the daemon's link authentication", PPP_SET_AUTH, indexed(auth_block(1, 1), ia), EPERM},
+        {"read the daemon's link authentication", PPP_GET_AUTH, indexed(auth_block(0, 0), ia), EPERM},
+        {"the daemon's link status", PPP_GET_LINK_STATUS, indexed(Bytes(PPP_LINK_STATUS_SIZE, 0), ia), EPERM},
+        {"the daemon's link counters", PPP_GET_LCP_STATS, indexed(Bytes(PPP_LCP_STATS_SIZE, 0), ia), EPERM},
+        {"the daemon's link data counters", PPP_GET_RAW_STAT, indexed(Bytes(PPP_RAW_STAT_SIZE, 0), ia), EPERM},
+        {"the daemon's link errors", PPP_GET_LINK_ERRORS, indexed(Bytes(PPP_LINK_ERRORS_SIZE, 0), ia), EPERM},
+        {"echo on the daemon's link", PPP_SET_ECHO, indexed(Bytes(PPP_SET_ECHO_SIZE, 0), ia), EPERM},
+        {"restart the daemon's authentication", PPP_RESTART_AUTH, indexed(auth_block(0, 0), ia), EPERM},
+        {"delete the daemon's slot", PPP_DEL_MIB_ENTRY, indexed(Bytes(4, 0), ia, true), EPERM},
+        {"search the links by name", PPP_GET_MIB_INDEX, q, EPERM},
+        {"set the module's debug level", PPP_SET_DEBUG, Bytes(4, 0), EPERM},
+        {"security-server mode for every link", SET_SEC_SERVER, Bytes{}, EPERM},
+        {"configure its own link", PPP_SET_CONF, conf_block({}), 0},
+        {"read its own status", PPP_GET_LINK_STATUS, Bytes(PPP_LINK_STATUS_SIZE, 0), 0},
+        {"its own data counters", PPP_GET_RAW_STAT, Bytes(PPP_RAW_STAT_SIZE, 0), 0},
+        {"name its own link", PPP_SET_CONN_NAME, name_block("mine"), 0},
+        {"delete its own slot", PPP_DEL_MIB_ENTRY, Bytes(4, 0), 0},
+        {"its own credentials", SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_PAP, "id", "pw"), 0},
+        {"open its own LCP", PPP_EVENT_OPEN, event_block(PPP_PROTO_LCP), 0},
+    };
+    for (const Case &c : cases) {
+        sh::IocReq r = enginetest::istr(c.code, c.block.data(), c.block.size());
+        r.cred = user;
+        EXPECT_EQ(ioctl(u, r).error, c.user_error) << "user: " << c.what;
+    }
+    // Nothing of the daemon's link moved: still found by its name, still Initial.
+    auto search = [&](Rec &r) {
+        Bytes d = cmd(r, PPP_GET_MIB_INDEX, q).data;
+        return d.size() == PPP_MIB_INDEX_SIZE ? ppp_be16(d.data() + 258) : -1;
+    };
+    EXPECT_EQ(search(a), ia);
+    EXPECT_EQ(lcp_state(a), 0);
+    Bytes auth = cmd(a, PPP_GET_AUTH, indexed(auth_block(0, 0), ia)).data;
+    ASSERT_EQ(auth.size(), size_t(PPP_SET_AUTH_SIZE));
+    EXPECT_EQ(ppp_be16(auth.data() + 4), 0);
+    // The same commands from root on the user's stream get through.
+    for (const Case &c : cases) {
+        if (c.code == SET_SEC_SERVER)
+            continue;
+        EXPECT_EQ(cmd(u, c.code, c.block).error, 0) << "root: " << c.what;
+    }
+}
+
 TEST_F(Commands, UnloadIsRefusedWhileALinkIsOpen)
 {
     Rec a;
