@@ -15,6 +15,7 @@ struct Config {
     std::string sock;
     std::string console;
     std::string devroot;  // prefix of the device node files ("" = real paths)
+    long dev_group = -1;  // group of the system's devices (-1: root only)
     std::vector<std::string> modules;
     std::vector<std::string> module_dirs;
 };
@@ -63,6 +64,7 @@ struct Client : Ev {
     pid_t pid = 0;
     uid_t euid = 0;
     gid_t egid = 0;
+    std::vector<gid_t> groups;  // supplementary, as at connect
 };
 
 // Attachments (fattach.cpp).
@@ -78,6 +80,11 @@ void attach_drop_all();
 
 // Device node files (nodes.cpp).
 void nodes_sync(const std::string &devroot);
+// The group given the system's devices (mode 0660), or -1 (0600, root).
+void nodes_set_group(long gid);
+// Whether the caller may open the node file dev/ino with these open
+// flags, by the file's mode as it is now: 0 or EACCES.
+int node_access(uint64_t dev, uint64_t ino, int flags, uid_t uid, gid_t gid, const std::vector<gid_t> &groups);
 // The engine path of the node file dev/ino, or nullptr.
 const char *node_lookup(uint64_t dev, uint64_t ino);
 

@@ -1,6 +1,7 @@
 // streamhost: the emulated STREAMS kernel.
-//   streamhost [--console FILE] [--sock PATH] [--devroot DIR]
+//   streamhost [--console FILE] [--sock PATH] [--devroot DIR] [--dev-group GROUP]
 //              [--module FILE]... [--module-dir DIR]... [driver options]
+#include <grp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -17,16 +18,32 @@ namespace {
 void usage()
 {
     fprintf(stderr,
-            "usage: streamhost [--console FILE] [--sock PATH] [--devroot DIR]\n"
+            "usage: streamhost [--console FILE] [--sock PATH] [--devroot DIR] [--dev-group GROUP]\n"
             "                  [--module FILE]... [--module-dir DIR]... [driver options]\n"
             "  --console FILE   console log (default: the socket path + \".console\")\n"
             "  --sock PATH      host socket (default: $" SH_SOCK_ENV " or " SH_SOCK_DEFAULT ")\n"
             "  --devroot DIR    make the device node files under DIR\n"
+            "  --dev-group GROUP the system's devices for root and GROUP (name or number)\n"
             "  --module FILE    load a kernel module file\n"
             "  --module-dir DIR load every *.so of DIR\n");
     for (int i = 0; i < fe::option_count(); i++)
         if (fe::option_at(i)->help)
             fprintf(stderr, "  %s\n", fe::option_at(i)->help);
+}
+
+bool dev_group(const std::string &v, long *gid)
+{
+    char *end = nullptr;
+    long n = strtol(v.c_str(), &end, 10);
+    if (!v.empty() && *end == '\0' && n >= 0) {
+        *gid = n;
+        return true;
+    }
+    const struct group *g = getgrnam(v.c_str());
+    if (g == nullptr)
+        return false;
+    *gid = static_cast<long>(g->gr_gid);
+    return true;
 }
 
 } // namespace
@@ -66,6 +83,12 @@ int main(int argc, char **argv)
             cfg.sock = v;
         else if (a == "--devroot" && arg(v))
             cfg.devroot = v;
+        else if (a == "--dev-group" && arg(v)) {
+            if (!dev_group(v, &cfg.dev_group)) {
+                fprintf(stderr, "streamhost: no group %s\n", v.c_str());
+                return 2;
+            }
+        }
         else if (a == "--module" && arg(v))
             cfg.modules.push_back(v);
         else if (a == "--module-dir" && arg(v))

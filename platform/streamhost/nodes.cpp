@@ -1,8 +1,10 @@
 // Device node files for the engine's nodes.  A node is a character device
 // of our own major when we may make one, else a FIFO; either way the host
 // knows it by device and inode number, so an open of the file (under any
-// name) reaches the node.
+// name) reaches the node.  Opens are checked against the file's mode as
+// the kernel would: the system's devices are made for root (or a group).
 #include <errno.h>
+#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -26,6 +28,25 @@ struct NodeFile {
 
 std::vector<NodeFile> g_files;
 uint64_t g_generation = ~0ull;
+long g_group = -1;
+
+// The system's control, interface and ISDN devices (a path, or a prefix
+// ending in '/'): root's, or the configured group's.  Every other node
+// (/dev/ip, whose driver checks each command, and the test drivers) is
+// for everyone.
+const char *const kRestricted[] = {
+    "/dev/isdn/", "/dev/pppctl", "/dev/lcp", "/dev/ifppp", "/dev/ifmpoint", "/dev/shctl",
+};
+
+bool restricted(const std::string &epath)
+{
+    for (const char *r : kRestricted) {
+        size_t n = strlen(r);
+        if (r[n - 1] == '/' ? epath.compare(0, n, r) == 0 : epath == r)
+            return true;
+    }
+    return false;
+}
 
 void mkdir_p(const std::string &p)
 {
@@ -56,12 +77,19 @@ void make_file(NodeFile &f, size_t index)
     struct stat st;
     if (lstat(f.fpath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
         unlink(f.fpath.c_str());
-    if (mknod(f.fpath.c_str(), S_IFCHR | 0666, makedev(SH_DEV_MAJOR, index)) < 0 &&
-        mkfifo(f.fpath.c_str(), 0666) < 0) {
+    // Made closed, opened up once owner and group are right.
+    if (mknod(f.fpath.c_str(), S_IFCHR | 0600, makedev(SH_DEV_MAJOR, index)) < 0 &&
+        mkfifo(f.fpath.c_str(), 0600) < 0) {
         fe_log("streamhost: cannot make node %s: %s\n", f.fpath.c_str(), strerror(errno));
         return;
     }
-    chmod(f.fpath.c_str(), 0666);
+    mode_t mode = 0666;
+    if (restricted(f.epath)) {
+        mode = g_group >= 0 ? 0660 : 0600;
+        if (g_group >= 0 && lchown(f.fpath.c_str(), 0, static_cast<gid_t>(g_group)) < 0)
+            mode = 0600;
+    }
+    chmod(f.fpath.c_str(), mode);
     if (lstat(f.fpath.c_str(), &st) == 0) {
         f.dev = st.st_dev;
         f.ino = st.st_ino;
@@ -106,6 +134,29 @@ void nodes_sync(const std::string &devroot)
                 unlink(f.fpath.c_str());
             f.ino = 0;
         }
+}
+
+void nodes_set_group(long gid) { g_group = gid; }
+
+int node_access(uint64_t dev, uint64_t ino, int flags, uid_t uid, gid_t gid, const std::vector<gid_t> &groups)
+{
+    if (uid == 0)
+        return 0;
+    for (const NodeFile &f : g_files) {
+        if (!f.live || f.dir || f.dev != dev || f.ino != ino)
+            continue;
+        struct stat st;
+        if (lstat(f.fpath.c_str(), &st) < 0 || st.st_dev != f.dev || st.st_ino != f.ino)
+            return EACCES;
+        int acc = flags & O_ACCMODE;
+        mode_t want = (acc == O_RDONLY ? 4 : acc == O_WRONLY ? 2 : 6);
+        bool member = st.st_gid == gid;
+        for (gid_t g : groups)
+            member = member || st.st_gid == g;
+        mode_t have = uid == st.st_uid ? (st.st_mode >> 6) & 7 : member ? (st.st_mode >> 3) & 7 : st.st_mode & 7;
+        return (have & want) == want ? 0 : EACCES;
+    }
+    return EACCES;
 }
 
 const char *node_lookup(uint64_t dev, uint64_t ino)

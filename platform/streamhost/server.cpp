@@ -614,6 +614,10 @@ void do_open(Client *c, const ShReq &rq, const char *path, const sh::Cred &cred)
         return;
     }
     (void)path;
+    if (int e = node_access(rq.dev, rq.ino, rq.arg, cred.uid, cred.gid, c->groups)) {
+        reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
+        return;
+    }
     Stream *fresh = stream_new(nullptr, false);
     sh::Head *h = nullptr;
     int e = sh::head_open(epath, rq.arg, cred, &g_ops, fresh, &h);
@@ -862,6 +866,10 @@ void accept_clients()
             c->euid = uc.uid;
             c->egid = uc.gid;
         }
+        gid_t gs[64];
+        socklen_t gl = sizeof gs;
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERGROUPS, gs, &gl) == 0)
+            c->groups.assign(gs, gs + gl / sizeof(gid_t));
         struct epoll_event ev = {};
         ev.events = EPOLLIN;
         ev.data.ptr = static_cast<Ev *>(c);
@@ -1048,6 +1056,7 @@ int run(const Config &cfg)
             return 1;
         }
     g_devroot = cfg.devroot;
+    nodes_set_group(cfg.dev_group);
     nodes_sync(g_devroot);
 
     g_ep = epoll_create1(EPOLL_CLOEXEC);

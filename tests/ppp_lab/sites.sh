@@ -26,6 +26,7 @@
 #   SITES_ISDN      the sites' ISDN interfaces (streamhost --isdn; default
 #                   te, one; "te,te" two: ports A0, A1 and B0, B1)
 #   SITES_SH_ARGS   extra streamhost options for both sites
+#   SITES_SH_ARGS_A, SITES_SH_ARGS_B  extra streamhost options for one site
 #   SITES_TIMEOUT   seconds a site may run (default 120)
 #   SIM_ARGS        extra isdnsim options
 
@@ -92,13 +93,13 @@ exit $rc
 SH
 
 site_run() {
-    local s=$1 cmds=$2 peer=B ifs=${SITES_IFPPP-ifppp0}
+    local s=$1 cmds=$2 peer=B ifs=${SITES_IFPPP-ifppp0} own=SITES_SH_ARGS_$1
     [ "$s" = B ] && peer=A
     [ -n "$ifs" ] && ifs="--ifppp $ifs"
     "$BIN/labsite" --dir "$WORK/site-$s" --share "$SIMDIR" --timeout "${SITES_TIMEOUT:-120}" --grace 1 \
         --env "SITE=$s" --env "NUMBER=${SITE_NUMBER[$s]}" --env "PEER=${SITE_NUMBER[$peer]}" \
         --env "W=$W" --env "LOG=/var/opt/KRVLisdn/log" \
-        --streamhost-args "--isdn ${SITES_ISDN:-te} --isdnsim /run/krvl/line.sock --site $s --module $BUILD/lib/isdnattach.so $ifs ${SITES_SH_ARGS:-}" \
+        --streamhost-args "--isdn ${SITES_ISDN:-te} --isdnsim /run/krvl/line.sock --site $s --module $BUILD/lib/isdnattach.so $ifs ${SITES_SH_ARGS:-} ${!own:-}" \
         -- bash -c "$SITE_PROLOGUE
 (
 $cmds

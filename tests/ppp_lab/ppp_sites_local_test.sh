@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Other local users against the PPP half of the two-site lab
+# (ppp_sites_test.sh's set-up).  Usage: ppp_sites_local_test.sh BUILD_DIR WORKDIR CASE
+#
+#   foreign_uid   while A's call to B carries pings, a user of A's device
+#                 group (uid 4242; A's streamhost has --dev-group 4242) is
+#                 refused every command of pppctl, ifppp and lcp that is
+#                 not its own (EPERM), a user outside the group (4243)
+#                 every device (EACCES); the pings go on; after the idle
+#                 clearing A dials again; root's commands get through; the
+#                 nodes' modes in both sites
+#   planted_link, planted_file, planted_fifo, planted_listener
+#                 that thing (a link to a file, a stranger's file, a
+#                 stranger's FIFO, a stranger's listener) at every FIFO of
+#                 the PPP daemons before they start, in both sites: each
+#                 daemon ends with its own FIFO there, answers statistics,
+#                 takes a call from the other site; nothing else touched
+set -u
+BUILD=$1
+PPP_SITES_LIB=1
+. "$(dirname "${BASH_SOURCE[0]}")/ppp_sites_test.sh"
+WORKDIR=$2
+CASE=$3
+
+show_logs() {
+  echo "--- site A"; cat "$WORK/a.out"; echo "--- site B"; cat "$WORK/b.out"
+  for f in "$W"/*.out "$W"/state.*; do [ -f "$f" ] && { echo "--- $(basename "$f")"; cat "$f"; }; done
+  echo "--- log A"; cat "$(site_log A)"; echo "--- log B"; cat "$(site_log B)"
+}
+
+# No secret in a log, a console, a capture or anything the programs said.
+no_secrets() {
+  local f
+  for f in "$(site_log A)" "$(site_log B)" "$WORK"/site-*/console.log "$SIMDIR"/*.pcap "$W"/*; do
+    [ -f "$f" ] && grep -aq 's3cret' "$f" && fail "a secret in $f"
+  done
+}
+
+modes() { stat -c '%A %u %g %n' /dev/pppctl /dev/lcp /dev/ifppp /dev/shctl /dev/isdn/0/te/* /dev/ip; }
+
+foreign_uid() {
+  SITES_SH_ARGS_A="--dev-group 4242"
+  ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 6' || { finish; exit 1; }
+  run_site_b 'stat -c "%A %u %g %n" /dev/pppctl /dev/lcp /dev/ifppp /dev/shctl /dev/isdn/0/te/* /dev/ip > $W/modes.B'
+  run_site_a "$(declare -f modes)"'
+ping -n -c 3 -w 30 10.1.0.2 > $W/ping1.out 2>&1
+idx=$(sed -n "s/.*MIB INDEX-> \([0-9]*\).*/\1/p" "$LOG" | tail -1)
+echo "index=$idx" > $W/index.out
+ping -n -c 25 -i 0.2 -w 30 10.1.0.2 > $W/during.out 2>&1 & P=$!
+privprobe user 4242 4242 "$idx" > $W/user.out 2>&1; echo "rc=$?" >> $W/user.out
+privprobe stranger 4243 4243 > $W/stranger.out 2>&1; echo "rc=$?" >> $W/stranger.out
+wait $P
+echo "calls=$(count "outgoing_call:  p")" > $W/calls.out
+modes > $W/modes.A
+privprobe root "$idx" > $W/root.out 2>&1; echo "rc=$?" >> $W/root.out
+log_wait "disconnect: disconnected connection(s) from  ifppp0" 30
+log_wait "terminate_path: TERMINATED" 10
+sleep 0.5
+ping -n -c 2 -w 30 10.1.0.2 > $W/ping2.out 2>&1
+ppp_down'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  LOGA=$(site_log A)
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  answered "$W/ping1.out" 3 || fail "the first call: $(cat "$W/ping1.out")"
+  grep -q '^index=[1-9]' "$W/index.out" || fail "no link index of the daemon: $(cat "$W/index.out")"
+  local who
+  for who in user stranger root; do
+    grep -q '^FAIL' "$W/$who.out" && fail "$who: $(grep '^FAIL' "$W/$who.out")"
+    grep -qx 'rc=0' "$W/$who.out" || fail "$who's probe: $(cat "$W/$who.out")"
+  done
+  [ "$(grep -c '^ok .* EPERM$' "$W/user.out")" = 27 ] || fail "not every command refused: $(cat "$W/user.out")"
+  [ "$(grep -c '^ok open .* EACCES$' "$W/stranger.out")" = 8 ] || fail "not every device closed: $(cat "$W/stranger.out")"
+  grep -q ' 0% packet loss' "$W/during.out" || fail "the call suffered: $(cat "$W/during.out")"
+  grep -qx 'calls=1' "$W/calls.out" || fail "the call did not last: $(cat "$W/calls.out")"
+  answered "$W/ping2.out" 2 || fail "no dialling once the user had gone: $(cat "$W/ping2.out")"
+  [ "$(grep -c 'outgoing_call:  p' "$LOGA")" = 2 ] || fail "A did not place exactly two calls"
+  grep -q 'get_raw_stat: failed\|get_link_statistics: .*failed' "$LOGA" && fail "the daemon's statistics failed"
+  grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
+  grep -qx 'crw-rw---- 0 4242 /dev/pppctl' "$W/modes.A" || fail "A's modes: $(cat "$W/modes.A")"
+  [ "$(grep -c '^crw-rw---- 0 4242 /dev/isdn/0/te/' "$W/modes.A")" = 4 ] || fail "A's ISDN modes: $(cat "$W/modes.A")"
+  for f in /dev/pppctl /dev/lcp /dev/ifppp /dev/shctl /dev/isdn/0/te/mgt /dev/isdn/0/te/d /dev/isdn/0/te/b1 /dev/isdn/0/te/b2; do
+    grep -qx "crw------- 0 0 $f" "$W/modes.B" || fail "B's $f: $(cat "$W/modes.B")"
+  done
+  grep -qx 'crw-rw-rw- 0 0 /dev/ip' "$W/modes.B" || fail "B's /dev/ip: $(cat "$W/modes.B")"
+  no_secrets
+}
+
+# plant KIND PATH...: before the daemons start.
+read -r -d '' PLANT <<'SH'
+plant() {
+    local kind=$1 p; shift
+    echo keep > /tmp/target-file
+    case $kind in
+    link) for p; do ln -s /tmp/target-file "$p"; done ;;
+    file) for p; do touch "$p"; chown 4321:4321 "$p"; done ;;
+    fifo) for p; do mkfifo -m 666 "$p"; chown 4321:4321 "$p"; done ;;
+    listener)
+        privprobe listen 4321 4321 "$@" > /tmp/listener.out 2>&1 & LISTENER=$!
+        local n=50
+        until grep -q attached /tmp/listener.out; do n=$((n - 1)); [ $n -gt 0 ] || { cat /tmp/listener.out >&2; return 1; }; sleep 0.1; done ;;
+    esac
+}
+# what the site ends with, once its daemons run
+state() {
+    local p
+    for p; do [ -p "$p" ] && [ ! -L "$p" ] && [ "$(stat -c %u "$p")" = 0 ] && echo "ours $p"; done
+    l4appip_stats > $W/stats.$SITE.out 2>&1; echo "stats=$?"
+    [ -n "${LISTENER:-}" ] && kill -0 "$LISTENER" 2>/dev/null && echo "listener_alive"
+    [ -f /tmp/target-file ] && [ ! -L /tmp/target-file ] && echo "target=$(cat /tmp/target-file)"
+}
+SH
+
+planted() {
+  local kind=$1
+  ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 4' || { finish; exit 1; }
+  site_run B "$PPP_SITE_PROLOGUE
+$PLANT
+plant $kind /tmp/.bcppp.fifo /tmp/.fifo.from.secd || exit 1
+ppp_up 10.1.0.2 10.1.0.1 || exit 1
+state /tmp/.bcppp.fifo /tmp/.fifo.from.secd > \$W/state.B
+touch \$W/b.ready
+site_wait \$W/a.cleared 100 || exit 1
+ping -n -c 2 -w 30 10.1.0.1 > \$W/pingB.out 2>&1
+touch \$W/b.done
+site_wait \$W/a.done 60
+ppp_down
+log_wait 'free_context:' 5
+exit 0" > "$WORK/b.out" 2>&1 &
+  ISDN_PIDS+=($!)
+  B_JOB=$!
+  site_run A "$PPP_SITE_PROLOGUE
+$PLANT
+site_wait \$W/b.ready 30 || { touch \$W/a.done; exit 1; }
+plant $kind /tmp/.bcppp.fifo /tmp/.fifo.from.secd /tmp/.fifo.to.secd || { touch \$W/a.done; exit 1; }
+secured -d 2 > /dev/null 2>&1
+n=50; until [ -p /tmp/.fifo.to.secd ] && [ \"\$(stat -c %u /tmp/.fifo.to.secd)\" = 0 ]; do n=\$((n - 1)); [ \$n -gt 0 ] || break; sleep 0.1; done
+ppp_up 10.1.0.1 10.1.0.2 || { touch \$W/a.done; exit 1; }
+state /tmp/.bcppp.fifo /tmp/.fifo.from.secd /tmp/.fifo.to.secd > \$W/state.A
+ping -n -c 2 -w 30 10.1.0.2 > \$W/pingA.out 2>&1
+log_wait 'terminate_path: TERMINATED' 30
+touch \$W/a.cleared
+site_wait \$W/b.done 60
+pgrep -x secured > /dev/null && echo 'secured_running' >> \$W/state.A
+kill -TERM \$(pgrep -x secured) 2>/dev/null
+touch \$W/a.done
+ppp_down" > "$WORK/a.out" 2>&1
+  rc=$?
+  wait "$B_JOB"
+  rcb=$?
+  sites_stop
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  [ $rcb = 0 ] || fail "site B ended with $rcb"
+  local s p
+  for s in A B; do
+    for p in /tmp/.bcppp.fifo /tmp/.fifo.from.secd; do
+      grep -qx "ours $p" "$W/state.$s" || fail "$s: $p is not the daemon's FIFO"
+    done
+    grep -qx 'stats=0' "$W/state.$s" || fail "$s: no statistics: $(cat "$W/stats.$s.out")"
+    [ "$kind" = link ] && { grep -qx 'target=keep' "$W/state.$s" || fail "$s: the link's target changed"; }
+    [ "$kind" = listener ] && { grep -qx 'listener_alive' "$W/state.$s" || fail "$s: the stranger's listener was ended"; }
+  done
+  grep -qx 'ours /tmp/.fifo.to.secd' "$W/state.A" || fail "A: /tmp/.fifo.to.secd is not secured's FIFO"
+  grep -qx 'secured_running' "$W/state.A" || fail "A: secured ended"
+  answered "$W/pingA.out" 2 || fail "B did not answer A's call: $(cat "$W/pingA.out")"
+  answered "$W/pingB.out" 2 || fail "A did not answer B's call: $(cat "$W/pingB.out")"
+  grep -q 'call_cfm: FROM 1000 connected' "$(site_log B)" || fail "B did not take the call from 1000"
+  grep -q 'call_cfm: FROM 2000 connected' "$(site_log A)" || fail "A did not take the call from 2000"
+  grep -q 'not attached' "$(site_log A)" "$(site_log B)" && fail "a listener refused"
+  no_secrets
+}
+
+case $CASE in
+foreign_uid) foreign_uid ;;
+planted_link) planted link ;;
+planted_file) planted file ;;
+planted_fifo) planted fifo ;;
+planted_listener) planted listener ;;
+*) fail "unknown case $CASE" ;;
+esac
+[ "${FAILS:-0}" = 0 ] && pass "$CASE"
+[ "${FAILS:-0}" = 0 ] && [ -z "${KEEP_LOG:-}" ] || show_logs
+finish

@@ -1,0 +1,344 @@
+// What a local program may do to the PPP half, tried in a lab site while
+// the daemons carry a call.  One line per attempt ("ok ..." or "FAIL ..."),
+// exit status 1 when any attempt did not end as expected.
+//
+//   privprobe root INDEX         as root: every attempt gets through
+//   privprobe user UID GID INDEX as a user of the devices' group: the
+//                                drivers refuse what is not its own
+//   privprobe stranger UID GID   as a user outside it: no device opens
+//   privprobe listen UID GID PATH... as that user, a listener (a pipe with
+//                                connld) attached at each PATH; says
+//                                "attached" and stays until killed
+//
+// INDEX is the daemon's link (lcp's table).  The user is also handed a
+// /dev/pppctl stream opened by root, so that the commands themselves are
+// tried, on the live interface ifppp0.  Root's commands address unit 7,
+// which does not exist: they fail in the command, past the privilege
+// check, and leave the call alone.
+#include <errno.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <stropts.h>
+#include <sys/dlpi.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "uts/common/sys/ifppp.h"
+#include "uts/common/sys/ppp_lcp.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+int fails = 0;
+
+const char *name_of(int e)
+{
+    switch (e) {
+    case 0: return "0";
+    case EPERM: return "EPERM";
+    case EACCES: return "EACCES";
+    case ENODEV: return "ENODEV";
+    case ENOENT: return "ENOENT";
+    default: return strerrorname_np(e) ? strerrorname_np(e) : "?";
+    }
+}
+
+void report(const std::string &what, int got, int want)
+{
+    if (got == want) {
+        printf("ok %s %s\n", what.c_str(), name_of(got));
+    } else {
+        printf("FAIL %s got %s want %s\n", what.c_str(), name_of(got), name_of(want));
+        fails++;
+    }
+}
+
+void put16(Bytes &b, size_t at, uint32_t v)
+{
+    b[at] = uint8_t(v >> 8);
+    b[at + 1] = uint8_t(v);
+}
+void put32(Bytes &b, size_t at, uint32_t v)
+{
+    put16(b, at, v >> 16);
+    put16(b, at + 2, v);
+}
+
+int istr(int fd, int cmd, Bytes &b)
+{
+    strioctl io{};
+    io.ic_cmd = cmd;
+    io.ic_timout = 5;
+    io.ic_len = int(b.size());
+    io.ic_dp = b.empty() ? nullptr : reinterpret_cast<char *>(b.data());
+    return ioctl(fd, I_STR, &io) < 0 ? errno : 0;
+}
+
+int open_err(const char *path, int *fd = nullptr)
+{
+    int d = open(path, O_RDWR);
+    if (d < 0)
+        return errno;
+    if (fd)
+        *fd = d;
+    else
+        close(d);
+    return 0;
+}
+
+// pppctl's commands on interface type 1, unit: each a full block.
+void pppctl_commands(int fd, uint32_t unit, int want_of_live, bool live)
+{
+    struct Cmd {
+        const char *name;
+        int code;
+        size_t size;
+        int root_error;   // on the missing unit
+    } cmds[] = {
+        {"IFPPP_SET_NIFS", IFPPP_SET_NIFS, IFPPP_HEAD_SIZE, 0},
+        {"IFPPP_SET_TIM", IFPPP_SET_TIM, IFPPP_TIM_SIZE, ENOENT},
+        {"IFPPP_ADD_ENTRY", IFPPP_ADD_ENTRY, IFPPP_TIM_SIZE, ENODEV},
+        {"IFPPP_REGISTER", IFPPP_REGISTER, IFPPP_HEAD_SIZE, ENODEV},
+        {"IFPPP_UNREGISTER", IFPPP_UNREGISTER, IFPPP_HEAD_SIZE, ENODEV},
+        {"IFPPP_SET_BUNDLE", IFPPP_SET_BUNDLE, IFPPP_BUNDLE_SIZE, ENODEV},
+        {"IFPPP_SET_NCP_CONF", IFPPP_SET_NCP_CONF, IFPPP_NCP_CONF_SIZE, ENODEV},
+        {"IFPPP_NCP_EVENT", IFPPP_NCP_EVENT, IFPPP_NCP_EVENT_SIZE, ENODEV},
+        {"IFPPP_CONN_NAK", IFPPP_CONN_NAK, IFPPP_TIM_SIZE, ENOENT},
+    };
+    for (const Cmd &c : cmds) {
+        Bytes b(c.size, 0);
+        put32(b, 0, uint32_t(c.code));
+        put32(b, 4, IFPPP_TYPE_PTP);
+        // SET_NIFS carries the count in the unit word: the present one.
+        put32(b, 8, c.code == IFPPP_SET_NIFS ? 1024 : unit);
+        if (c.code == IFPPP_SET_TIM)
+            put32(b, IFPPP_TIM_IDLE, 1);
+        if (c.code == IFPPP_SET_NCP_CONF)
+            put16(b, 12, 0x8021);
+        if (c.code == IFPPP_NCP_EVENT) {
+            put32(b, 16, 0x8021);
+            put32(b, 20, PPP_EVENT_CLOSE_CODE);
+        }
+        report(std::string("pppctl ") + c.name, istr(fd, c.code, b), live ? want_of_live : c.root_error);
+    }
+}
+
+// A DLPI request and its answer: 0 for an acknowledgement, else the
+// errno of a DL_SYSERR error, else EIO.
+int dlpi(int fd, const Bytes &req)
+{
+    strbuf ctl = {int(req.size()), int(req.size()), const_cast<char *>(reinterpret_cast<const char *>(req.data()))};
+    if (putmsg(fd, &ctl, nullptr, 0) < 0)
+        return errno;
+    pollfd p = {fd, POLLIN, 0};
+    if (poll(&p, 1, 5000) != 1)
+        return ETIMEDOUT;
+    alignas(8) char buf[256];
+    strbuf in = {int(sizeof buf), 0, buf};
+    int flags = 0;
+    if (getmsg(fd, &in, nullptr, &flags) < 0 || in.len < 4)
+        return EIO;
+    t_uscalar_t prim;
+    memcpy(&prim, buf, sizeof prim);
+    if (prim == DL_OK_ACK || prim == DL_BIND_ACK)
+        return 0;
+    if (prim == DL_ERROR_ACK && in.len >= int(sizeof(dl_error_ack_t))) {
+        dl_error_ack_t e;
+        memcpy(&e, buf, sizeof e);
+        return e.dl_errno == DL_SYSERR ? int(e.dl_unix_errno) : EIO;
+    }
+    return EIO;
+}
+
+void ifppp_requests(int want)
+{
+    int fd = -1;
+    report("open /dev/ifppp", open_err(IFPPP_DEVICE, &fd), 0);
+    if (fd < 0)
+        return;
+    Bytes attach(sizeof(dl_attach_req_t), 0), bind(sizeof(dl_bind_req_t), 0);
+    dl_attach_req_t a{};
+    a.dl_primitive = DL_ATTACH_REQ;
+    a.dl_ppa = 0;
+    memcpy(attach.data(), &a, sizeof a);
+    dl_bind_req_t b{};
+    b.dl_primitive = DL_BIND_REQ;
+    b.dl_sap = 0x800;
+    memcpy(bind.data(), &b, sizeof b);
+    report("ifppp DL_ATTACH_REQ unit 0", dlpi(fd, attach), want);
+    report("ifppp DL_BIND_REQ 0x800", dlpi(fd, bind), want);
+    close(fd);
+}
+
+// lcp on a pipe of our own: the commands that reach the daemon's link
+// (index) or the whole module, and those on our own link.
+void lcp_commands(uint32_t index, bool root)
+{
+    int p[2];
+    if (pipe(p) < 0 || ioctl(p[0], I_PUSH, "lcp") < 0) {
+        report("push lcp on an own pipe", errno, 0);
+        return;
+    }
+    report("push lcp on an own pipe", 0, 0);
+    const uint32_t empty = 1000;   // a slot nobody holds
+    struct Cmd {
+        const char *name;
+        int code;
+        size_t size;
+        bool reads;      // only reads: root addresses the daemon's link
+        bool wide;       // u32 index
+        bool module;     // no index: the module or every link
+    } cmds[] = {
+        {"PPP_SET_CONF", PPP_SET_CONF, sizeof(ppp_conf_t), false, false, false},
+        {"PPP_GET_CONF", PPP_GET_CONF, sizeof(ppp_conf_t), true, false, false},
+        {"PPP_SET_AUTH", PPP_SET_AUTH, PPP_SET_AUTH_SIZE, false, false, false},
+        {"PPP_GET_AUTH", PPP_GET_AUTH, PPP_SET_AUTH_SIZE, true, false, false},
+        {"PPP_GET_LINK_STATUS", PPP_GET_LINK_STATUS, PPP_LINK_STATUS_SIZE, true, false, false},
+        {"PPP_GET_LCP_STATS", PPP_GET_LCP_STATS, PPP_LCP_STATS_SIZE, true, false, false},
+        {"PPP_GET_RAW_STAT", PPP_GET_RAW_STAT, PPP_RAW_STAT_SIZE, true, false, false},
+        {"PPP_GET_LINK_ERRORS", PPP_GET_LINK_ERRORS, PPP_LINK_ERRORS_SIZE, true, false, false},
+        {"PPP_SET_ECHO", PPP_SET_ECHO, PPP_SET_ECHO_SIZE, false, false, false},
+        {"PPP_RESTART_AUTH", PPP_RESTART_AUTH, PPP_SET_AUTH_SIZE, false, false, false},
+        {"PPP_DEL_MIB_ENTRY", PPP_DEL_MIB_ENTRY, 4, false, true, false},
+        {"PPP_GET_MIB_INDEX", PPP_GET_MIB_INDEX, PPP_MIB_INDEX_SIZE, true, false, true},
+        {"PPP_SET_DEBUG", PPP_SET_DEBUG, 4, false, false, true},
+        {"SET_SEC_SERVER", SET_SEC_SERVER, 0, false, false, true},
+    };
+    for (const Cmd &c : cmds) {
+        Bytes b(c.size, 0);
+        uint32_t at = root && !c.reads ? empty : index;
+        int want = EPERM;
+        if (root)
+            want = c.module || c.reads || c.wide ? 0 : ENODEV;
+        if (c.wide)
+            put32(b, 0, at);
+        else if (!c.module)
+            put16(b, 0, at);
+        if (c.code == PPP_GET_CONF)
+            b[96] = 0xFF;
+        std::string what = std::string("lcp ") + c.name + (c.module ? "" : " link " + std::to_string(at));
+        report(what, istr(p[0], c.code, b), want);
+    }
+    // Its own link stays its own to drive.
+    Bytes st(PPP_LINK_STATUS_SIZE, 0);
+    report("lcp PPP_GET_LINK_STATUS own link", istr(p[0], PPP_GET_LINK_STATUS, st), 0);
+    Bytes name(PPP_CONN_NAME_SIZE, 0);
+    put16(name, 0, 4);
+    memcpy(name.data() + 2, "mine", 4);
+    report("lcp PPP_SET_CONN_NAME own link", istr(p[0], PPP_SET_CONN_NAME, name), 0);
+    close(p[0]);
+    close(p[1]);
+}
+
+const char *const kRestricted[] = {
+    PPPCTL_DEVICE, LCP_TRACE_DEVICE, IFPPP_DEVICE, "/dev/shctl",
+    "/dev/isdn/0/te/mgt", "/dev/isdn/0/te/d", "/dev/isdn/0/te/b1", "/dev/isdn/0/te/b2",
+};
+
+bool become(uid_t uid, gid_t gid)
+{
+    return setgroups(1, &gid) == 0 && setresgid(gid, gid, gid) == 0 && setresuid(uid, uid, uid) == 0;
+}
+
+int run_child(uid_t uid, gid_t gid, void (*body)(int, uint32_t), int fd, uint32_t index)
+{
+    fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!become(uid, gid)) {
+            printf("FAIL cannot become %d:%d\n", int(uid), int(gid));
+            _exit(1);
+        }
+        body(fd, index);
+        fflush(stdout);
+        _exit(fails ? 1 : 0);
+    }
+    int st = 0;
+    if (pid < 0 || waitpid(pid, &st, 0) != pid)
+        return 1;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 1;
+}
+
+void as_user(int pppctl, uint32_t index)
+{
+    report("open " PPPCTL_DEVICE, open_err(PPPCTL_DEVICE), EPERM);
+    report("open " LCP_TRACE_DEVICE, open_err(LCP_TRACE_DEVICE), EPERM);
+    pppctl_commands(pppctl, 0, EPERM, true);
+    ifppp_requests(EPERM);
+    lcp_commands(index, false);
+}
+
+void as_stranger(int, uint32_t)
+{
+    for (const char *path : kRestricted)
+        report(std::string("open ") + path, open_err(path), EACCES);
+}
+
+// A foreign listener at each path, as a stranger's program would make one.
+int listen_at(uid_t uid, gid_t gid, char **paths, int n)
+{
+    if (!become(uid, gid)) {
+        printf("FAIL cannot become %d:%d\n", int(uid), int(gid));
+        return 1;
+    }
+    for (int i = 0; i < n; i++) {
+        int p[2];
+        if (pipe(p) < 0 || ioctl(p[1], I_PUSH, "connld") < 0) {
+            printf("FAIL listener pipe: %s\n", strerror(errno));
+            return 1;
+        }
+        unlink(paths[i]);
+        int f = open(paths[i], O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (f < 0 || close(f) < 0 || fattach(p[1], paths[i]) < 0) {
+            printf("FAIL attach %s: %s\n", paths[i], strerror(errno));
+            return 1;
+        }
+    }
+    printf("attached\n");
+    fflush(stdout);
+    for (;;)
+        pause();
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "listen" && argc >= 5)
+        return listen_at(uid_t(strtoul(argv[2], nullptr, 10)), gid_t(strtoul(argv[3], nullptr, 10)), argv + 4,
+                         argc - 4);
+    if (mode == "root" && argc == 3) {
+        uint32_t index = uint32_t(strtoul(argv[2], nullptr, 10));
+        int fd = -1;
+        report("open " PPPCTL_DEVICE, open_err(PPPCTL_DEVICE, &fd), 0);
+        report("open " LCP_TRACE_DEVICE, open_err(LCP_TRACE_DEVICE), 0);
+        if (fd >= 0)
+            pppctl_commands(fd, 7, 0, false);
+        ifppp_requests(0);
+        lcp_commands(index, true);
+        return fails ? 1 : 0;
+    }
+    if ((mode == "user" && argc == 5) || (mode == "stranger" && argc == 4)) {
+        uid_t uid = uid_t(strtoul(argv[2], nullptr, 10));
+        gid_t gid = gid_t(strtoul(argv[3], nullptr, 10));
+        if (mode == "stranger")
+            return run_child(uid, gid, as_stranger, -1, 0);
+        int fd = -1;
+        report("open " PPPCTL_DEVICE " as root, to hand on", open_err(PPPCTL_DEVICE, &fd), 0);
+        if (fd < 0)
+            return 1;
+        int rc = run_child(uid, gid, as_user, fd, uint32_t(strtoul(argv[4], nullptr, 10)));
+        return rc || fails ? 1 : 0;
+    }
+    fprintf(stderr, "usage: privprobe root INDEX | user UID GID INDEX | stranger UID GID | listen UID GID PATH...\n");
+    return 2;
+}
