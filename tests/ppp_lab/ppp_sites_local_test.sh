@@ -122,6 +122,8 @@ ppp_up 10.1.0.2 10.1.0.1 || exit 1
 state /tmp/.bcppp.fifo /tmp/.fifo.from.secd > \$W/state.B
 touch \$W/b.ready
 site_wait \$W/a.cleared 100 || exit 1
+log_wait 'terminate_path: TERMINATED' 30
+sleep 0.5
 ping -n -c 2 -w 30 10.1.0.1 > \$W/pingB.out 2>&1
 touch \$W/b.done
 site_wait \$W/a.done 60
@@ -140,6 +142,7 @@ ppp_up 10.1.0.1 10.1.0.2 || { touch \$W/a.done; exit 1; }
 state /tmp/.bcppp.fifo /tmp/.fifo.from.secd /tmp/.fifo.to.secd > \$W/state.A
 ping -n -c 2 -w 30 10.1.0.2 > \$W/pingA.out 2>&1
 log_wait 'terminate_path: TERMINATED' 30
+sleep 0.5
 touch \$W/a.cleared
 site_wait \$W/b.done 60
 pgrep -x secured > /dev/null && echo 'secured_running' >> \$W/state.A
