@@ -204,7 +204,12 @@ listener_paths)
   done
   [ -f /tmp/target-file ] && [ ! -L /tmp/target-file ] && [ "$(cat /tmp/target-file)" = keep ] && echo "target.kept=1"
   [ -e /tmp/target ] || echo "dangling.untouched=1"
-  rm -f /tmp/target-file ;;
+  rm -f /tmp/target-file
+  # A directory is not removed: the refusal is logged.
+  rm -f /tmp/.bcppp.fifo; mkdir /tmp/.bcppp.fifo; touch /tmp/.bcppp.fifo/x
+  host dir -t 2
+  [ -f /tmp/.bcppp.fifo/x ] && echo "dir.kept=1"
+  rm -rf /tmp/.bcppp.fifo ;;
 esac
 # Every call context of the stack is freed again.
 if [ $stack = 1 ]; then
@@ -374,6 +379,8 @@ listener_paths)
   expect listener.other_alive 1 "the foreign listener is left running"
   expect target.kept 1 "a link's target is not followed"
   expect dangling.untouched 1 "a dangling link's target is not made"
+  expect dir.kept 1 "a directory at the path is left"
+  has "$D/dir.err" 'bcl_init: listener /tmp/.bcppp.fifo not attached (the path cannot be removed), errno 21: no calls are answered' "the directory is logged"
   ;;
 esac
 case $CASE in
