@@ -175,6 +175,63 @@ TEST_F(StatsTest, DropsALinkWhenTheLoadFalls)
     EXPECT_EQ(p->link_state[0], LS_IP);
 }
 
+// The counts are of ticks in a row: one tick on the other side of the
+// threshold starts them again.
+TEST_F(StatsTest, RunsOfTicksRestartWhenBroken)
+{
+    p->hicnt = 3;
+    up(0, 0, 4800);   // at the add threshold
+    pass(2);
+    EXPECT_EQ(p->hits_up, 2);
+    counters[10].step_tx = 2 * 4799;
+    pass();
+    EXPECT_EQ(p->hits_up, 0);
+    counters[10].step_tx = 2 * 4800;
+    pass(2);
+    EXPECT_TRUE(fakes.trace.empty());   // two in a row again, not three
+
+    up(1, 400, 400);
+    counters[10] = Counter{0, 0, 800, 800, false};
+    get_link_statistics(p, 0);
+    pass(3);
+    EXPECT_EQ(p->hits_down, 3);
+    counters[10].step_rx = 2 * 8000;   // the mean above the drop threshold once
+    pass();
+    EXPECT_EQ(p->hits_down, 0);
+    counters[10].step_rx = 800;
+    pass(3);
+    EXPECT_TRUE(fakes.trace.empty());
+}
+
+// A disabled path is never given a link; at the clamp no link is dropped.
+TEST_F(StatsTest, NoLinkAddedToADisabledPathNoneDroppedAtTheClamp)
+{
+    p->hicnt = 1;
+    p->disabled = 1;
+    up(0, 9600, 9600);
+    CapturedLog cap(0);
+    pass(3);
+    EXPECT_TRUE(fakes.trace.empty());
+    EXPECT_EQ(p->link_attempts[1], 0);   // no attempt spent
+    EXPECT_EQ(cap.text().find("BAND: adding link"), std::string::npos);
+    p->disabled = 0;
+    up(1, 0, 0);
+    up(0, 0, 0);
+    p->clamp = 2;
+    pass(6);
+    EXPECT_TRUE(fakes.trace.empty());
+    EXPECT_EQ(p->link_state[1], LS_IP);
+}
+
+// A link carrying IP has used none of its attempts.
+TEST_F(StatsTest, LinkInUseHasItsAttemptsCleared)
+{
+    up(0, 0, 0);
+    p->link_attempts[0] = 3;
+    pass();
+    EXPECT_EQ(p->link_attempts[0], 0);
+}
+
 TEST_F(StatsTest, DropGuardKeepsLinksTheOthersCouldNotCarry)
 {
     // Three 64 kbit/s links, 110000 bit/s in, nothing out: the mean (55000)
