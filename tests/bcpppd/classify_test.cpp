@@ -31,6 +31,24 @@ Bytes udp(uint16_t src, uint16_t dst, size_t payload)
     return b;
 }
 
+Bytes with_udp_length(Bytes pkt, uint16_t len)
+{
+    pkt[24] = uint8_t(len >> 8), pkt[25] = uint8_t(len);
+    return pkt;
+}
+
+Bytes with_total_length(Bytes pkt, uint16_t len)
+{
+    pkt[2] = uint8_t(len >> 8), pkt[3] = uint8_t(len);
+    return pkt;
+}
+
+Bytes with_ihl(Bytes pkt, uint8_t words)
+{
+    pkt[0] = uint8_t(0x40 | words);
+    return pkt;
+}
+
 TEST(Classify, Packets)
 {
     struct Case {
@@ -55,6 +73,13 @@ TEST(Classify, Packets)
         {"later fragment", ip(17, udp(520, 520, 24), 0x0010), -1, false, nullptr},
         {"capture shorter than the header", ip(17, udp(520, 520, 24)), 12, false, nullptr},
         {"header claims more than captured", ip(17, udp(520, 520, 24)), 20 + 9, true, nullptr},
+        {"UDP with 7 bytes", ip(17, udp(520, 520, 0)), 20 + 7, true, nullptr},
+        {"UDP header alone", ip(17, udp(520, 520, 0)), 20 + 8, false, nullptr},
+        {"UDP length field without payload", with_udp_length(ip(17, udp(520, 520, 24)), 8), -1, false, nullptr},
+        {"IP total length without payload", with_total_length(ip(17, udp(520, 520, 24)), 28), -1, false, nullptr},
+        {"fragment offset 0x1000", ip(17, udp(520, 520, 24), 0x1000), -1, false, nullptr},
+        {"first fragment (more fragments)", ip(17, udp(520, 520, 24), 0x2000), -1, true, "GOT RIP PACKET\n"},
+        {"header length 16, 19 bytes", with_ihl(ip(17, udp(520, 520, 24)), 4), 19, false, nullptr},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +94,16 @@ TEST(Classify, Packets)
 
 TEST(Classify, PortNames)
 {
+    const std::pair<uint32_t, const char *> rows[] = {
+        {7, "ECHO"},    {9, "DISCARD"}, {13, "DAYTIME"}, {19, "CHARGEN"},   {37, "TIME"},
+        {42, "NAME"},   {53, "DNS"},    {67, "BOOTPS"},  {68, "BOOTPC"},    {69, "TFTP"},
+        {79, "FINGER"}, {123, "NTP"},   {512, "BIFF"},   {513, "WHO"},      {514, "SYSLOG"},
+        {517, "TALK"},  {520, "RIP"},   {550, "NEW-RWHO"}, {560, "RMONITOR"}, {561, "MONITOR"},
+    };
+    for (const auto &[port, name] : rows) {
+        EXPECT_STREQ(getportname(17, port), name) << port;
+        EXPECT_EQ(getportname(17, port + 1000), nullptr) << port + 1000;
+    }
     EXPECT_STREQ(getportname(17, 520), "RIP");
     EXPECT_STREQ(getportname(17, 0x10000 + 53), "DNS");   // low 16 bits
     EXPECT_STREQ(getportname(17, 68), "BOOTPC");
