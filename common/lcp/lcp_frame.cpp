@@ -169,11 +169,11 @@ void lcp_release_held_ncp(ppp_link_t *l, queue_t *rq)
         if (MBLKL(mp) >= 2 && mp->b_rptr[0] == 0xFF && mp->b_rptr[1] == 0x03)
             mp->b_rptr += 2;
         size_t plen = 0;
-        if (read_proto(mp->b_rptr, MBLKL(mp), &plen) == PPP_PROTO_MP)
-            DB_TYPE(mp) = M_CTL;
         l->raw_frames_rx++;
         l->raw_octets_rx += static_cast<uint32_t>(MBLKL(mp));
-        tracemsg(l, mp, PPP_TRACE_RECEIVED);
+        tracemsg(l, mp, PPP_TRACE_RECEIVED);   // a frame, as a sent one is traced
+        if (read_proto(mp->b_rptr, MBLKL(mp), &plen) == PPP_PROTO_MP)
+            DB_TYPE(mp) = M_CTL;
         putnext(rq, mp);
     }
 }
@@ -329,9 +329,9 @@ void ppp_rx_dispatch(ppp_link_t *l, queue_t *rq, mblk_t *mp, bool *stop)
         l->raw_frames_rx++;
         l->raw_octets_rx += static_cast<uint32_t>(n - hdr);
         mp->b_rptr += hdr;
+        tracemsg(l, mp, PPP_TRACE_RECEIVED);   // a frame, as a sent one is traced
         if (proto == PPP_PROTO_MP)
             DB_TYPE(mp) = M_CTL;
-        tracemsg(l, mp, PPP_TRACE_RECEIVED);
         putnext(rq, mp);
         return;
     }

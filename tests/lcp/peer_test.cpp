@@ -487,6 +487,50 @@ TEST_F(Peer, HeldFramesGoUpAsDispatched)
                                             "0d:" + str(bare_mp), "00:" + str(bare_ipcp)}));
 }
 
+// Multilink fragments in lcp's trace: received ones, held or not, are
+// traced as frames (M_DATA) just as sent ones are, though they go up to
+// pppctl as M_CTL.
+TEST_F(Peer, ReceivedMultilinkFramesAreTracedAsFrames)
+{
+    Rec t;
+    open_raw(LCP_TRACE_DEVICE, t);
+    open_lcp();
+    lms(a);
+    Bytes held = {0xFF, 0x03, 0x00, 0x3D, 0xC0, 0x00, 0x00, 0x00, 0x80, 0x21, 0x01, 0x01, 0x00, 0x04};
+    Bytes direct = {0xFF, 0x03, 0x00, 0x3D, 0xC0, 0x00, 0x00, 0x01, 0x21, 0x45, 0x00};
+    Bytes sent = {0x00, 0x3D, 0xC0, 0x00, 0x00, 0x07, 0x21, 0x45, 0x01};
+    send(p, held);
+    settle();
+    put_linked(a);
+    settle();
+    send(p, direct);
+    settle();
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(sent))), 0);
+    settle();
+    std::vector<std::pair<uint32_t, Bytes>> mp;   // {direction, frame} of M_DATA traces of protocol 0x3D
+    while (mblk_t *m = sh::head_getq(t.h)) {
+        std::string x = enginetest::text(m);
+        freemsg(m);
+        if (x.size() < sizeof(ppp_trace_hdr_t) + 2)
+            continue;
+        Bytes f(x.begin() + sizeof(ppp_trace_hdr_t), x.end());
+        size_t at = f[0] == 0xFF && f[1] == 0x03 ? 2 : 0;
+        if (f.size() < at + 2 || ppp_be16(f.data() + at) != PPP_PROTO_MP)
+            continue;
+        auto h = reinterpret_cast<const uint8_t *>(x.data());
+        EXPECT_EQ(ppp_be32(h), static_cast<uint32_t>(M_DATA)) << "direction " << ppp_be32(h + 4);
+        mp.push_back({ppp_be32(h + 4), Bytes(f.begin() + static_cast<long>(at), f.end())});
+    }
+    using P = std::pair<uint32_t, Bytes>;
+    EXPECT_EQ(mp, (std::vector<P>{{PPP_TRACE_RECEIVED, Bytes(held.begin() + 2, held.end())},
+                                  {PPP_TRACE_RECEIVED, Bytes(direct.begin() + 2, direct.end())},
+                                  {PPP_TRACE_SENT, sent}}));
+    // pppctl still gets them as fragments
+    auto up = enginetest::EngineTest::drain(a.h);
+    EXPECT_EQ(up, (std::vector<std::string>{"0d:" + str(Bytes(held.begin() + 2, held.end())),
+                                            "0d:" + str(Bytes(direct.begin() + 2, direct.end()))}));
+}
+
 TEST_F(Peer, ProtocolRejectOnBehalfOfPppctl)
 {
     open_lcp();
