@@ -390,11 +390,14 @@ void ppp_action(ppp_machine_t *m, int action, uint32_t next)
     case 19: sca(m); tlu(m); break;
     case 20: irc(m); tlu(m); break;
     case 21: tld(m); irc(m); str(m); break;
-    case 22: tld(m); scr(m); sca(m); break;
-    case 23: tld(m); scr(m); scn(m); break;
+    // Leaving Opened with a new Configure-Request: the restart timer, off
+    // while Opened, runs again so that a lost answer is retried (RFC 1661
+    // 4.6: the timer runs in Req-Sent, Ack-Rcvd and Ack-Sent).
+    case 22: tld(m); scr(m); sca(m); ppp_start_restart_timer(m); break;
+    case 23: tld(m); scr(m); scn(m); ppp_start_restart_timer(m); break;
     case 24: tld(m); zrc(m); sta(m); break;
-    case 25: tld(m); scr(m); break;
-    case 26: tld(m); scj(m); scr(m); break;
+    case 25: tld(m); scr(m); ppp_start_restart_timer(m); break;
+    case 26: tld(m); scj(m); scr(m); ppp_start_restart_timer(m); break;
     case 27:
         if (m->resend_req) {
             m->resend_req = 0;

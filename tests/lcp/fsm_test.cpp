@@ -226,4 +226,48 @@ TEST_F(FsmTest, StaleExpiryIsDropped)
     EXPECT_EQ(m.restart_count, 10);
 }
 
+// Leaving Opened with a Configure-Request of ours: the restart timer runs
+// again, so an answer lost on the line is asked for once more after the
+// restart time (3 s), not before.
+TEST_F(FsmTest, RenegotiationFromOpenedRetriesALostAnswer)
+{
+    struct Row {
+        const char *name;
+        int         event;
+        uint8_t     pending;   // the packet the event leaves for its answer
+        uint32_t    state;
+    } rows[] = {
+        {"acceptable request", EV_RCRP, CP_CONF_REQ, ST_ACKSENT},
+        {"unacceptable request", EV_RCRM, CP_CONF_NAK, ST_REQSENT},
+        {"acknowledgement", EV_RCA, 0, ST_REQSENT},
+        {"nak", EV_RCN, 0, ST_REQSENT},
+        {"unknown code", EV_RUC, 99, ST_REQSENT},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        m.state = ST_OPENED;
+        m.restart_count = 5;
+        if (r.pending)
+            m.pending = packet(r.pending);
+        lcp_fsm(&m, r.event);
+        freemsg(m.pending);
+        m.pending = nullptr;
+        ASSERT_EQ(m.state, r.state);
+        ASSERT_NE(m.restart_timer, nullptr);
+        probe.out.clear();
+        probe.posted.clear();
+        sh::engine_clock_advance(2999999999LL);
+        sh::engine_run();
+        EXPECT_TRUE(probe.posted.empty()) << "before the restart time";
+        sh::engine_clock_advance(1);
+        sh::engine_run();
+        ASSERT_EQ(probe.posted.size(), 1u);
+        ppp_fsm_timeout(&m);
+        EXPECT_EQ(probe.out, (std::vector<std::string>{"scr"}));
+        EXPECT_EQ(m.restart_count, 4);
+    }
+}
+
 }  // namespace
