@@ -33,6 +33,41 @@ uint16_t crc(uint16_t fcs, const uint8_t *p, size_t n) { return ppp_fcs16(fcs, p
 
 uint8_t next8(uint16_t v) { return static_cast<uint8_t>((v + 1) & 0xFF); }
 
+uint32_t sum16(uint32_t sum, const uint8_t *p, size_t n)
+{
+    for (size_t i = 0; i + 1 < n; i += 2)
+        sum += static_cast<uint32_t>(p[i]) << 8 | p[i + 1];
+    if (n & 1)
+        sum += static_cast<uint32_t>(p[n - 1]) << 8;
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return sum;
+}
+
+// Without a check field a history out of step still decodes, to other
+// bytes: an IPv4 packet must at least come out with its own length, a
+// header checksum that holds and, when it is whole, a TCP, UDP or ICMP
+// checksum that holds.
+bool ip_well_formed(const uint8_t *p, size_t n)
+{
+    if (n < 20 || (p[0] >> 4) != 4)
+        return false;
+    size_t hl = static_cast<size_t>(p[0] & 15) * 4;
+    if (hl < 20 || hl > n || (static_cast<size_t>(p[2]) << 8 | p[3]) != n || sum16(0, p, hl) != 0xFFFF)
+        return false;
+    if ((p[6] & 0x3F) != 0 || p[7] != 0)
+        return true;   // a fragment: its transport header may be elsewhere
+    const uint8_t *t = p + hl;
+    size_t tn = n - hl;
+    uint32_t pseudo = sum16(0, p + 12, 8) + p[9] + static_cast<uint32_t>(tn);
+    switch (p[9]) {
+    case 1: return sum16(0, t, tn) == 0xFFFF;
+    case 6: return tn >= 20 && sum16(pseudo, t, tn) == 0xFFFF;
+    case 17: return tn >= 8 && ((t[6] == 0 && t[7] == 0) || sum16(pseudo, t, tn) == 0xFFFF);
+    default: return true;
+    }
+}
+
 void *work(ccp_state *s, int n)
 {
     ccp_history *h = s->hist;
@@ -229,6 +264,11 @@ mblk_t *uncomp_stac(mblk_t *p, ccp_state *s, uint16_t *proto)
         return nullptr;
     }
     *proto = pl == 2 ? static_cast<uint16_t>(u[0] << 8 | u[1]) : u[0];
+    if (s->rx_check == CCP_CHECK_NONE && *proto == 0x21 && !ip_well_formed(u + pl, un - pl)) {
+        s->reset = CCP_RESET_NEEDED;   // a reset as the other checks ask for one
+        freemsg(out);
+        return nullptr;
+    }
     out->b_wptr += un;
     out->b_rptr += pl;
     return out;

@@ -29,6 +29,9 @@ struct ifppp_entry_t {
     int            idle_count;
     int            idle_time;
     ifppp_if_t    *ifp;
+    // The latest multilink sequence number this link delivered, valid
+    // while mlp_gen equals its bundle's rx_gen.
+    uint32_t       mlp_seq, mlp_gen;
 };
 
 constexpr size_t NCP_RESULTS_SIZE = 232;
@@ -44,6 +47,7 @@ struct ifppp_link_t {
     uint8_t         results[NCP_RESULTS_SIZE];
     int             loop_allowance;
     uint8_t         last_reset_id;     // of our last CCP Reset-Request
+    clock_t         last_reset_at;     // and when it went
     uint32_t        reset_req_rx, reset_ack_rx, reset_req_tx;
     // Each machine's held Configure-Request and the encapsulation it was
     // built for (1: behind the multilink header).
@@ -71,6 +75,7 @@ struct ifppp_bundle_t {
     kmutex_t      send_lock;
     uint32_t      rx_flags;       // bit 0: waiting for the first fragment
     uint32_t      last_rcvd, last_dlvd, passes;
+    uint32_t      rx_gen;         // advanced by each restart of the receive side
     mlp_slot      slots[MLP_SLOTS];
     uint16_t      local_mrru, remote_mrru, local_mru, remote_mru;
     uint8_t       vj_small_only;
@@ -152,7 +157,9 @@ ifppp_entry_t *ifppp_round_robin(ifppp_if_t *ifp);
 
 // Multilink.
 mblk_t *mlp_attach_hdr(ifppp_bundle_t *b, mblk_t *data, uint16_t proto);   // data consumed; 0 on failure
-mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag);
+// from: the link the fragment came on (its entry is on b->ifp's list),
+// or none.  Entered with the global lock and the fragment-queue lock held.
+mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag, ifppp_entry_t *from = nullptr);
 void    mlp_timer(ifppp_bundle_t *b);
 void    mlp_reset(ifppp_bundle_t *b);        // IFPPP_SET_BUNDLE's restart of both sides
 void    mlp_free_fragments(ifppp_bundle_t *b);

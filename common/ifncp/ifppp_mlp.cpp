@@ -23,6 +23,83 @@ void clear_slot(mlp_slot &s)
 
 uint32_t seq_of(const mlp_slot &s) { return s.flags_seq & 0x3FFFFFFF; }
 
+bool holds(const mlp_slot &s, uint32_t seq) { return s.mp && seq_of(s) == seq; }
+
+constexpr uint32_t kBehind = 0x800000;   // half the sequence space
+
+// RFC 1990 4.1: M, the least of the latest sequence numbers each member
+// link delivered, as its distance past the last delivered number; 0 while
+// some link has delivered nothing beyond it.
+uint32_t members_past(ifppp_bundle_t *b)
+{
+    if (!b->ifp)
+        return 0;
+    uint32_t m = 0;
+    for (ifppp_entry_t *e = b->ifp->entries; e; e = e->next) {
+        if (!e->lowerq)
+            continue;
+        if (e->mlp_gen != b->rx_gen)
+            return 0;
+        uint32_t d = (e->mlp_seq - b->last_dlvd) & MLP_SEQ_MASK;
+        if (d == 0 || d >= kBehind) {
+            e->mlp_seq = b->last_dlvd;   // so that an idle link never wraps ahead
+            return 0;
+        }
+        if (m == 0 || d < m)
+            m = d;
+    }
+    return m;
+}
+
+// The places from the expected one on that can never make a packet
+// before M (each member link keeps its order, so nothing missing there
+// comes any more): a missing fragment, one without B, or a packet with a
+// gap or a new start before its end.  0 when the head may still make one.
+uint32_t broken_head(const ifppp_bundle_t *b, uint32_t m)
+{
+    uint32_t first = next_seq(b->last_dlvd);
+    const mlp_slot &c = b->slots[first % MLP_SLOTS];
+    if (!holds(c, first) || !(c.flags_seq & MLP_B))
+        return 1;
+    uint32_t q = first;
+    for (uint32_t k = 1;; k++) {   // k: q's distance past the last delivered number
+        if (b->slots[q % MLP_SLOTS].flags_seq & MLP_E)
+            return 0;
+        q = next_seq(q);
+        const mlp_slot &x = b->slots[q % MLP_SLOTS];
+        if (holds(x, q) && (x.flags_seq & MLP_B))
+            return k;
+        if (k + 1 >= m)
+            return 0;   // the rest may still come
+        if (!holds(x, q))
+            return k;
+    }
+}
+
+void give_up_before_members(ifppp_bundle_t *b)
+{
+    uint32_t m = members_past(b);
+    if (m > MLP_SLOTS) {   // far past the ring: what lies before it is gone
+        uint32_t skip = m - MLP_SLOTS;
+        for (mlp_slot &s : b->slots)
+            if (s.mp && ((seq_of(s) - b->last_dlvd - 1) & MLP_SEQ_MASK) < skip)
+                clear_slot(s);
+        b->last_dlvd = (b->last_dlvd + skip) & MLP_SEQ_MASK;
+        m = MLP_SLOTS;
+    }
+    while (m > 1) {
+        uint32_t drop = broken_head(b, m);
+        if (drop == 0)
+            return;
+        for (; drop > 0; drop--, m--) {
+            b->last_dlvd = next_seq(b->last_dlvd);
+            mlp_slot &s = b->slots[b->last_dlvd % MLP_SLOTS];
+            if (holds(s, b->last_dlvd))
+                clear_slot(s);
+        }
+    }
+}
+
 }  // namespace
 
 mblk_t *mlp_attach_hdr(ifppp_bundle_t *b, mblk_t *data, uint16_t proto)
@@ -52,6 +129,7 @@ void mlp_reset(ifppp_bundle_t *b)
 {
     b->rx_flags |= kWaitFirst;
     b->last_rcvd = b->last_dlvd = b->passes = 0;
+    b->rx_gen++;   // what the links delivered before counts no more
     b->tx_seq = 0;
 }
 
@@ -63,7 +141,7 @@ void mlp_free_fragments(ifppp_bundle_t *b)
 
 // Under the fragment-queue lock.  frag: 00 3D, then {flags, 24-bit
 // sequence number}, then the data; or none.
-mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag)
+mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag, ifppp_entry_t *from)
 {
     if (frag) {
         mblk_t *p = msgpullup(frag, -1);
@@ -79,6 +157,10 @@ mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag)
         const uint8_t *h = p->b_rptr;
         uint32_t seq = static_cast<uint32_t>(h[1]) << 16 | static_cast<uint32_t>(h[2]) << 8 | h[3];
         b->last_rcvd = seq;
+        if (from) {
+            from->mlp_seq = seq;
+            from->mlp_gen = b->rx_gen;
+        }
         mlp_slot &s = b->slots[seq % MLP_SLOTS];
         clear_slot(s);
         s.flags_seq = (h[0] & 0x80 ? MLP_B : 0) | (h[0] & 0x40 ? MLP_E : 0) | seq;
@@ -102,6 +184,7 @@ mblk_t *mlp_reassemble(ifppp_bundle_t *b, mblk_t *frag)
         b->last_dlvd = next_seq(b->last_dlvd);
         clear_slot(b->slots[b->last_dlvd % MLP_SLOTS]);
     }
+    give_up_before_members(b);
     uint32_t first = next_seq(b->last_dlvd);
     const mlp_slot &c = b->slots[first % MLP_SLOTS];
     if (!c.mp || seq_of(c) != first || !(c.flags_seq & MLP_B))

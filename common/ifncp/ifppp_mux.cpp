@@ -845,7 +845,7 @@ int ifppp_lrput(queue_t *q, mblk_t *mp)
         }
         mutex_enter(&b->frag_lock);
         mblk_t *frag = mp;
-        while (mblk_t *pkt = mlp_reassemble(b, frag)) {
+        while (mblk_t *pkt = mlp_reassemble(b, frag, e)) {
             frag = nullptr;
             if (msgdsize(pkt) == 0) {
                 freemsg(pkt);

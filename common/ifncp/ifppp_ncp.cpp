@@ -856,8 +856,18 @@ void ifppp_send_ccp_reset_request(ifppp_link_t *l, uint32_t proto, uint8_t value
     }
     cp_set_length(p);
     l->reset_req_tx++;
+    l->last_reset_at = ddi_get_lbolt();
     cp_send(m, p);
 }
+
+namespace {
+// Our Reset-Request has waited a restart time for its Reset-Ack.
+bool reset_request_due(const ifppp_link_t *l)
+{
+    clock_t wait = drv_usectohz(static_cast<clock_t>(ppp_be32(l->results + R_RESTART_MS)) * 1000);
+    return ddi_get_lbolt() - l->last_reset_at >= (wait > 0 ? wait : 1);
+}
+}  // namespace
 
 void ifppp_ccp_rx_failed(ifppp_bundle_t *b)
 {
@@ -872,6 +882,10 @@ void ifppp_ccp_rx_failed(ifppp_bundle_t *b)
         what = kRestart;
     } else if (s->rx_type == CCP_STAC && s->reset == CCP_RESET_NEEDED) {
         s->reset = CCP_RESET_WAITING;
+        what = kRequest;
+        value = 1;
+    } else if (s->rx_type == CCP_STAC && s->reset == CCP_RESET_WAITING && l && reset_request_due(l)) {
+        // the request or its Reset-Ack was lost: ask again (RFC 1962 2.1)
         what = kRequest;
         value = 1;
     } else if (s->rx_type == CCP_STAC_EXT) {

@@ -65,6 +65,42 @@ protected:
     ccp_state tx{}, rx{};
 };
 
+uint16_t inet_sum(const std::string &p, size_t at, size_t end, uint32_t sum = 0)
+{
+    for (size_t i = at; i < end; i += 2)
+        sum += static_cast<uint32_t>(static_cast<uint8_t>(p[i]) << 8 |
+                                     (i + 1 < end ? static_cast<uint8_t>(p[i + 1]) : 0));
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return static_cast<uint16_t>(~sum);
+}
+
+// An IPv4 packet of a 20-byte header and data, its length and header
+// checksum right; for UDP (17) the data is the payload behind a header
+// whose checksum is right too.
+std::string ipv4(const std::string &data, uint8_t proto = 253)
+{
+    std::string p = {0x45, 0, 0, 0, 0, 1, 0, 0, 64, static_cast<char>(proto), 0, 0, 10, 0, 0, 1, 10, 0, 0, 2};
+    if (proto == 17) {
+        size_t ul = 8 + data.size();
+        p += std::string{0x30, 0x39, 0x00, 0x07, static_cast<char>(ul >> 8), static_cast<char>(ul), 0, 0} + data;
+        uint32_t pseudo = 0;
+        for (size_t i = 12; i < 20; i += 2)
+            pseudo += static_cast<uint32_t>(static_cast<uint8_t>(p[i]) << 8 | static_cast<uint8_t>(p[i + 1]));
+        uint16_t c = inet_sum(p, 20, p.size(), pseudo + 17 + static_cast<uint32_t>(ul));
+        p[26] = static_cast<char>(c >> 8);
+        p[27] = static_cast<char>(c);
+    } else {
+        p += data;
+    }
+    p[2] = static_cast<char>(p.size() >> 8);
+    p[3] = static_cast<char>(p.size());
+    uint16_t c = inet_sum(p, 0, 20);
+    p[10] = static_cast<char>(c >> 8);
+    p[11] = static_cast<char>(c);
+    return p;
+}
+
 std::string random_bytes(size_t n, uint32_t seed)
 {
     std::string s;
@@ -82,8 +118,9 @@ TEST_F(StacDatagram, RoundTripsInEveryFormat)
     struct Mode {
         uint16_t type;
         uint8_t  check, extra;
-    } modes[] = {{CCP_STAC, 0, 0}, {CCP_STAC, 1, 0}, {CCP_STAC, 2, 0}, {CCP_STAC, 3, 0},
-                 {CCP_STAC_EXT, 1, 3}, {CCP_STAC_EXT, 2, 3}};
+        uint16_t proto;   // without a check an IP packet must be one; these bytes are not
+    } modes[] = {{CCP_STAC, 0, 0, 0x57},           {CCP_STAC, 1, 0, PPP_PROTO_IP},     {CCP_STAC, 2, 0, PPP_PROTO_IP},
+                 {CCP_STAC, 3, 0, PPP_PROTO_IP},   {CCP_STAC_EXT, 1, 3, PPP_PROTO_IP}, {CCP_STAC_EXT, 2, 3, PPP_PROTO_IP}};
     std::vector<std::string> packets = {"", "a", std::string(1400, 'r'), random_bytes(1400, 1),
                                         "the same words, the same words, the same words"};
     for (int i = 0; i < 60; i++)
@@ -92,9 +129,9 @@ TEST_F(StacDatagram, RoundTripsInEveryFormat)
         SCOPED_TRACE(std::to_string(m.type) + " check " + std::to_string(m.check));
         open(m.type, m.check, m.extra);
         for (size_t i = 0; i < packets.size(); i++) {
-            std::string d = comp(packets[i]);
+            std::string d = comp(packets[i], m.proto);
             ASSERT_FALSE(d.empty()) << i;
-            ASSERT_EQ(uncomp(d), ip(packets[i])) << i;
+            ASSERT_EQ(uncomp(d), std::to_string(m.proto) + ":" + packets[i]) << i;
         }
         EXPECT_EQ(rx.rx_errors, 0u);
         EXPECT_EQ(rx.reset, CCP_RESET_NONE);
@@ -221,6 +258,56 @@ TEST_F(StacDatagram, CoherencyCounts)
     tx.tx_cc = 2;   // the peer reset its history twice since
     EXPECT_EQ(uncomp(comp("new data")), ip("new data"));
     EXPECT_EQ(rx.rx_cc, 2);
+}
+
+// Without a check field a history out of step decodes to other bytes: an
+// IP packet that does not hold together (length, header or UDP checksum)
+// is a failed decompression and asks for a reset; other protocols are not
+// examined.
+TEST_F(StacDatagram, NoCheckTakesABrokenIpPacketForAFailure)
+{
+    std::string good = ipv4("payload");
+    std::string bad_sum = good, long_len = good, bad_version = good;
+    bad_sum[11] = static_cast<char>(bad_sum[11] ^ 1);
+    long_len[3] = static_cast<char>(long_len[3] + 1);   // one byte past what came
+    bad_version[0] = 0x65;
+    std::string udp = ipv4("datagram", 17), bad_udp = udp, udp_unsummed = udp;
+    bad_udp.back() = static_cast<char>(bad_udp.back() ^ 1);
+    udp_unsummed[26] = udp_unsummed[27] = 0;   // the sender left the checksum out
+    std::string udp_fragment = bad_udp;
+    udp_fragment[6] = 0x20;   // more fragments: the whole datagram is not here
+    udp_fragment[10] = udp_fragment[11] = 0;
+    {
+        uint16_t c = inet_sum(udp_fragment, 0, 20);
+        udp_fragment[10] = static_cast<char>(c >> 8);
+        udp_fragment[11] = static_cast<char>(c);
+    }
+    struct Row {
+        const char *name;
+        std::string pkt;
+        uint16_t    proto;
+        bool        kept;
+    } rows[] = {
+        {"a header of 20 bytes and no data", ipv4(""), PPP_PROTO_IP, true},
+        {"a packet", good, PPP_PROTO_IP, true},
+        {"a checksum that does not hold", bad_sum, PPP_PROTO_IP, false},
+        {"a total length one past the packet", long_len, PPP_PROTO_IP, false},
+        {"not version 4", bad_version, PPP_PROTO_IP, false},
+        {"19 bytes", good.substr(0, 19), PPP_PROTO_IP, false},
+        {"another protocol", bad_sum, 0x57, true},
+        {"a UDP datagram", udp, PPP_PROTO_IP, true},
+        {"a UDP checksum that does not hold", bad_udp, PPP_PROTO_IP, false},
+        {"a UDP datagram without a checksum", udp_unsummed, PPP_PROTO_IP, true},
+        {"a fragment is not summed", udp_fragment, PPP_PROTO_IP, true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        open(CCP_STAC, 0);
+        EXPECT_EQ(uncomp(comp(r.pkt, r.proto)), r.kept ? std::to_string(r.proto) + ":" + r.pkt : "drop");
+        EXPECT_EQ(rx.reset, r.kept ? CCP_RESET_NONE : CCP_RESET_NEEDED);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A test STREAMS module "ccploss" pushed under lcp: it loses one frame of
-// CCP-compressed data going down, the n-th after CCPLOSS_IOC_DROP {int n}
+// CCP-compressed data going down, the n-th after CCPLOSS_IOC_DROP {int n},
+// and the next CCP packet of a code after CCPLOSS_IOC_DROP_CCP {int code}
 // (every other message passes).
 #include <sys/ddi.h>
 #include <sys/kmem.h>
@@ -18,6 +19,7 @@ namespace {
 struct Loss {
     int to_drop;   // 0: none
     int seen;
+    int ccp_code;  // 0: none
 };
 
 int loss_open(queue_t *q, dev_t *, int, int sflag, cred_t *)
@@ -44,18 +46,34 @@ int loss_rput(queue_t *q, mblk_t *mp)
     return 0;
 }
 
+// The frame's protocol field: its offset in b (the first bytes).
+size_t proto_at(const mblk_t *mp, uint8_t (&b)[12], size_t *n)
+{
+    *n = 0;
+    for (const mblk_t *m = mp; m && *n < sizeof b; m = m->b_cont)
+        for (const uint8_t *p = m->b_rptr; p < m->b_wptr && *n < sizeof b; p++)
+            b[(*n)++] = *p;
+    size_t at = (*n >= 2 && b[0] == 0xFF && b[1] == 0x03) ? 2 : 0;
+    if (*n >= at + 2 && b[at] == 0x00 && b[at + 1] == 0x3D)
+        at += 6;   // multilink, long sequence numbers
+    return at;
+}
+
 // FF 03 00 FD, or 00 FD behind the multilink header, or the short forms.
 bool compressed(const mblk_t *mp)
 {
-    uint8_t b[10] = {};
-    size_t n = 0;
-    for (const mblk_t *m = mp; m && n < sizeof b; m = m->b_cont)
-        for (const uint8_t *p = m->b_rptr; p < m->b_wptr && n < sizeof b; p++)
-            b[n++] = *p;
-    size_t at = (n >= 2 && b[0] == 0xFF && b[1] == 0x03) ? 2 : 0;
-    if (n >= at + 2 && b[at] == 0x00 && b[at + 1] == 0x3D)
-        at += 6;   // multilink, long sequence numbers
+    uint8_t b[12] = {};
+    size_t n;
+    size_t at = proto_at(mp, b, &n);
     return (n > at && b[at] == 0xFD) || (n > at + 1 && b[at] == 0x00 && b[at + 1] == 0xFD);
+}
+
+bool ccp_of_code(const mblk_t *mp, int code)
+{
+    uint8_t b[12] = {};
+    size_t n;
+    size_t at = proto_at(mp, b, &n);
+    return n > at + 2 && b[at] == 0x80 && b[at + 1] == 0xFD && b[at + 2] == code;
 }
 
 int loss_wput(queue_t *q, mblk_t *mp)
@@ -69,11 +87,21 @@ int loss_wput(queue_t *q, mblk_t *mp)
             miocack(q, mp, 0, 0);
             return 0;
         }
+        if (ioc->ioc_cmd == CCPLOSS_IOC_DROP_CCP && mp->b_cont && MBLKL(mp->b_cont) >= sizeof(int)) {
+            std::memcpy(&l->ccp_code, mp->b_cont->b_rptr, sizeof(int));
+            miocack(q, mp, 0, 0);
+            return 0;
+        }
         putnext(q, mp);
         return 0;
     }
     if (DB_TYPE(mp) == M_DATA && l->to_drop && compressed(mp) && ++l->seen == l->to_drop) {
         l->to_drop = 0;
+        freemsg(mp);
+        return 0;
+    }
+    if (DB_TYPE(mp) == M_DATA && l->ccp_code && ccp_of_code(mp, l->ccp_code)) {
+        l->ccp_code = 0;
         freemsg(mp);
         return 0;
     }

@@ -1,4 +1,5 @@
-// The test module "ccploss": its one command.
+// The test module "ccploss": its commands.
 #pragma once
 
 #define CCPLOSS_IOC_DROP (('L' << 8) | 1)   // data int n: lose the n-th compressed frame from now
+#define CCPLOSS_IOC_DROP_CCP (('L' << 8) | 2)   // data int code: lose the next CCP packet of that code

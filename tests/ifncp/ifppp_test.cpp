@@ -41,6 +41,30 @@ std::string ip_packet(uint8_t n)
     return p;
 }
 
+// The internet checksum of p[at, end) into p[where], p[where + 1].
+void put_checksum(std::string &p, size_t at, size_t end, size_t where)
+{
+    p[where] = p[where + 1] = 0;
+    uint32_t sum = 0;
+    for (size_t i = at; i < end; i += 2)
+        sum += static_cast<uint32_t>(static_cast<uint8_t>(p[i]) << 8 |
+                                     (i + 1 < end ? static_cast<uint8_t>(p[i + 1]) : 0));
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    p[where] = static_cast<char>(~sum >> 8);
+    p[where + 1] = static_cast<char>(~sum);
+}
+
+// An echo request of ip_packet's as a host sends it: its total length and
+// both checksums set.
+void fix_ip(std::string &p)
+{
+    p[2] = static_cast<char>(p.size() >> 8);
+    p[3] = static_cast<char>(p.size());
+    put_checksum(p, 0, 20, 10);
+    put_checksum(p, 20, p.size(), 22);
+}
+
 Bytes head(int code, uint32_t type, uint32_t unit, size_t size)
 {
     Bytes b(size < 12 ? 12 : size, 0);
@@ -613,6 +637,11 @@ protected:
                 ASSERT_EQ(sh_load_module(CCPLOSS_SO), 0);
                 ASSERT_EQ(ioctl(low[u], enginetest::simple(I_PUSH, 0, "ccploss")).error, 0);
                 EXPECT_EQ(ioctl(low[u], enginetest::istr(CCPLOSS_IOC_DROP, &lose_nth, sizeof lose_nth)).error, 0);
+                if (lose_ccp_code) {
+                    EXPECT_EQ(ioctl(low[u], enginetest::istr(CCPLOSS_IOC_DROP_CCP, &lose_ccp_code, sizeof lose_ccp_code))
+                                  .error,
+                              0);
+                }
             }
             ASSERT_EQ(ioctl(low[u], enginetest::simple(I_PUSH, 0, "lcp")).error, 0);
             auto lcmd = [&](int code, const Bytes &b) {
@@ -719,7 +748,8 @@ protected:
     static constexpr uint32_t kA = 0x0a010001, kB = 0x0a010002;   // 10.1.0.1, 10.1.0.2
     Rec ctl, ip[2], bundle[2], low[2];
     std::vector<Report> seen;
-    int lose_nth = 0;   // link_both: link 0 loses its n-th compressed frame
+    int lose_nth = 0;        // link_both: link 0 loses its n-th compressed frame
+    int lose_ccp_code = 0;   // and (with lose_nth) its next CCP packet of this code
 };
 
 TEST_F(BackToBack, IpcpAssignsTheAddressAndTrafficFlows)
@@ -977,8 +1007,8 @@ protected:
             body += prev.substr(0, 200);
             prev = body;
             std::string p = ip_packet(static_cast<uint8_t>(i)) + body;
-            p[2] = static_cast<char>(p.size() >> 8);
-            p[3] = static_cast<char>(p.size());
+            p[5] = static_cast<char>(i + 1);   // IP identification
+            fix_ip(p);
             v.push_back(p);
         }
         return v;
@@ -993,11 +1023,25 @@ protected:
             while (body.size() < static_cast<size_t>(20 + i * 97 % 1200))
                 body += line.substr(static_cast<size_t>(i) % line.size()) + std::to_string(i);
             std::string p = ip_packet(static_cast<uint8_t>(i)) + body;
-            p[2] = static_cast<char>(p.size() >> 8);
-            p[3] = static_cast<char>(p.size());
+            fix_ip(p);
             v.push_back(p);
         }
         return v;
+    }
+    // A new pair with CCP open in mode c both ways, link 0 to lose its
+    // nth compressed frame (and its next CCP packet of ccp_code); what the
+    // negotiation left in the trace and the reports is taken away.
+    void afresh_with_loss(const StacConf &c, int nth, int ccp_code = 0)
+    {
+        TearDown();
+        SetUp();
+        seen.clear();
+        lose_nth = nth;
+        lose_ccp_code = ccp_code;
+        link_both();
+        start(c, c);
+        take(PPP_PROTO_CCP);
+        wire();
     }
     uint32_t kstat(uint32_t unit, const char *name)
     {
@@ -1132,20 +1176,21 @@ TEST_F(Ccp, TrafficIntactInEachMode)
         std::vector<std::string> p = texts(40), q = chained(40, 7);
         p.insert(p.end(), q.begin(), q.end());
         std::string big = ip_packet(99) + std::string(1400, 'z');
-        big[2] = static_cast<char>(big.size() >> 8);
-        big[3] = static_cast<char>(big.size());
+        fix_ip(big);
         p.push_back(big);
         std::vector<std::string> got[2];
-        for (const std::string &x : p) {   // read as they come: IP's queue is not deep
+        std::vector<WireFrame> w;
+        for (const std::string &x : p) {   // read as they come: IP's and the trace's queues are not deep
             send(0, x);
             send(1, x);
             for (int u = 0; u < 2; u++)
                 for (std::string &g : received(u))
                     got[u].push_back(g);
+            for (const WireFrame &f : wire())
+                w.push_back(f);
         }
         EXPECT_EQ(diff(got[1], p), "same");
         EXPECT_EQ(diff(got[0], p), "same");
-        std::vector<WireFrame> w = wire();
         int n = static_cast<int>(p.size());
         EXPECT_EQ(count(w, "link0", 0xFD), r.compressed ? n : 0);
         EXPECT_EQ(count(w, "link1", 0xFD), r.compressed ? n : 0);
@@ -1176,14 +1221,7 @@ TEST_F(Ccp, LostDatagramResetsAndTrafficResumes)
     constexpr int kLost = 6;
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        TearDown();
-        SetUp();
-        seen.clear();
-        lose_nth = kLost;
-        link_both();
-        start(r.c, r.c);
-        take(PPP_PROTO_CCP);
-        wire();
+        afresh_with_loss(r.c, kLost);
         std::vector<std::string> p = chained(20, 3);
         for (const std::string &x : p)
             send(0, x);
@@ -1208,10 +1246,53 @@ TEST_F(Ccp, LostDatagramResetsAndTrafficResumes)
 }
 
 
-// Over multilink the lost datagram is a gap in the fragment sequence: what
-// came behind it waits in the ring and ages out with it; the first
-// datagram after that is out of turn and brings the reset exchange.
-TEST_F(Ccp, LostFragmentAgesOutThenResets)
+// The Reset-Ack is lost too: the receiver keeps dropping what it cannot
+// undo, and asks again once the restart time (100 ms here) has passed
+// since its request, not before; the second exchange brings it back.
+TEST_F(Ccp, LostResetAckIsAskedForAgainAfterTheRestartTime)
+{
+    struct Row {
+        const char *name;
+        StacConf    c;
+    } rows[] = {
+        {"crc", Stac(2)},
+        {"sequence", Stac(3)},
+        {"no check", Stac(0)},
+    };
+    constexpr int kLost = 6;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        afresh_with_loss(r.c, kLost, 15);
+        std::vector<std::string> p = chained(12, 3);
+        for (const std::string &x : p)
+            send(0, x);
+        EXPECT_EQ(diff(received(1), std::vector<std::string>(p.begin(), p.begin() + (kLost - 1))), "same");
+        std::vector<WireFrame> w = wire();
+        EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), 1);
+        EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), 1) << "sent, and lost";
+        sh::engine_clock_advance(99000000LL);   // 99 ms
+        send(0, chained(1, 5)[0]);
+        EXPECT_TRUE(received(1).empty());
+        EXPECT_EQ(count(wire(), "link1", PPP_PROTO_CCP, 14), 0) << "before the restart time";
+        sh::engine_clock_advance(1000000LL);   // 100 ms
+        send(0, chained(1, 5)[0]);
+        EXPECT_TRUE(received(1).empty());
+        w = wire();
+        EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), 1) << "at the restart time";
+        EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), 1);
+        std::vector<std::string> q = chained(5, 11);
+        for (const std::string &x : q)
+            send(0, x);
+        EXPECT_EQ(diff(received(1), q), "same");
+        EXPECT_EQ(count(wire(), "link0", 0xFD), 5);
+    }
+}
+
+// Over multilink the lost datagram is a gap in the fragment sequence.
+// The bundle's one link keeps its order, so the gap is given up as soon as
+// the next fragment comes (RFC 1990); that datagram is out of turn and
+// brings the reset exchange, and the one after it arrives.
+TEST_F(Ccp, LostFragmentIsGivenUpAtTheNextThenResets)
 {
     lose_nth = 3;
     link_both(true);
@@ -1221,17 +1302,15 @@ TEST_F(Ccp, LostFragmentAgesOutThenResets)
     std::vector<std::string> p = chained(6, 3);
     for (const std::string &x : p)
         send(0, x);
-    EXPECT_EQ(diff(received(1), {p[0], p[1]}), "same");
-    tick(15);
-    EXPECT_TRUE(received(1).empty());
+    EXPECT_EQ(diff(received(1), {p[0], p[1], p[4], p[5]}), "same");
     std::vector<std::string> q = chained(4, 11);
     for (const std::string &x : q)
         send(0, x);
-    EXPECT_EQ(diff(received(1), {q[1], q[2], q[3]}), "same");
+    EXPECT_EQ(diff(received(1), q), "same");
     std::vector<WireFrame> w = wire();
     EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), 1);
     EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), 1);
-    EXPECT_GE(kstat(1, "ierrors"), 1u);
+    EXPECT_EQ(kstat(1, "ierrors"), 1u);
 }
 
 // CCP against a peer that the test plays with crafted packets on the

@@ -124,6 +124,120 @@ TEST_F(Mlp, SequenceWrapsAndOldSlotsAreReplaced)
     EXPECT_EQ(b->slots[44].flags_seq & 0xFFFFFF, 44u);
 }
 
+// Two member links below the bundle (entries of its interface): a place
+// is lost once every link has delivered a later number (RFC 1990 4.1).
+class Members : public Mlp {
+protected:
+    void SetUp() override
+    {
+        Mlp::SetUp();
+        for (ifppp_entry_t &e : link) {
+            e = ifppp_entry_t{};
+            e.lowerq = reinterpret_cast<queue_t *>(&dummy);   // linked; never read here
+            e.ifp = &ifp;
+        }
+        link[0].next = &link[1];
+        link[1].next = &link[2];   // not linked: no member
+        link[2].lowerq = nullptr;
+        ifp.entries = &link[0];
+        b->ifp = &ifp;
+    }
+    std::vector<std::string> on(int l, uint32_t seq, uint8_t flags, const std::string &data)
+    {
+        std::string f = {0x00, 0x3D, static_cast<char>(flags), static_cast<char>(seq >> 16),
+                         static_cast<char>(seq >> 8), static_cast<char>(seq)};
+        return drain(mlp_reassemble(b, enginetest::msg(f + data, M_CTL), &link[l]));
+    }
+    ifppp_if_t    ifp{};
+    ifppp_entry_t link[3]{};
+    int           dummy = 0;
+};
+
+TEST_F(Members, PlacesBeforeEveryLinksLatestAreLost)
+{
+    struct Step {
+        int         link;   // -1: link 1 leaves the bundle
+        uint32_t    seq;
+        uint8_t     flags;
+        const char *data;
+        V           out;
+    };
+    struct Row {
+        const char       *name;
+        std::vector<Step> steps;
+    } rows[] = {
+        // 1 is lost on link 0; link 1's latest is 0, then 2
+        {"a missing place below both latests",
+         {{0, 0, B | E, "a", {"a"}}, {1, 2, B | E, "c", {}}, {1, 3, B | E, "d", {}}, {0, 4, B | E, "e", {"c", "d", "e"}}}},
+        {"one link behind holds it, its next delivery gives it up",
+         {{0, 0, B | E, "a", {"a"}}, {0, 2, B | E, "c", {}}, {0, 3, B | E, "d", {}}, {1, 4, B | E, "e", {"c", "d", "e"}}}},
+        // a packet that lost its middle: its head goes at once, its tail
+        // once a later number came on every link
+        {"a packet with a gap",
+         {{0, 0, B | E, "a", {"a"}}, {1, 1, B, "b1", {}}, {0, 3, E, "b3", {}}, {1, 4, B | E, "c", {}},
+          {0, 5, B | E, "d", {"c", "d"}}}},
+        // 4 may still come on link 1, whose latest is 3
+        {"a packet still coming on the link behind stays",
+         {{0, 0, B | E, "a", {"a"}}, {1, 1, B, "b1", {}}, {0, 2, 0, "b2", {}}, {0, 5, B | E, "e", {}},
+          {1, 3, 0, "b3", {}}, {1, 4, E, "b4", {"b1b2b3b4", "e"}}}},
+        {"a new start before the end",
+         {{0, 0, B | E, "a", {"a"}}, {0, 1, B, "b1", {}}, {1, 2, B | E, "c", {}}, {0, 3, B | E, "d", {"c", "d"}}}},
+        {"a tail without its head",
+         {{0, 0, B | E, "a", {"a"}}, {0, 2, E, "b2", {}}, {1, 3, B | E, "c", {}}, {0, 4, B | E, "d", {"c", "d"}}}},
+        // the Part's limits only, until the other link delivers
+        {"a link that delivered nothing",
+         {{0, 0, B | E, "a", {"a"}}, {0, 2, B | E, "c", {}}, {0, 3, B | E, "d", {}}}},
+        {"a link that left counts no more",
+         {{0, 0, B | E, "a", {"a"}}, {0, 2, B | E, "c", {}}, {-1, 0, 0, "", {}}, {0, 3, B | E, "d", {"c", "d"}}}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        int i = 0;
+        for (const Step &s : r.steps) {
+            SCOPED_TRACE(i++);
+            if (s.link < 0) {
+                link[0].next = nullptr;
+                continue;
+            }
+            EXPECT_EQ(on(s.link, s.seq, s.flags, s.data), s.out);
+        }
+    }
+}
+
+// One link: a fragment behind a lost one is delivered as it comes.
+TEST_F(Members, OneLinkDeliversPastEachLoss)
+{
+    link[0].next = nullptr;
+    EXPECT_EQ(on(0, 0, B | E, "a"), V{"a"});
+    for (uint32_t q = 2; q < 600; q += 2)
+        ASSERT_EQ(on(0, q, B | E, "x"), V{"x"}) << q;
+}
+
+// IFPPP_SET_BUNDLE starts the receive side afresh: the numbers the links
+// delivered before say nothing about the new series.
+TEST_F(Members, NumbersFromBeforeARestartCountNoMore)
+{
+    on(0, 0, B | E, "a");
+    on(0, 7, B | E, "h");
+    on(1, 9, B | E, "j");
+    mlp_reset(b);
+    EXPECT_EQ(on(0, 0, B | E, "a"), V{"a"});
+    EXPECT_EQ(on(0, 2, B | E, "c"), V{}) << "link 1 delivered nothing since";
+    EXPECT_EQ(on(1, 3, B | E, "d"), (V{"c", "d"}));
+}
+
+// Every link far past the ring: what lies before the ring's reach goes.
+TEST_F(Members, LinksFarAheadSkipThePlacesOutOfReach)
+{
+    on(0, 0, B | E, "a");
+    on(0, 1, B, "old");
+    EXPECT_EQ(on(1, 1000, B | E, "late"), V{});
+    EXPECT_EQ(on(0, 1001, B | E, "later"), (V{"late", "later"}));
+    EXPECT_EQ(b->slots[1].mp, nullptr) << "fragment 1 freed";
+}
+
 TEST_F(Mlp, HeaderOnEverySentFrame)
 {
     b->tx_seq = MLP_SEQ_MASK;

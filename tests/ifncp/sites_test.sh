@@ -9,8 +9,10 @@
 #   mp   two links in one multilink bundle: ping and the TCP file both
 #        ways; then isdnsim drops and reorders B-channel frames of A's
 #        port while a burst of numbered datagrams goes from A to B: they
-#        come out of B's reassembly in order, only the dropped ones
-#        missing; with the faults gone, ping and the file again intact
+#        come out of B's reassembly in order, only the dropped and the
+#        held-back ones missing; with the faults gone, ping and the file
+#        again intact; then the file again while 2 % of the frames are
+#        dropped both ways
 # usage: sites_test.sh BUILDDIR WORKDIR
 set -u
 BUILD=$1
@@ -134,7 +136,11 @@ FAULTS="isdnsimctl /run/krvl/ctl.sock bfault A0 drop any up every=29 count=3 > \
     site_wait \$W/never 5
     isdnsimctl /run/krvl/ctl.sock bfaults A0 >> \$W/faults 2>&1
     isdnsimctl /run/krvl/ctl.sock nobfaults A0 >> \$W/faults 2>&1
-    traffic a2 \$P"
+    traffic a2 \$P
+    isdnsimctl /run/krvl/ctl.sock bfault A0 drop any both prob=0.02 seed=3 > \$W/faults2 2>&1
+    t0=\$SECONDS; $NET send \$P 7 \$W/file --timeout 40 > \$W/a3.tcp 2>&1; echo secs=\$((SECONDS - t0)) >> \$W/a3.tcp
+    isdnsimctl /run/krvl/ctl.sock bfaults A0 >> \$W/faults2 2>&1
+    isdnsimctl /run/krvl/ctl.sock nobfaults A0 >> \$W/faults2 2>&1"
 if one mp 2 "-S -V -M" "$FAULTS"; then
     expect mp "$W/a.dial" '^link 1 up muxid [0-9]+ mrru 1500/1500 multilink 1' "a: the second link joined the bundle"
     expect mp "$W/b.dial" '^link 1 up muxid [0-9]+ mrru 1500/1500 multilink 1' "b: the second link joined the bundle"
@@ -149,14 +155,21 @@ if one mp 2 "-S -V -M" "$FAULTS"; then
     grep -qE 'dropped=3 .*reordered=6' "$W/faults" && pass "mp: isdnsim dropped 3 and reordered 6 of A's frames" ||
         fail "mp: faults: $(cat "$W/faults")"
     read -r got late dup bad < <(awk '/^udp got/ { print $3, $7, $9, $11 }' "$W/b.udp")
-    [ "${got:-0}" -ge 297 ] &&
-        pass "mp: $got of 300 datagrams through the faults, only dropped ones missing" ||
+    # A frame held back behind a later one of its own channel counts as
+    # lost once both links have delivered later numbers (a B channel keeps
+    # its order, RFC 1990): at most the 3 dropped and the 6 held are missing.
+    [ "${got:-0}" -ge 291 ] &&
+        pass "mp: $got of 300 datagrams through the faults, only dropped or held-back ones missing" ||
         fail "mp: datagrams: $(cat "$W/b.udp")"
     [ "${late:-1}" -eq 0 ] && [ "${dup:-1}" -eq 0 ] && [ "${bad:-1}" -eq 0 ] &&
         pass "mp: reordered frames came out of the ring in order" || fail "mp: datagrams: $(cat "$W/b.udp")"
     grep -q '^ping=0' "$W/a2.ping" && pass "mp: ping after the faults" || fail "mp: ping after the faults: $(cat "$W/a2.ping")"
     grep -q '^tcp=ok 81053' "$W/a2.tcp" && pass "mp: the TCP file after the faults intact" ||
         fail "mp: TCP after the faults: $(cat "$W/a2.tcp")"
+    read -r lost < <(sed -n 's/.*dropped=\([0-9]*\).*/\1/p' "$W/faults2" | tail -1)
+    grep -q '^tcp=ok 81053' "$W/a3.tcp" && [ "${lost:-0}" -gt 0 ] &&
+        pass "mp: the TCP file intact with 2 % of the frames dropped both ways ($lost dropped, $(sed -n 's/^secs=//p' "$W/a3.tcp") s)" ||
+        fail "mp: TCP with 2 % dropped: $(cat "$W/a3.tcp" "$W/faults2")"
 fi
 
 finish
