@@ -76,7 +76,14 @@ TEST_F(ConfigTest, AcceptedFilesAndValues)
              EXPECT_EQ(p->link[0].service, 'D');
              EXPECT_EQ(p->lcp_endpoint.eclass, 1);
              EXPECT_EQ(p->lcp_endpoint.length, 8);
+             EXPECT_EQ(p->callback_timeout, 10);
+             EXPECT_EQ(p->stac_history_number, 1);
+             EXPECT_EQ(p->stac_performance_flag, 7);
+             EXPECT_EQ(p->stac_performance_mode, 2);
          }},
+        {"lcp_mru at its bound", PATH + "lcp_mru 1500\n", true, {},
+         [](const bcp_path_t *p) { EXPECT_EQ(p->lcp_mru, 1500); }},
+        {"ifconfig name of 31 characters", "ifconfig ifppp" + std::string(26, '1') + "\n" + PATH, true, {}},
         {"version 1 first", "version 1\n" + PATH, true, {}},
         {"keywords without regard to case", PATH + "BANDWIDTH 1\nHiWat 70\n", true, {},
          [](const bcp_path_t *p) { EXPECT_EQ(p->hiwat, 70); }},
@@ -205,7 +212,10 @@ TEST_F(ConfigTest, RefusedFiles)
         {"on/off matched exactly", PATH + "bandwidth_controller ON\n", false,
          {E + "bandwidth_controller value ON not recognized\n"}},
         {"network like on/off", PATH + "network xyz\n", false, {E + "network value xyz not recognized\n"}},
+        {"lcp_mru 1501", PATH + "lcp_mru 1501\n", false, {E + "lcp_mru vaule 1501 too big(max 1500)\n"}},
         {"lcp_mru 1600", PATH + "lcp_mru 1600\n", false, {E + "lcp_mru vaule 1600 too big(max 1500)\n"}},
+        {"ifconfig name of 32 characters", "ifconfig ifppp" + std::string(27, '1') + "\n" + PATH, false,
+         {E + "invalid interface -> ifppp" + std::string(27, '1') + "\n"}},
         {"lcp_mru 70000", PATH + "lcp_mru 70000\n", false, {E + "lcp_mru vaule 70000 too big(max 1500)\n"}},
         {"lcp_mru not a number", PATH + "lcp_mru 1k\n", false, {E + "lcp_mru value 1k not recognized\n"}},
         {"bad numbers", PATH + "hicnt x\nclamp -1\n", false,
