@@ -160,6 +160,10 @@ TEST_F(PathTest, HuntingAndCallBackLinks)
         EXPECT_EQ(get_path_by_name("512", &link), nullptr);   // b would match, the search ends
         EXPECT_NE(cap.text().find("incoming calls are barred, callback in progress"), std::string::npos);
         EXPECT_EQ(get_free_inactive_link(named("c")), -1);
+        // A call-back on one link bars the path's other free links too.
+        named("b")->link_state[0] = LS_CALL_BACK;
+        EXPECT_EQ(get_free_inactive_link(named("b")), -1);
+        named("b")->link_state[0] = LS_INACTIVE;
     }
     CapturedLog quiet(0);
     named("b")->link_state[1] = LS_HUNTING;
@@ -184,8 +188,41 @@ TEST_F(PathTest, TemporaryPaths)
     t2->link_state[0] = LS_CONNECTED;
     t1->link_state[0] = t2->link_state[0] = LS_INACTIVE;
     EXPECT_EQ(get_temporary_path(), t2);   // made last, first in the list
-    // Temporary paths are never found by peer name or number.
+    EXPECT_EQ(t2->ipsetup_timeout, 120);
+    // Temporary paths are never found by peer name or number, even one
+    // bound to its peer, even for a caller without a number.
     EXPECT_EQ(get_path_by_name("512", nullptr), named("c"));
+    EXPECT_EQ(get_path_by_name("", nullptr), nullptr);
+    t2->chap_peer_name = bcp_text_new("alice");
+    EXPECT_EQ(get_path_by_chap_peer("alice"), named("a"));
+}
+
+// A temporary path takes the daemon's endpoint only when it is a MAC address.
+TEST_F(PathTest, TemporaryPathEndpoint)
+{
+    ASSERT_TRUE(parse(LIST).ok);
+    const bcp_endpoint_t saved = default_endpoint;
+    for (uint8_t cls : {2, 3}) {
+        SCOPED_TRACE(int(cls));
+        default_endpoint = bcp_endpoint_t{};
+        default_endpoint.eclass = cls;
+        default_endpoint.length = 6;
+        memcpy(default_endpoint.address, "\x02\x00\x5e\x10\x20\x30\x00\x00", 8);
+        bcp_path_t *t = add_temporary_path();
+        EXPECT_EQ(t->lcp_endpoint.eclass == 3, cls == 3);
+        if (cls == 3) {
+            EXPECT_EQ(t->lcp_endpoint.length, 6);
+            EXPECT_EQ(memcmp(t->lcp_endpoint.address, default_endpoint.address, 8), 0);
+        }
+    }
+    default_endpoint = saved;
+}
+
+// An empty password matches no path, not even one configured without one.
+TEST_F(PathTest, EmptyPapPasswordNeverMatches)
+{
+    ASSERT_TRUE(parse("isdn_path\nname nopw\npap_peer_id kim\ncalled_number 1 1 any A data64\n").ok);
+    EXPECT_EQ(get_path_by_pap_peer("kim", ""), nullptr);
 }
 
 int fired;
@@ -198,9 +235,11 @@ TEST_F(PathTest, ReleaseCancelsTimers)
     fired = 0;
     timeout(&p->suspend_timer[0], "suspend", 1, count_fire, 0, 0, 0);
     timeout(&p->reenable_timer, "reenable", 2, count_fire, 0, 0, 0);
+    timeout(&p->callback_timer, "callback", 2, count_fire, 0, 0, 0);
+    timeout(&p->hunting_timer, "hunting", 1, count_fire, 0, 0, 0);
     uint32_t other = 0;
     timeout(&other, "other", 1, count_fire, 0, 0, 0);
-    EXPECT_EQ(timers_active, 3);
+    EXPECT_EQ(timers_active, 5);
     free_path(p);   // the last of the list: its reference now leads nowhere
     EXPECT_EQ(timers_active, 1);
     bcp_timer_tick();
