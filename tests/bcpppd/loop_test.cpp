@@ -155,6 +155,43 @@ TEST_F(LoopTest, RepeatedBadEventDropsTheDescriptor)
     close(p[0]);
 }
 
+// Reports a bad event on table entry `i` alone, as a wait would.
+void bad_report(int i, short revents)
+{
+    for (int k = 0; k < nfds; k++)
+        fds[k].revents = 0;
+    fds[i].revents = revents;
+    bcp_serve_fds(1);
+}
+
+// Only five identical bad reports in a row count: a report of another
+// record, or of the same descriptor with other returned events, starts over.
+TEST_F(LoopTest, BadEventRunsRestart)
+{
+    served = 0;
+    add_to_fds(200, POLLPRI, serve, 0);
+    add_to_fds(201, POLLPRI, serve, 0);
+    CapturedLog cap(0);
+    for (int k = 0; k < 4; k++)
+        bad_report(0, POLLHUP);
+    bad_report(1, POLLHUP);
+    for (int k = 0; k < 4; k++)
+        bad_report(0, POLLHUP);
+    EXPECT_EQ(nfds, 2);
+    for (int k = 0; k < 7; k++)
+        bad_report(0, k % 2 ? POLLHUP : POLLERR);
+    EXPECT_EQ(nfds, 2);
+    bad_report(0, POLLHUP);
+    bad_report(0, POLLHUP);
+    bad_report(0, POLLHUP);
+    bad_report(0, POLLHUP);
+    EXPECT_EQ(nfds, 2);
+    bad_report(0, POLLHUP);   // the fifth in a row
+    EXPECT_EQ(nfds, 1);
+    EXPECT_EQ(fds[0].fd, 201);
+    EXPECT_EQ(served, 0);
+}
+
 }  // namespace
 
 namespace {
@@ -180,7 +217,40 @@ TEST_F(LoopTest, RepeatedBadEventTakesTheLinkDown)
     EXPECT_EQ(path->link_state[0], LS_INACTIVE);
     EXPECT_EQ(path->s[0], -1);   // closed by the tear-down
     EXPECT_NE(cap.text().find("terminate_path: TERMINATED p "), std::string::npos);
+    // The count starts over: a new stream on the same descriptor number
+    // is not taken down at its first bad report.
+    ASSERT_EQ(pipe(p), 0);
+    close(p[1]);
+    path->s[0] = p[0];
+    path->link_state[0] = LS_DIALING;
+    add_to_fds(p[0], POLLPRI, serve, 0);
+    int n = poll(fds, nfds_t(nfds), 1000);
+    ASSERT_GT(n, 0);
+    bcp_serve_fds(n);
+    EXPECT_EQ(path->link_state[0], LS_DIALING);
+    delete_from_fds(p[0]);
+    close(p[0]);
+    path->s[0] = -1;
     free_all_paths();
+}
+
+// A timer of one second pops once nine tenths of a second (and a tenth
+// more) have passed, not a nanosecond sooner.
+TEST_F(LoopTest, TickAtTheRoundedSecond)
+{
+    fired.clear();
+    auto saved = bcp_clock_ns;
+    bcp_clock_ns = fake_clock;
+    fake_now = 0;
+    timer_init();
+    timeout(nullptr, "a", 1, note, 7, 0, 0);
+    fake_now = 909090909;
+    timer_refresh();
+    EXPECT_TRUE(fired.empty());
+    fake_now = 909090910;
+    timer_refresh();
+    EXPECT_EQ(fired, std::vector<std::string>{"7"});
+    bcp_clock_ns = saved;
 }
 
 }  // namespace
