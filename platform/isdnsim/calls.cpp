@@ -28,9 +28,65 @@ Call *find_call(int port, q931_call *c, Leg **leg)
     return nullptr;
 }
 
+// The data link a leg's messages come on: the one that answered a
+// broadcast SETUP, or that sent the SETUP.
+void note_tei(Port &p, q931_call *qc, int tei)
+{
+    Leg *l = nullptr;
+    if (tei >= 0 && find_call(p.idx, qc, &l))
+        l->tei = tei;
+}
+
 Leg &other_leg(Call &c, Leg &l)
 {
     return &l == &c.a ? c.b : c.a;
+}
+
+// libpri frees a call it clears after pri_hangup without an event when its
+// data link is gone; a new call it makes may then have the same address.
+// A leg still holding that address is stale: forgotten, so that the new
+// call's events never reach it.
+void forget_stale(int port, q931_call *qc)
+{
+    g_offers.remove_if([&](const Offer &o) { return o.port == port && o.call == qc; });
+    bool any = false;
+    for (auto &cp : g_calls) {
+        for (Leg *l : {&cp->a, &cp->b}) {
+            if (l->port != port || l->call != qc)
+                continue;
+            logmsg("call %d: %s's side of it is gone", cp->id, g_ports[port].cfg.name.c_str());
+            unswitch(*cp);
+            hangup_leg(other_leg(*cp, *l), PRI_CAUSE_DESTINATION_OUT_OF_ORDER);
+            drop_leg(*cp, *l);
+            any = true;
+        }
+    }
+    if (any)
+        reap_calls();
+}
+
+void release_tei_calls(Port &p, int tei, int cause)
+{
+    g_offers.remove_if([&](const Offer &o) {
+        if (o.port != p.idx || (tei >= 0 && o.tei != tei))
+            return false;
+        if (p.pri)
+            pri_hangup(p.pri, o.call, cause);
+        return true;
+    });
+    for (auto &cp : g_calls) {
+        for (Leg *l : {&cp->a, &cp->b}) {
+            if (l->port != p.idx || (tei >= 0 && l->tei != tei))
+                continue;
+            logmsg("call %d: %s leg on %s released with its TEI %d", cp->id,
+                   l == &cp->a ? "calling" : "called", p.cfg.name.c_str(), l->tei);
+            unswitch(*cp);
+            hangup_leg(other_leg(*cp, *l), cause);
+            hangup_leg(*l, cause);
+            drop_leg(*cp, *l);
+        }
+    }
+    reap_calls();
 }
 
 void unswitch(Call &c)
@@ -164,12 +220,18 @@ bool route(Offer &o)
         return refuse(PRI_CAUSE_UNALLOCATED, "unknown number", 0);
     }
     Port &q = g_ports[static_cast<size_t>(dst - g_plan.ports.data())];
-    if (q.cfg.echo)
-        return answer_echo(o, cha);
+    if (q.cfg.echo) {
+        answer_echo(o, cha);
+        note_tei(p, o.call, o.tei);
+        return true;
+    }
     if (is_line(q)) {
         const char *why = "";
         int cause = line_answer(o, cha, q, &why);
-        return cause ? refuse(cause, why, cha) : true;
+        if (cause)
+            return refuse(cause, why, cha);
+        note_tei(p, o.call, o.tei);
+        return true;
     }
     if (!q.connected() || !q.pri || q.lost)
         return refuse(PRI_CAUSE_DESTINATION_OUT_OF_ORDER, "destination not connected", cha);
@@ -178,6 +240,7 @@ bool route(Offer &o)
     Call &c = *call;
     c.id = g_next_call++;
     c.a = Leg{p.idx, o.call, cha, false};
+    c.a.tei = o.tei;
     p.b[cha].call = &c;  // reserved first: caller and callee may share a port
     p.b[cha].term = o.term;
     const int chb = free_chan(q, 0);
@@ -189,6 +252,8 @@ bool route(Offer &o)
     pri_proceeding(p.pri, o.call, cha, 0);
 
     q931_call *qc = pri_new_call(q.pri);
+    if (qc)
+        forget_stale(q.idx, qc);
     if (!qc) {
         p.b[cha].call = nullptr;
         p.b[cha].term = nullptr;
@@ -229,9 +294,11 @@ bool route(Offer &o)
 
 void on_ring(Port &p, pri_event_ring &r)
 {
+    forget_stale(p.idx, r.call);
     Offer o;
     o.port = p.idx;
     o.term = g_from;
+    o.tei = g_tei;
     o.call = r.call;
     o.called = r.callednum;
     // North American basic-rate terminals may dial with keypad digits
@@ -428,13 +495,16 @@ void handle_pri_event(Port &p, pri_event *e)
         on_info(p, e->ring);
         break;
     case PRI_EVENT_RINGING:
+        note_tei(p, e->ringing.call, g_tei);
         leg_channel(p, e->ringing.call, e->ringing.channel);
         on_ringing(p, e->ringing.call);
         break;
     case PRI_EVENT_PROCEEDING:
+        note_tei(p, e->proceeding.call, g_tei);
         leg_channel(p, e->proceeding.call, e->proceeding.channel);
         break;
     case PRI_EVENT_ANSWER:
+        note_tei(p, e->answer.call, g_tei);
         leg_channel(p, e->answer.call, e->answer.channel);
         on_answer(p, e->answer.call);
         break;

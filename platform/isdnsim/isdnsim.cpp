@@ -89,6 +89,7 @@ std::string g_pcap_dir;
 int g_next_call = 1;
 uint64_t g_bad_packets = 0;
 Conn *g_from = nullptr;
+int g_tei = -1;
 
 constexpr size_t kMaxTxq = 4096;
 
@@ -185,17 +186,22 @@ void deliver_up(Port &p, const uint8_t *f, size_t len)
     }
     p.pcap.write(Dir::received, !p.user_side, f, len);
     note_link(p, f, len);
+    if (!p.user_side)
+        tei_frame_up(p, f, len);
     std::vector<uint8_t> v(f, f + len);
     if (spid_up(p, v))
         return;   // a SPID, answered by the responder
     v.push_back(0);  // FCS placeholder bytes libpri expects and drops
     v.push_back(0);
     p.rxq.push_back(std::move(v));
+    // SAPI 0 with a one-octet TEI: the link the events of this frame come on.
+    g_tei = len >= 3 && (f[0] >> 2) == 0 && (f[1] & 1) ? f[1] >> 1 : -1;
     while (!p.rxq.empty() && p.pri) {
         pri_event *e = pri_check_event(p.pri);
         if (e)
             handle_pri_event(p, e);
     }
+    g_tei = -1;
 }
 
 void d_frame(Port &p, FrameDir dir, const uint8_t *f, size_t len)
@@ -269,6 +275,8 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
         return buflen;
     const auto *f = static_cast<const uint8_t *>(buf);
     const size_t len = static_cast<size_t>(buflen) - 2;  // drop the FCS placeholder
+    if (!p->user_side)
+        tei_frame_down(*p, f, len);
     if (na_completes(*p)) {
         std::vector<uint8_t> v(f, f + len);
         spid_down(*p, v);
@@ -360,6 +368,7 @@ void port_attach(Port &p, Conn &c, bool user_side)
     p.lost = false;
     p.pri_started = false;
     p.links.reset();
+    p.tei_checks.clear();
     p.held.clear();
     p.rxq.clear();
     if (!p.pcap.is_open() && !g_pcap_dir.empty()) {
@@ -701,7 +710,8 @@ int main(int argc, char **argv)
             kind.push_back('k');
         }
         lines_add_fds(pfds, who, kind);
-        int timeout = netscript_timeout(answers_timeout(b_timeout(lines_timeout(1000))));
+        int timeout = tei_checks_timeout(
+            netscript_timeout(answers_timeout(b_timeout(lines_timeout(1000)))));
         for (auto &p : g_ports)
             if (p.pri) {
                 int t = pri_timeout_ms(p.pri);
@@ -767,6 +777,7 @@ int main(int argc, char **argv)
             run_pri_timers(p);
         run_delayed();
         run_answers();
+        run_tei_checks();
         netscript_run();
         expire_offers();
         lines_run();

@@ -64,6 +64,14 @@ struct Port {
     PcapWriter pcap;
     uint64_t d_up = 0, d_down = 0, dropped = 0, bad = 0;
     int answer_delay_ms = 0;  // calls it answers reach their caller this much later
+    // TEIs of calls whose terminal is being asked whether it still holds
+    // them (identity check, Q.921 5.3.4): the next request or the verdict.
+    struct TeiCheck {
+        unsigned tei;
+        int sent;     // requests sent
+        int64_t due;  // T201 expiry
+    };
+    std::vector<TeiCheck> tei_checks;
 
     bool connected() const { return !bus.empty(); }
 };
@@ -82,6 +90,7 @@ struct Leg {
     q931_call *call = nullptr;
     int chan = 0;
     bool hung = false;  // we asked libpri to clear this leg
+    int tei = -1;       // the terminal's data link that carries it, once known
 };
 
 struct Call {
@@ -110,6 +119,7 @@ struct CtlClient {
 struct Offer {
     int port = -1;
     Conn *term = nullptr;  // the terminal on the bus that sent the SETUP
+    int tei = -1;          // and its data link
     q931_call *call = nullptr;
     std::string called, calling;
     int channel = 0, ctype = 0, layer1 = 0, calledplan = 0, callingplan = 0;
@@ -135,6 +145,8 @@ extern int g_t302_ms;  // --t302
 // The terminal whose frame libpri is reading now (nullptr while its timers
 // run): tells which terminal on a bus placed or answered a call.
 extern Conn *g_from;
+// The TEI of the call-control frame libpri is reading now, else -1.
+extern int g_tei;
 
 // isdnsim.cpp: the line towards each port
 void conn_send(Port &p, Conn &c, uint8_t type, uint8_t chan, const void *data, size_t len);
@@ -149,6 +161,13 @@ void network_frame(Port &p, const uint8_t *f, size_t len);
 // l1loss.cpp: layer 1 lost under the network's data links
 void note_link(Port &p, const uint8_t *f, size_t len);
 void network_l1_lost(Port &p);
+
+// teicheck.cpp: a terminal asking for a TEI may have restarted and lost the
+// ones its calls use; those that no terminal still holds take their calls.
+void tei_frame_up(Port &p, const uint8_t *f, size_t len);
+void tei_frame_down(Port &p, const uint8_t *f, size_t len);
+int tei_checks_timeout(int timeout_ms);
+void run_tei_checks();
 
 // bus.cpp: several terminals on one port
 // To the terminal using B channel ch (every terminal when none is known).
@@ -165,6 +184,10 @@ void unswitch(Call &c);
 void drop_leg(Call &c, Leg &l);
 void reap_calls();
 void hangup_leg(Leg &l, int cause);
+// The calls of port p on TEI tei (every TEI when tei < 0) end: the far end is
+// cleared with cause, and libpri asked to clear its side, which it may
+// finish without telling (its link being gone).
+void release_tei_calls(Port &p, int tei, int cause);
 void expire_offers();
 // Answers held by a port's answer delay: the time to the next (at most
 // timeout_ms), and passing on those that are due.
