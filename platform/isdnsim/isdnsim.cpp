@@ -275,8 +275,10 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
         return buflen;
     const auto *f = static_cast<const uint8_t *>(buf);
     const size_t len = static_cast<size_t>(buflen) - 2;  // drop the FCS placeholder
-    if (!p->user_side)
+    if (!p->user_side) {
         tei_frame_down(*p, f, len);
+        network_frame_lost(*p, f, len);
+    }
     if (na_completes(*p)) {
         std::vector<uint8_t> v(f, f + len);
         spid_down(*p, v);
@@ -339,6 +341,7 @@ void port_detach(Port &p, const char *why)
         pri_set_userdata(p.pri, nullptr);
     p.pri = nullptr;
     p.rxq.clear();
+    p.l1_refusals.clear();
     netscript_detach(p);
     g_offers.remove_if([&](const Offer &o) { return o.port == p.idx; });
     for (auto &cp : g_calls) {
@@ -369,6 +372,7 @@ void port_attach(Port &p, Conn &c, bool user_side)
     p.pri_started = false;
     p.links.reset();
     p.tei_checks.clear();
+    p.l1_refusals.clear();
     p.held.clear();
     p.rxq.clear();
     if (!p.pcap.is_open() && !g_pcap_dir.empty()) {
@@ -775,6 +779,7 @@ int main(int argc, char **argv)
         }
         for (auto &p : g_ports)
             run_pri_timers(p);
+        run_l1_refusals();
         run_delayed();
         run_answers();
         run_tei_checks();

@@ -38,4 +38,38 @@ void network_l1_lost(Port &p)
     logmsg("port %s: the network's data links released (layer 1 lost)", p.cfg.name.c_str());
 }
 
+// While the line is lost the network cannot activate layer 1, so its data
+// link cannot even send a SABME: the attempt fails at once and the link
+// stays released with its TEI (Q.921: no retransmission is counted, so no
+// MDL-ERROR and no TEI removal; the terminal's TEI is still good when the
+// line comes back).  libpri knows nothing of layer 1 and would run its
+// SABME out N200 times into the dead line and then remove the TEI: each
+// SABME is refused for it with the DM a failed establishment amounts to.
+void network_frame_lost(Port &p, const uint8_t *f, size_t len)
+{
+    if (!p.lost || p.user_side || len < 3 || (f[0] & 0xFE) != 0x02 || !(f[1] & 1) ||
+        (f[2] & 0xEF) != 0x6F)
+        return;
+    // DM response from the terminal (C/R 1), F = the SABME's P, FCS placeholder.
+    p.l1_refusals.push_back({0x02, f[1], static_cast<uint8_t>(0x0F | (f[2] & 0x10)), 0, 0});
+}
+
+void run_l1_refusals()
+{
+    for (auto &p : g_ports) {
+        if (p.l1_refusals.empty() || !p.pri)
+            continue;
+        auto frames = std::move(p.l1_refusals);
+        p.l1_refusals.clear();
+        p.mute = true;
+        for (auto &f : frames) {
+            p.rxq.push_back(std::move(f));
+            while (!p.rxq.empty() && p.pri)
+                if (pri_event *e = pri_check_event(p.pri))
+                    handle_pri_event(p, e);
+        }
+        p.mute = false;
+    }
+}
+
 }  // namespace isdnsim

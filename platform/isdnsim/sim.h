@@ -58,6 +58,7 @@ struct Port {
     std::vector<std::vector<uint8_t>> held;  // terminal frames waiting for that
     BChan b[3];
     std::bitset<127> links;  // TEIs that have used a SAPI 0 link on the bus
+    std::vector<std::vector<uint8_t>> l1_refusals;  // for libpri: its SABMEs refused while lost
     bool mute = false;       // libpri answers a frame isdnsim made up: not sent
     FaultSet faults;
     SpidState spid;  // terminal initialisation answered beside libpri
@@ -161,6 +162,8 @@ void network_frame(Port &p, const uint8_t *f, size_t len);
 // l1loss.cpp: layer 1 lost under the network's data links
 void note_link(Port &p, const uint8_t *f, size_t len);
 void network_l1_lost(Port &p);
+void network_frame_lost(Port &p, const uint8_t *f, size_t len);
+void run_l1_refusals();
 
 // teicheck.cpp: a terminal asking for a TEI may have restarted and lost the
 // ones its calls use; those that no terminal still holds take their calls.
