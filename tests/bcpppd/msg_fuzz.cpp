@@ -86,6 +86,7 @@ const char kConfig[] =
     "called_number 2001 1 any A data64\nbandwidth 2\ndefault_route\nlcp_encapsulation MP\n"
     "ccp ccp\ncompression stac\nchap_name siteA\nchap_secret s1\nchap_peer_name siteB\n"
     "chap_peer_secret s2\nrequire_authentication both\npap_peer_id pb\npap_peer_password pw\n"
+    "max_restarts 12\nrestart_timer 2500\nlcp_mru 1300\nlcp_mrru 1550\nlcp_compression on\ncallback on\n"
     "isdn_path\nname siteC\ninterface ifppp*\ncalled_number 3000 1 any A data64\n"
     "chap_peer_name siteC\nnegotiate_address on\ncallback on\n"
     "isdn_path\nname siteD\ninterface ifmpoint0\npeer_ip_address 10.3.0.9\n"
@@ -235,6 +236,13 @@ int fz_ioctl(int, unsigned long req, ...)
         const auto *d = reinterpret_cast<const uint8_t *>(io->ic_dp);
         if (io->ic_len >= 24 && io->ic_cmd == 0x116)   // an NCP event: type, unit, code
             trace("istr %x %u %u %u", unsigned(io->ic_cmd), ppp_be32(d + 4), ppp_be32(d + 8), ppp_be32(d + 20));
+        else if (io->ic_len >= 192 && io->ic_cmd == 0x100)   // lcp's configuration block
+            trace("istr 100 restarts %u timer %u mru %u pacomp %u local %u remote %u mrru %u endpoint %u "
+                  "local %u remote %u class %u",
+                  d[2], ppp_be32(d + 4), ppp_be32(d + 12), ppp_be32(d + 20), ppp_be32(d + 44), ppp_be32(d + 48),
+                  ppp_be32(d + 76), ppp_be32(d + 80), ppp_be16(d + 86), ppp_be16(d + 88), d[104]);
+        else if (io->ic_len >= 12 && io->ic_cmd == 0x11c)   // echo interval and retries
+            trace("istr 11c %u %u", ppp_be32(d + 4), ppp_be32(d + 8));
         else if (io->ic_len >= 12 && (io->ic_cmd == 0x10a || io->ic_cmd == 0x111))
             trace("istr %x %u %u", unsigned(io->ic_cmd), ppp_be32(d + 4), ppp_be32(d + 8));
         else

@@ -45,11 +45,11 @@ Bytes lm(uint32_t type, uint32_t proto, const Bytes &data = {})
     return m;
 }
 
-Bytes lcp_block(uint16_t mru, bool multilink)
+Bytes lcp_block(uint16_t mru, bool multilink, uint16_t remote_mru = 0)
 {
     Bytes b(232, 0);
     ppp_put16(b.data() + 24, mru);
-    ppp_put16(b.data() + 26, mru);
+    ppp_put16(b.data() + 26, remote_mru ? remote_mru : mru);
     ppp_put16(b.data() + 112, 1600);
     ppp_put16(b.data() + 114, 1600);
     be32(b, 200, multilink ? 1 : 0);
@@ -125,6 +125,15 @@ TEST(PppEvents, MtuAtLcpUpAndAtCcpUp)
     auto t = only(run(in), {"ifppp0 mtu"});
     EXPECT_EQ(t, (std::vector<std::string>{"ifppp0 mtu 1496", "ifppp0 mtu 1295"}));
     EXPECT_EQ(bcp_fz_fatal, 0);
+}
+
+// The interface MTU is the peer's MRU, less the multilink header.
+TEST(PppEvents, MtuFromThePeersMru)
+{
+    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, true, 1400));
+    rec(in, 1, &up, nullptr);
+    auto t = only(run(in), {"ifppp0 mtu"});
+    EXPECT_EQ(t, (std::vector<std::string>{"ifppp0 mtu 1396"}));
 }
 
 // The first link's LCP up: bundle options, CCP and IPCP configured and
@@ -203,4 +212,22 @@ TEST(PppEvents, UnusablePeerAddressClearsTheCall)
         EXPECT_FALSE(only(all, {"istr 106"}).empty()) << bad;
         EXPECT_EQ(bcp_fz_fatal, 0) << bad;
     }
+}
+
+// PPP started on siteB's call and on the unidentified caller's: lcp gets
+// each path's configuration (siteB's own values; the temporary path's
+// defaults, multilink with the daemon's endpoint) and the echo settings.
+TEST(PppEvents, LcpConfiguredFromThePath)
+{
+    Bytes in{0};
+    auto t = only(run(in), {"istr 100", "istr 11c"});
+    std::vector<std::string> want = {
+        "istr 100 restarts 12 timer 2500 mru 1 pacomp 1 local 1300 remote 1300 mrru 1 endpoint 1 local 1550 "
+        "remote 1550 class 1",
+        "istr 11c 30 6",
+        "istr 100 restarts 10 timer 3000 mru 1 pacomp 0 local 1500 remote 1500 mrru 1 endpoint 1 local 1600 "
+        "remote 1600 class 1",
+        "istr 11c 30 6",
+    };
+    EXPECT_EQ(t, want);
 }
