@@ -17,8 +17,9 @@
  *
  * D-channel frames are whole LAPD frames from the address field to the end
  * of the information field: no flags, no FCS.  B-channel data are one HDLC
- * frame per message in HDLC mode, or a piece of the byte stream in
- * transparent mode; isdnsim forwards each message as it is.
+ * frame per message in HDLC mode, followed by its FCS (hdlcfcs.h) as the
+ * sending controller made it, or a piece of the byte stream in transparent
+ * mode; isdnsim forwards each message as it is, faults included.
  *
  * B-channel flow control: an interface that sends ISDNL_B_FLOWCTL (once,
  * after WELCOME) is told the rate the network carries on each switched

@@ -3,7 +3,10 @@
 // socket as a client and keeps trying while it is not there; a call to the
 // port is answered at once and its B channel passes to and from the socket:
 // bytes as they come (transparent), or one frame per message, each with a
-// 2-byte big-endian length before it (hdlc).  The socket going away clears
+// 2-byte big-endian length before it (hdlc).  In hdlc the port is the far
+// end's adaptor: it checks and strips the FCS of the frames it takes from
+// the B channel (a damaged one is dropped and counted) and adds one to
+// those it sends on it, so the socket carries bare frames.  The socket going away clears
 // the call; what it sends while no call is up is dropped and counted.
 
 #include <errno.h>
@@ -16,6 +19,7 @@
 #include <memory>
 
 #include "bchan.h"
+#include "hdlcfcs.h"
 #include "isdnline.h"
 
 namespace isdnsim {
@@ -24,6 +28,7 @@ namespace {
 
 constexpr int kRetryMs = 250;
 constexpr size_t kOutMax = 64 * 1024;  // unread by the far end: later data are lost
+constexpr size_t kFrameMax = ISDNL_MAX_PAYLOAD - HDLC_FCS_LEN;
 
 struct LineEnd {
     int port = -1;
@@ -36,7 +41,7 @@ struct LineEnd {
     bool outdrop_logged = false;
     std::vector<uint8_t> in;   // hdlc: a frame not yet complete
     std::vector<uint8_t> out;  // not yet taken by the socket
-    uint64_t rx = 0, tx = 0, idle = 0, outdrop = 0, bad = 0;
+    uint64_t rx = 0, tx = 0, idle = 0, outdrop = 0, bad = 0, fcs = 0;
 };
 
 std::vector<std::unique_ptr<LineEnd>> g_lines;  // by port index; null for other ports
@@ -147,7 +152,12 @@ void from_far_end(LineEnd &l, const uint8_t *d, size_t n)
         l.idle_logged = true;
         return;
     }
-    b_data(q, 1, d, n);
+    if (!line_hdlc(q))
+        return b_data(q, 1, d, n);
+    uint8_t f[ISDNL_MAX_PAYLOAD];
+    memcpy(f, d, n);
+    hdlc_fcs_put(f, n);
+    b_data(q, 1, f, n + HDLC_FCS_LEN);
 }
 
 void hdlc_input(LineEnd &l, const uint8_t *d, size_t n)
@@ -157,11 +167,12 @@ void hdlc_input(LineEnd &l, const uint8_t *d, size_t n)
     size_t off = 0;
     while (l.in.size() - off >= 2) {
         const size_t len = static_cast<size_t>(l.in[off]) << 8 | l.in[off + 1];
-        if (len == 0 || len > ISDNL_MAX_PAYLOAD) {
+        // Room for the FCS on the B channel.
+        if (len == 0 || len > kFrameMax) {
             ++l.bad;
-            logmsg("line port %s: bad frame length %zu from the socket (1 to %d), connection "
+            logmsg("line port %s: bad frame length %zu from the socket (1 to %zu), connection "
                    "dropped",
-                   q.cfg.name.c_str(), len, ISDNL_MAX_PAYLOAD);
+                   q.cfg.name.c_str(), len, kFrameMax);
             l.in.clear();
             lose(l, "bad framing");
             return;
@@ -320,6 +331,14 @@ void line_write(Port &q, const uint8_t *d, size_t n)
     LineEnd *l = line_of(q);
     if (!l || l->fd < 0 || l->dead)
         return;
+    if (line_hdlc(q)) {
+        if (!hdlc_fcs_ok(d, n)) {
+            if (l->fcs++ == 0)
+                logmsg("line port %s: frame with a bad FCS dropped", q.cfg.name.c_str());
+            return;
+        }
+        n -= HDLC_FCS_LEN;
+    }
     const size_t need = n + (line_hdlc(q) ? 2 : 0);
     if (l->out.size() + need > kOutMax) {
         l->outdrop += n;
@@ -359,10 +378,12 @@ std::string line_status(const Port &p)
         return "";
     char s[200];
     snprintf(s, sizeof s,
-             " line=%s linerx=%llu linetx=%llu lineidle=%llu linebad=%llu lineoutdrop=%llu",
+             " line=%s linerx=%llu linetx=%llu lineidle=%llu linebad=%llu lineoutdrop=%llu "
+             "linefcs=%llu",
              l->fd >= 0 && !l->dead ? "up" : "down", static_cast<unsigned long long>(l->rx),
              static_cast<unsigned long long>(l->tx), static_cast<unsigned long long>(l->idle),
-             static_cast<unsigned long long>(l->bad), static_cast<unsigned long long>(l->outdrop));
+             static_cast<unsigned long long>(l->bad), static_cast<unsigned long long>(l->outdrop),
+             static_cast<unsigned long long>(l->fcs));
     return s;
 }
 

@@ -117,14 +117,28 @@ def payload(case, seq):
     return bytes([case, seq]) + bytes((case * 31 + seq + i) & 255 for i in range(20 + seq))
 
 
-# (rule, port whose counters show it, sender, expected sequence, counter)
-# Sequence numbers 1..20 are sent; "sent" means all 20 in order.
+def caller_fcs_drops():
+    """Frames the caller's controller dropped on their FCS, as it said."""
+    with open(f'{SIM}/caller.out') as f:
+        return sum('frame with a bad FCS dropped' in line for line in f)
+
+
+def line_fcs_drops():
+    """Frames the line port (the far end's adaptor) dropped on their FCS."""
+    return int(ctl('status', 'L0').split('linefcs=')[1].split()[0])
+
+
+# (rule, sender, expected sequence, counter[, FCS drops: where, how many])
+# Sequence numbers 1..20 are sent; "sent" means all 20 in order.  A
+# corrupted frame is dropped on its FCS by the controller that receives it.
 FAULT_CASES = [
     ('A0 drop b1 up every=4', 'caller', [s for s in range(1, 21) if s % 4], 'dropped=5'),
     ('L0 dup down count=3', 'caller', [1, 1, 2, 2, 3, 3] + list(range(4, 21)), 'duplicated=3'),
     ('L0 reorder up every=5', 'far',
      [1, 2, 3, 4, 6, 5, 7, 8, 9, 11, 10, 12, 13, 14, 16, 15, 17, 18, 19, 20], 'reordered=4'),
-    ('A0 corrupt down prob=0.5 seed=3 count=4', 'far', list(range(1, 21)), 'corrupted=4'),
+    ('A0 corrupt down prob=0.5 seed=3 count=4', 'far', None, 'corrupted=4', (caller_fcs_drops, 4)),
+    ('A0 corrupt up every=2 count=3', 'caller', [1, 3, 5] + list(range(7, 21)), 'corrupted=7',
+     (line_fcs_drops, 3)),
     ('A0 drop b2', 'caller', list(range(1, 21)), 'dropped=5'),  # the call is on B1
     ('L0 drop up prob=0.3 seed=11 count=5', 'far', None, 'dropped=5'),
 ]
@@ -133,32 +147,30 @@ FAULT_CASES = [
 def faults():
     far, caller, term = connect_call(True)
     try:
-        for n, (rule, sender, want, counter) in enumerate(FAULT_CASES, 1):
+        for n, (rule, sender, want, counter, *fcs) in enumerate(FAULT_CASES, 1):
             words = rule.split()
+            lost = fcs[0][1] if fcs else 5
             port = words[0]
             check(ctl('bfault', *words) == 'ok', f'rule armed: {rule}')
             src, dst = (caller, far) if sender == 'caller' else (far, caller)
             dst.frames = []
             for seq in range(1, 21):
                 src.send(payload(n, seq))
-            expect = len(want) if want else 15
+            expect = len(want) if want else 20 - lost
             pump([far, caller], lambda: len(dst.frames) >= expect, 5)
             pump([far, caller], lambda: False, 0.3)  # nothing more comes
             got = [f[1] for f in dst.frames]
             shown = ctl('bfaults', port)
-            if 'corrupt' in rule:  # a flipped bit may hit the sequence number
-                flipped = [sum(bin(a ^ b).count('1') for a, b in zip(f, payload(n, seq)))
-                           for seq, f in enumerate(dst.frames, 1)]
-                check(len(got) == 20 and sorted(flipped) == [0] * 16 + [1] * 4,
-                      f'{rule}: 20 arrived, 4 with one bit flipped ({flipped})')
+            if want is None:
+                check(len(got) == 20 - lost and got == sorted(got),
+                      f'{rule}: {lost} of 20 lost ({got})')
             else:
-                if want is None:
-                    check(len(got) == 15 and got == sorted(got),
-                          f'{rule}: 5 of 20 dropped ({got})')
-                else:
-                    check(got == want, f'{rule}: arrived {got}')
-                check(all(f == payload(n, f[1]) for f in dst.frames), f'{rule}: frames unchanged')
+                check(got == want, f'{rule}: arrived {got}')
+            check(all(f == payload(n, f[1]) for f in dst.frames), f'{rule}: frames unchanged')
             check(counter in shown.split(), f'{rule}: counted ({shown})')
+            if fcs:
+                where, count = fcs[0]
+                check(where() == count, f'{rule}: {count} dropped on their FCS ({where()})')
             check(ctl('nobfaults', port) == 'ok', f'{port}: rules forgotten')
         shown = ctl('bfaults', 'A0')
         check('rules=0' in shown.split() and 'dropped=5' in shown.split(),

@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/kstat.h>
+
 #include "engine.h"
+#include "hdlcfcs.h"
 #include "isdn.h"
 #include "isdnio.h"
 #include "isdnline.h"
@@ -230,6 +233,28 @@ std::vector<uint8_t> primitive(uint32_t p)
     std::vector<uint8_t> v(12);
     memcpy(v.data(), w, 12);
     return v;
+}
+
+// An HDLC frame as it crosses the line: followed by its FCS.
+std::vector<uint8_t> fcs(std::vector<uint8_t> f)
+{
+    const size_t n = f.size();
+    f.resize(n + HDLC_FCS_LEN);
+    hdlc_fcs_put(f.data(), n);
+    return f;
+}
+
+// One counter of interface 0's kstat ("isdn", instance 0).
+uint32_t kstat_of(const char *name)
+{
+    kstat_t *ks = sh_kstat_lookup("isdn", 0, nullptr);
+    if (!ks || sh_kstat_read(ks) != 0)
+        return ~0u;
+    auto *kn = static_cast<kstat_named_t *>(ks->ks_data);
+    for (uint_t i = 0; i < ks->ks_ndata; ++i)
+        if (strcmp(kn[i].name, name) == 0)
+            return kn[i].value.ui32;
+    return ~0u;
 }
 
 int g_te_line = -1;                    // the TE interface's connection, once found
@@ -465,27 +490,33 @@ TEST_F(IsdnDriver, ActivationFramesAndPrimitives)
     sh::head_close(mgt.h);
 }
 
-TEST_F(IsdnDriver, BChannelModesAndLoopback)
+// The management device, B1 in HDLC mode and B2 transparent, all open.
+void open_hdlc_and_transparent(Dev &mgt, Dev &b1, Dev &b2)
 {
-    int line = te_line();
-    ASSERT_GE(line, 0);
-    Dev mgt, b1, b2;
     open_dev(mgt, "/dev/isdn/0/te/mgt");
     ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
     ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {20, 2, 8000, 1, 8, 1, 0, 0, 0, 0, 0, 0, 0}).error, 0);
     open_dev(b1, "/dev/isdn/0/te/b1");
     open_dev(b2, "/dev/isdn/0/te/b2");
+}
 
-    // HDLC: one packet per frame.
+TEST_F(IsdnDriver, BChannelModesAndLoopback)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1, b2;
+    open_hdlc_and_transparent(mgt, b1, b2);
+
+    // HDLC: one packet per frame, with its FCS.
     put_data(b1, {1, 2, 3});
     put_data(b1, {4});
     Pkt p;
     ASSERT_TRUE(recv_pkt(line, p));
     EXPECT_EQ(p.type, ISDNL_B_DATA);
     EXPECT_EQ(p.chan, 1);
-    EXPECT_EQ(p.data, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(p.data, fcs({1, 2, 3}));
     ASSERT_TRUE(recv_pkt(line, p));
-    EXPECT_EQ(p.data, (std::vector<uint8_t>{4}));
+    EXPECT_EQ(p.data, fcs({4}));
 
     // Transparent: a byte stream; a long write is carried whole, in pieces.
     std::vector<uint8_t> big(ISDNL_MAX_PAYLOAD + 1000);
@@ -499,8 +530,8 @@ TEST_F(IsdnDriver, BChannelModesAndLoopback)
     }
     EXPECT_EQ(got, big);
 
-    // From the network, per channel.
-    g_net.send(line, ISDNL_B_DATA, 1, {9, 8, 7});
+    // From the network, per channel (the transparent one carries no FCS).
+    g_net.send(line, ISDNL_B_DATA, 1, fcs({9, 8, 7}));
     g_net.send(line, ISDNL_B_DATA, 2, {6});
     EXPECT_EQ(get_msg(b1).second, (std::vector<uint8_t>{9, 8, 7}));
     EXPECT_EQ(get_msg(b2).second, (std::vector<uint8_t>{6}));
@@ -513,7 +544,7 @@ TEST_F(IsdnDriver, BChannelModesAndLoopback)
     ASSERT_EQ(ioctl_words(mgt, ISDN_RESET_LOOPBACK, {1, 3}).error, 0);
     put_data(b1, {0x11});
     ASSERT_TRUE(recv_pkt(line, p));
-    EXPECT_EQ(p.data, (std::vector<uint8_t>{0x11}));
+    EXPECT_EQ(p.data, fcs({0x11}));
     EXPECT_EQ(get_msg(b1, 100).first, -1);
 
     // The network's end of the call goes away: the B channel stays open.
@@ -597,7 +628,7 @@ TEST_F(IsdnDriver, FlowControlTowardsTheNetwork)
                 continue;
             uint32_t seq;
             memcpy(&seq, m.data, 4);
-            in_order = in_order && seq == got && m.len == 2000;
+            in_order = in_order && seq == got && m.len == 2000 + HDLC_FCS_LEN;
             ++got;
         }
         return got == sent;
@@ -645,7 +676,8 @@ TEST_F(IsdnDriver, StoppedBChannelHoldsUpOnlyItself)
         for (uint8_t k : {1, 2}) {
             ASSERT_TRUE(recv_pkt(line, p)) << "channel " << int(ch) << " not released";
             EXPECT_EQ(p.chan, ch);
-            EXPECT_EQ(p.data, (std::vector<uint8_t>{ch, k}));
+            const std::vector<uint8_t> sent = {ch, k};
+            EXPECT_EQ(p.data, ch == 1 ? fcs(sent) : sent) << "B2 is transparent";
         }
     }
     // A stop for a channel the line does not have is malformed.
@@ -674,16 +706,17 @@ TEST_F(IsdnDriver, BChannelSentAtTheRateOfItsLine)
     EXPECT_NE(isdnl_decode(bad, sizeof bad, &m), 0);
     g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
     pump(50);
+    // Frames of 998 octets, 1000 with their FCS, which the line carries too.
     auto burst = [&](uint8_t salt) {
         const int64_t t0 = now_ms();
         for (uint8_t i = 0; i < 10; ++i)
-            put_data(b1, std::vector<uint8_t>(1000, uint8_t(salt + i)));
+            put_data(b1, std::vector<uint8_t>(998, uint8_t(salt + i)));
         Pkt p;
         for (uint8_t i = 0; i < 10; ++i) {
             if (!recv_pkt(line, p, 3000))
                 return int64_t(-1);
             EXPECT_EQ(p.chan, 1);
-            EXPECT_EQ(p.data, std::vector<uint8_t>(1000, uint8_t(salt + i)));
+            EXPECT_EQ(p.data, fcs(std::vector<uint8_t>(998, uint8_t(salt + i))));
         }
         return now_ms() - t0;
     };
@@ -696,6 +729,69 @@ TEST_F(IsdnDriver, BChannelSentAtTheRateOfItsLine)
     const int64_t free = burst(100);
     EXPECT_GE(free, 0);
     EXPECT_LT(free, 800) << "still paced after rate 0";
+    sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
+// Frames from the network on an HDLC channel are checked on their FCS: a
+// damaged or short one never reaches the stream and is counted in the
+// interface's kstat; a transparent channel's bytes pass as they come.
+TEST_F(IsdnDriver, HdlcFramesCheckedOnTheirFcs)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1, b2;
+    open_hdlc_and_transparent(mgt, b1, b2);
+    const std::vector<uint8_t> frame = {0xff, 0x03, 0xc0, 0x21, 0x09};
+    auto flip = [](std::vector<uint8_t> v, size_t bit) {
+        v[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        return v;
+    };
+    auto cut = [](std::vector<uint8_t> v) {
+        v.pop_back();
+        return v;
+    };
+    const struct {
+        const char *what;
+        std::vector<uint8_t> on_line;
+        bool delivered;
+    } cases[] = {
+        {"good frame", fcs(frame), true},
+        {"a bit of the data flipped", flip(fcs(frame), 19), false},
+        {"a bit of the FCS flipped", flip(fcs(frame), 8 * frame.size() + 3), false},
+        {"the last octet lost", cut(fcs(frame)), false},
+        {"one octet and its FCS", fcs({0x42}), true},
+        {"an FCS alone", fcs({}), false},
+        {"one octet", {0x42}, false},
+        {"nothing", {}, false},
+    };
+    uint32_t errors = kstat_of("b1_fcs_errors");
+    ASSERT_NE(errors, ~0u) << "no kstat isdn 0 b1_fcs_errors";
+    for (const auto &c : cases) {
+        g_net.send(line, ISDNL_B_DATA, 1, c.on_line);
+        // A good frame behind it shows the case was taken.
+        g_net.send(line, ISDNL_B_DATA, 1, fcs({0x77}));
+        if (c.delivered) {
+            auto m = get_msg(b1).second;
+            EXPECT_EQ(m.size() + HDLC_FCS_LEN, c.on_line.size()) << c.what;
+            EXPECT_TRUE(std::equal(m.begin(), m.end(), c.on_line.begin())) << c.what;
+        }
+        EXPECT_EQ(get_msg(b1).second, (std::vector<uint8_t>{0x77})) << c.what;
+        errors += !c.delivered;
+        EXPECT_EQ(kstat_of("b1_fcs_errors"), errors) << c.what;
+    }
+    g_net.send(line, ISDNL_B_DATA, 2, flip(fcs(frame), 19));
+    EXPECT_EQ(get_msg(b2).second, flip(fcs(frame), 19)) << "transparent: no FCS";
+    EXPECT_EQ(kstat_of("b2_fcs_errors"), 0u);
+    // The largest frame leaves with its FCS in one packet; one octet more
+    // does not fit.
+    put_data(b1, std::vector<uint8_t>(ISDNL_MAX_PAYLOAD - HDLC_FCS_LEN, 0x5a));
+    Pkt p;
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.data, fcs(std::vector<uint8_t>(ISDNL_MAX_PAYLOAD - HDLC_FCS_LEN, 0x5a)));
+    put_data(b1, std::vector<uint8_t>(ISDNL_MAX_PAYLOAD - HDLC_FCS_LEN + 1, 0x5b));
+    EXPECT_TRUE(no_pkt(line)) << "a frame too long for the line was sent";
+    sh::head_close(b2.h);
     sh::head_close(b1.h);
     sh::head_close(mgt.h);
 }

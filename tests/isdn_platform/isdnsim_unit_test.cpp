@@ -6,12 +6,56 @@
 
 #include "bfaults.h"
 #include "faults.h"
+#include "hdlcfcs.h"
 #include "isdnline.h"
 #include "pcap.h"
 #include "plan.h"
 #include "script.h"
 
 using namespace isdnsim;
+
+// The FCS of B-channel frames: RFC 1662's FCS-16.  Its table (fcstab, the
+// FCS of one octet from 0), the check value of "123456789" and the good
+// final value over a frame with its own FCS.
+TEST(HdlcFcs, KnownAnswersOfRfc1662)
+{
+    const struct {
+        uint8_t octet;
+        uint16_t fcs;
+    } table[] = {{0x00, 0x0000}, {0x01, 0x1189}, {0x07, 0x74bf}, {0x08, 0x8c48},
+                 {0x7f, 0x8b70}, {0x80, 0x8408}, {0x87, 0xf0b7}};
+    for (const auto &t : table)
+        EXPECT_EQ(hdlc_fcs16(0, &t.octet, 1), t.fcs) << int(t.octet);
+    uint8_t f[9 + HDLC_FCS_LEN] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    EXPECT_EQ(static_cast<uint16_t>(~hdlc_fcs16(HDLC_FCS_INIT, f, 9)), 0x906e);
+    hdlc_fcs_put(f, 9);
+    EXPECT_EQ(f[9], 0x6e) << "low octet first";
+    EXPECT_EQ(f[10], 0x90);
+    EXPECT_EQ(hdlc_fcs16(HDLC_FCS_INIT, f, sizeof f), HDLC_FCS_GOOD);
+    EXPECT_TRUE(hdlc_fcs_ok(f, sizeof f));
+}
+
+// Every single-bit error is caught, in the data and in the FCS; a frame
+// needs an octet before its FCS.
+TEST(HdlcFcs, DamagedAndShortFramesFail)
+{
+    uint8_t f[6 + HDLC_FCS_LEN] = {0xff, 0x03, 0x00, 0x21, 0x45, 0x00};
+    hdlc_fcs_put(f, 6);
+    for (size_t bit = 0; bit < 8 * sizeof f; ++bit) {
+        f[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        EXPECT_FALSE(hdlc_fcs_ok(f, sizeof f)) << "bit " << bit;
+        f[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+    }
+    EXPECT_TRUE(hdlc_fcs_ok(f, sizeof f));
+    uint8_t one[1 + HDLC_FCS_LEN] = {0x7e};
+    hdlc_fcs_put(one, 1);
+    EXPECT_TRUE(hdlc_fcs_ok(one, sizeof one)) << "one octet and its FCS";
+    uint8_t none[HDLC_FCS_LEN];
+    hdlc_fcs_put(none, 0);
+    EXPECT_FALSE(hdlc_fcs_ok(none, sizeof none)) << "an FCS alone is no frame";
+    EXPECT_FALSE(hdlc_fcs_ok(none, 1));
+    EXPECT_FALSE(hdlc_fcs_ok(none, 0));
+}
 
 TEST(Plan, ParsesPortsNumbersNetworksAndModes)
 {

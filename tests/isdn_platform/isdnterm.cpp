@@ -43,6 +43,7 @@ extern "C" {
 #include <libpri.h>
 }
 
+#include "hdlcfcs.h"
 #include "isdnline.h"
 #include "isdnio.h"
 #include "isdnterm_line.h"
@@ -90,9 +91,13 @@ int64_t now_ms()
 
 class SimLine : public Line {
 public:
-    SimLine(std::string sock, std::string port, bool nt)
+    // hdlc: the mode of the calls, so that data coming before open_b are
+    // taken as the call's.
+    SimLine(std::string sock, std::string port, bool nt, bool hdlc)
         : sock_(std::move(sock)), port_(std::move(port)), nt_(nt)
     {
+        for (bool &h : hdlc_)
+            h = hdlc;
     }
     ~SimLine() override
     {
@@ -132,10 +137,23 @@ public:
     }
     void activate() override { send_pkt(ISDNL_ACT_REQ, 0, nullptr, 0); }
     void send_d(const uint8_t *f, size_t n) override { send_pkt(ISDNL_D_FRAME, 0, f, n); }
-    bool open_b(int, bool) override { return true; }
+    bool open_b(int chan, bool hdlc) override
+    {
+        hdlc_[chan & 3] = hdlc;
+        return true;
+    }
+    // In HDLC mode this terminal is its own controller: the FCS goes on and
+    // comes off here.
     bool send_b(int chan, const uint8_t *d, size_t n) override
     {
-        return send_pkt(ISDNL_B_DATA, static_cast<uint8_t>(chan), d, n);
+        if (!hdlc_[chan & 3])
+            return send_pkt(ISDNL_B_DATA, static_cast<uint8_t>(chan), d, n);
+        if (n == 0 || n > ISDNL_MAX_PAYLOAD - HDLC_FCS_LEN)
+            return false;
+        uint8_t f[ISDNL_MAX_PAYLOAD];
+        memcpy(f, d, n);
+        hdlc_fcs_put(f, n);
+        return send_pkt(ISDNL_B_DATA, static_cast<uint8_t>(chan), f, n + HDLC_FCS_LEN);
     }
     bool b_alive(int) override { return true; }
     void add_fds(std::vector<struct pollfd> &v) override { v.push_back({fd_, POLLIN, 0}); }
@@ -157,7 +175,15 @@ public:
             case ISDNL_ACT_IND: ev.activated(); break;
             case ISDNL_DEACT_IND: ev.deactivated(); break;
             case ISDNL_D_FRAME: ev.d_frame(m.data, m.len); break;
-            case ISDNL_B_DATA: ev.b_data(m.chan, m.data, m.len); break;
+            case ISDNL_B_DATA:
+                if (!hdlc_[m.chan & 3])
+                    ev.b_data(m.chan, m.data, m.len);
+                else if (hdlc_fcs_ok(m.data, m.len))
+                    ev.b_data(m.chan, m.data, m.len - HDLC_FCS_LEN);
+                else
+                    note("B%d: frame with a bad FCS dropped (%u so far)", m.chan,
+                         ++fcs_errors_[m.chan & 3]);
+                break;
             default: break;
             }
         }
@@ -180,6 +206,8 @@ private:
     std::string sock_, port_;
     bool nt_;
     int fd_ = -1;
+    bool hdlc_[4] = {true, true, true, true};
+    unsigned fcs_errors_[4] = {};
 };
 
 // ---- the test ------------------------------------------------------------------
@@ -884,7 +912,7 @@ int main(int argc, char **argv)
     pri_set_error(pri_msg);
     std::unique_ptr<Line> line;
     if (!sock.empty())
-        line = std::make_unique<SimLine>(sock, port, o.nt);
+        line = std::make_unique<SimLine>(sock, port, o.nt, o.hdlc);
     else
         line = make_dev_line(dev, o.nt);
     if (!line)

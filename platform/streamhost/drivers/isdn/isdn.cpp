@@ -16,12 +16,14 @@
 
 #include <sys/cmn_err.h>
 #include <sys/ddi.h>
+#include <sys/kstat.h>
 #include <sys/sh_kernel.h>
 #include <sys/stream.h>
 
 #include <string>
 #include <vector>
 
+#include "hdlcfcs.h"
 #include "isdnio.h"
 #include "isdnline.h"
 #include "options.h"
@@ -82,6 +84,10 @@ struct Intf {
     Param params[kMaxParams];
     size_t nparams = 0;
     uint32_t params_set = 0, d_up = 0, d_down = 0, activations = 0, dropped = 0;
+    // Per B channel: frames in that failed the FCS check (kstat "isdn",
+    // instance n).
+    uint32_t fcs_errors[2] = {0, 0};
+    kstat_t *ksp = nullptr;
 };
 
 std::vector<Intf *> g_if;
@@ -110,6 +116,35 @@ constexpr intptr_t kBHiwat = 8192;  // a B channel's write queue, about 1 s at 6
 int64_t now_us()
 {
     return static_cast<int64_t>(gethrtime() / 1000);
+}
+
+constexpr int kNStats = 2;
+const char *const kStatNames[kNStats] = {"b1_fcs_errors", "b2_fcs_errors"};
+
+int stats_update(kstat_t *ksp, int rw)
+{
+    if (rw == KSTAT_WRITE)
+        return EACCES;
+    auto *ifp = static_cast<Intf *>(ksp->ks_private);
+    auto *kn = static_cast<kstat_named_t *>(ksp->ks_data);
+    for (int b = 0; b < 2; ++b)
+        kn[b].value.ui32 = ifp->fcs_errors[b];
+    return 0;
+}
+
+void stats_create(Intf *ifp)
+{
+    kstat_t *ksp = kstat_create("isdn", ifp->n, ("isdn" + std::to_string(ifp->n)).c_str(), "net",
+                                KSTAT_TYPE_NAMED, kNStats, 0);
+    if (!ksp)
+        return;
+    auto *kn = static_cast<kstat_named_t *>(ksp->ks_data);
+    for (int i = 0; i < kNStats; ++i)
+        kstat_named_init(&kn[i], kStatNames[i], KSTAT_DATA_UINT32);
+    ksp->ks_update = stats_update;
+    ksp->ks_private = ifp;
+    kstat_install(ksp);
+    ifp->ksp = ksp;
 }
 
 void pace_cb(void *arg)
@@ -362,10 +397,20 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
         ++ifp->d_down;
         data_up(ifp, K_D, m.data, m.len);
         break;
-    case ISDNL_B_DATA:
-        if (!(ifp->loopback & (1u << (m.chan - 1))))
-            data_up(ifp, K_B1 + m.chan - 1, m.data, m.len);
+    case ISDNL_B_DATA: {
+        const int b = m.chan - 1;
+        if (ifp->loopback & (1u << b))
+            break;
+        if (ifp->bf[b].mode == ISDN_MODE_TRANSPARENT) {
+            data_up(ifp, K_B1 + b, m.data, m.len);
+        } else if (hdlc_fcs_ok(m.data, m.len)) {
+            data_up(ifp, K_B1 + b, m.data, m.len - HDLC_FCS_LEN);
+        } else {
+            // Damaged on the line: a controller passes no such frame up.
+            ++ifp->fcs_errors[b];
+        }
         break;
+    }
     case ISDNL_B_CONNECT:
         ifp->switched[m.chan - 1] = true;
         break;
@@ -692,14 +737,17 @@ int isdn_wput(queue_t *wq, mblk_t *mp)
     return 0;
 }
 
-// Sends one message's data as packets of the given type; on EAGAIN what is
-// not sent stays in mp.  0 all sent (mp to be freed), EAGAIN, or another
-// errno (mp to be freed).
-int send_message(Intf *ifp, uint8_t type, uint8_t chan, mblk_t *mp, bool split)
+// Sends one message's data as packets of the given type (an HDLC frame,
+// fcs, whole with its FCS after it); on EAGAIN what is not sent stays in
+// mp.  0 all sent (mp to be freed), EAGAIN, or another errno (mp to be
+// freed).
+int send_message(Intf *ifp, uint8_t type, uint8_t chan, mblk_t *mp, bool split, bool fcs = false)
 {
     uint8_t buf[ISDNL_MAX_PAYLOAD];
     for (;;) {
         size_t total = msgdsize(mp);
+        if (fcs && (total == 0 || total > ISDNL_MAX_PAYLOAD - HDLC_FCS_LEN))
+            return EMSGSIZE;
         if (total > ISDNL_MAX_PAYLOAD && !split)
             return EMSGSIZE;
         size_t len = total > ISDNL_MAX_PAYLOAD ? ISDNL_MAX_PAYLOAD : total;
@@ -711,7 +759,9 @@ int send_message(Intf *ifp, uint8_t type, uint8_t chan, mblk_t *mp, bool split)
             memcpy(buf + off, b->b_rptr, c);
             off += c;
         }
-        int rc = line_send(ifp, type, chan, buf, len);
+        if (fcs)
+            hdlc_fcs_put(buf, len);
+        int rc = line_send(ifp, type, chan, buf, len + (fcs ? HDLC_FCS_LEN : 0));
         if (rc)
             return rc;
         if (len == total)
@@ -747,9 +797,10 @@ int isdn_wsrv(queue_t *wq)
             const int b = mn->kind - K_B1;
             const bool transparent = ifp->bf[b].mode == ISDN_MODE_TRANSPARENT;
             const size_t len = msgdsize(mp);
-            rc = send_message(ifp, ISDNL_B_DATA, static_cast<uint8_t>(b + 1), mp, transparent);
+            rc = send_message(ifp, ISDNL_B_DATA, static_cast<uint8_t>(b + 1), mp, transparent,
+                              !transparent);
             if (!rc)
-                b_sent(ifp, b, len);
+                b_sent(ifp, b, len + (transparent ? 0 : HDLC_FCS_LEN));
         }
         if (rc == EAGAIN) {
             putbq(wq, mp);
@@ -906,6 +957,8 @@ void isdn_detach()
             sh_unwatch_fd(ifp->fd);
             close(ifp->fd);
         }
+        if (ifp->ksp)
+            kstat_delete(ifp->ksp);
         delete ifp;
     }
     g_if.clear();
@@ -965,6 +1018,7 @@ extern "C" int isdn_attach(void)
             ifp->pace[b].ifp = ifp;
             ifp->pace[b].b = b;
         }
+        stats_create(ifp);
         g_if.push_back(ifp);
         const char *side = ifp->nt ? "nt" : "te";
         std::string dir = "/dev/isdn/" + std::to_string(n) + "/" + side;
