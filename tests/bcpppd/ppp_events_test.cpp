@@ -184,6 +184,19 @@ TEST(PppEvents, RoutesFollowTheNegotiatedDestination)
     EXPECT_EQ(bcp_fz_fatal, 0);
 }
 
+// Renegotiated back to the configured destination: no host route to it
+// through itself.
+TEST(PppEvents, NoHostRouteThroughItself)
+{
+    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, true));
+    rec(in, 1, &up, nullptr);
+    ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, A9));
+    ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, A2));
+    auto t = only(run(in), {"add "});
+    EXPECT_TRUE(std::find(t.begin(), t.end(), "add 10.1.0.2 via 10.1.0.2 flags 7") == t.end());
+    EXPECT_EQ(t.back(), "add 0.0.0.0 via 10.1.0.2 flags 3");
+}
+
 TEST(PppEvents, NoRouteWhenTheDestinationIsTheConfiguredOne)
 {
     Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, false));
