@@ -87,6 +87,9 @@ const std::vector<row>& rows()
         // The last fatal record decides: no call for the reference, #81.
         {"CONNECT on the global call reference", B, 10,
          [](env&, uint8_t) { return amsg(0x07, 0x00); }, "N:REL_COMP", 81, -1, 10},
+        // A STATUS on it never reaches the call states.
+        {"STATUS on the global call reference reporting a call is dropped", B, 0,
+         [](env&, uint8_t) { return amsg(0x7D, 0x00, {ie_cause(30), state_ie(10)}); }, "", -1, -1, FREED},
         // A faulty STATUS saying the call is gone ends it.
         {"STATUS of state 0 with an unknown element", B, 10,
          [](env& e, uint8_t id) { return for_call(e, id, 0x7D, {ie_cause(30), state_ie(0), {0x60, 0x01, 0x00}}); },

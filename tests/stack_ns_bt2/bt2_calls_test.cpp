@@ -135,6 +135,9 @@ const std::vector<scenario>& scenarios()
         {"PROGRESS 1 stops T304", 2, 0, {
             net(0x03, {progress(1)}, "C:p", 2),
             wait(40000, "", 2)}},
+        {"PROGRESS 8 leaves T304 running", 2, 0, {
+            net(0x03, {progress(8)}, "C:p", 2),
+            wait(30000, "C:d N:DISCONNECT", 11)}},
         {"out 2 to 3 to 10", 2, 0, {
             net(0x02, {CHAN_B1}, "C:n", 3),
             net(0x07, {}, "C:b N:CONNECT_ACK", 10)}},
@@ -143,6 +146,9 @@ const std::vector<scenario>& scenarios()
             wait(39900, "", 3),
             wait(100, "N:DISCONNECT C:d", 11),
             wait(30000, "N:RELEASE", 19)}},
+        {"PROGRESS 2 stops T310", 3, 0, {
+            net(0x03, {progress(2)}, "C:p", 3),
+            wait(50000, "", 3)}},
         {"PROGRESS 4 stops T310", 3, 0, {
             net(0x03, {progress(4)}, "C:p", 3),
             wait(50000, "", 3),
@@ -216,6 +222,7 @@ const std::vector<scenario>& scenarios()
         {"DISCONNECT in 4", 4, 0, {net(0x45, {CAUSE_16}, "C:c", 12)}},
         {"STATUS 0 frees the call", 10, 0, {
             net(0x7D, {ie_cause(30), state_ie(10)}, "", 10),
+            net(0x7D, {ie_cause(30), state_ie(1)}, "", 10),
             net(0x7D, {ie_cause(30), state_ie(0)}, "C:d", FREED)}},
         {"STATUS 0 in 19", 19, 0, {net(0x7D, {ie_cause(30), state_ie(0)}, "C:d", FREED)}},
     };
@@ -303,6 +310,105 @@ TEST(Bt2Calls, InternalCausesCarryNoDiagnostic)
     EXPECT_EQ(state_of(e, id), FREED);
 }
 
+// Cause of this variant's primitives (link, coding standard, class,
+// value) as class << 4 | value, or -1.
+int cc_cause(const bytes& b, uint8_t slot = 0)
+{
+    if (slot >= b.size() || b[slot] == 0 || b[slot] + 4u > b.size()) return -1;
+    const size_t at = b[slot];
+    return (b[at + 2] << 4) | (b[at + 3] & 0x0F);
+}
+
+const bytes SETUP_PRI = {0x08, 0x02, 0x05, 0x00, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA3, 0x18, 0x03, 0xA9, 0x83, 0x81};
+
+// Each call timer runs its full time: nothing one clock step (100 ms, the
+// timer service's precision here) before, its expiry at the moment.
+TEST(Bt2Calls, TimersExpireAtTheirDuration)
+{
+    struct row {
+        const char* name;
+        uint8_t from_state;
+        uint32_t ms;
+        std::string expect;
+        int state;
+    };
+    const row rows[] = {
+        {"T300", 6, 3000, "C:d", FREED},
+        {"T303", 1, 4000, "N:SETUP", 1},
+        {"T304", 2, 30000, "C:d N:DISCONNECT", 11},
+        {"T305", 11, 30000, "N:RELEASE", 19},
+        {"T308", 19, 4000, "N:RELEASE", 19},
+        {"T310", 3, 40000, "N:DISCONNECT C:d", 11},
+        {"T313", 8, 4000, "N:DISCONNECT", 11},
+        {"T318", 17, 4000, "C:v N:RELEASE", 19},
+        {"T319", 15, 4000, "C:f", 10},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        env e(bt2());
+        const uint8_t id = into(e, r.from_state);
+        e.elapse(r.ms - 100);
+        EXPECT_EQ(e.step(), "");
+        EXPECT_EQ(state_of(e, id), r.from_state);
+        e.elapse(100);
+        EXPECT_EQ(e.step(), r.expect);
+        EXPECT_EQ(state_of(e, id), r.state);
+    }
+}
+
+// What each timer's expiry and each clearing step names: the cause to the
+// network (of the last message to it) and the internal cause to call
+// control (of the last primitive).
+TEST(Bt2Calls, CausesOfTimersAndClearing)
+{
+    struct row {
+        const char* name;
+        uint8_t from_state;   // 0: a primary-rate offer on IN
+        std::function<void(env&, uint8_t)> act;
+        std::string expect;
+        int net_cause;        // -1 none checked
+        int cc_cause;         // class << 4 | value, -1 none checked
+        int state;
+        uint8_t cc_slot = 0;  // of the cause in that primitive
+    };
+    const auto after = [](uint32_t ms) { return [ms](env& e, uint8_t) { e.elapse(ms); }; };
+    const row rows[] = {
+        {"T304: #102 out, (8, 4) in", 2, after(30000), "C:d N:DISCONNECT", 102, 0x84, 11},
+        {"T310: #102 out, (8, 10) in", 3, after(40000), "N:DISCONNECT C:d", 102, 0x8A, 11},
+        {"T313: #102", 8, after(4000), "N:DISCONNECT", 102, -1, 11},
+        {"T318: #102 out, (8, 13) in", 17, after(4000), "C:v N:RELEASE", 102, 0x8D, 19, 1},
+        {"T319: (8, 14)", 15, after(4000), "C:f", -1, 0x8E, 10},
+        {"T308 twice: (8, 8)", 19, after(8000), "N:RELEASE C:d", -1, 0x88, FREED},
+        {"T300 on primary rate: #88 out, (8, 0) in", 0,
+         [](env& e, uint8_t) {
+             e.from_net(SETUP_PRI);
+             e.take();
+             e.elapse(3000);
+         },
+         "N:REL_COMP C:d", 88, 0x80, FREED},
+        {"DISCONNECT crossing ours: #16", 11,
+         [](env& e, uint8_t id) { e.from_net(msg(0x45, cr(e, id), {ie_cause(17)})); }, "C:c N:RELEASE", 16, -1,
+         19},
+        {"T305: the cause of the DISCONNECT again", 11, after(30000), "N:RELEASE", 16, -1, 19},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        env e(bt2(r.from_state ? NS_BRI : NS_PRI));
+        const uint8_t id = r.from_state ? into(e, r.from_state) : IN;
+        r.act(e, id);
+        ASSERT_EQ(e.step(), r.expect);
+        if (r.net_cause >= 0) {
+            ASSERT_NE(e.last_to_net(), nullptr);
+            EXPECT_EQ(cause_in(e.last_to_net()->data), r.net_cause);
+        }
+        if (r.cc_cause >= 0) {
+            ASSERT_NE(e.last_to_cc(), nullptr);
+            EXPECT_EQ(cc_cause(e.last_to_cc()->data, r.cc_slot), r.cc_cause);
+        }
+        EXPECT_EQ(state_of(e, id), r.state);
+    }
+}
+
 TEST(Bt2Calls, SetupWithoutAFreeContextIsRefusedWithCause34)
 {
     config c = bt2();
@@ -342,8 +448,13 @@ TEST(Bt2Calls, T309ClearsTheActiveCallWhenTheOptionIsOn)
     e.link_down();
     e.take();
     EXPECT_EQ(state_of(e, id), 10);
-    e.elapse(90000);
+    e.elapse(89900);
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(state_of(e, id), 10);
+    e.elapse(100);
     EXPECT_EQ(e.step().find("C:d") != std::string::npos, true);
+    ASSERT_NE(e.last_to_cc(), nullptr);
+    EXPECT_EQ(cc_cause(e.last_to_cc()->data), 0x89);
     EXPECT_EQ(state_of(e, id), FREED);
 }
 
