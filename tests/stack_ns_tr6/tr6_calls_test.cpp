@@ -246,6 +246,16 @@ const std::vector<scenario>& scenarios()
             wait(100, "C:d N:DISCONNECT", 11),
             wait(29900, "", 11),
             wait(100, "N:RELEASE", 19)}},
+        {"INFO_RQ restarts T304", PTP, 2, 0, {
+            wait(30000, "", 2),
+            cc('E', [] { return body('E', [] {
+                    ie_implicit_val_x(0, NS_IE_CALLED_NB, 0);
+                    i_called_nb[0].digit_count = 1;
+                    i_called_nb[0].digits = g_called;
+                    set_ie_i(0, NS_IE_CALLED_NB);
+                }); }, "N:INFO", 2),
+            wait(59900, "", 2),
+            wait(100, "C:d N:DISCONNECT", 11)}},
         {"T304 on multipoint: 20 s, T305 4 s", MP, 2, 0, {
             wait(19900, "", 2),
             wait(100, "C:d N:DISCONNECT", 11),
@@ -613,6 +623,41 @@ TEST(Tr6Calls, ConfiguredTimersReplaceTheModeDefaults)
     EXPECT_EQ(e.step(), "C:d N:DISCONNECT");
     e.elapse(2000);
     EXPECT_EQ(e.step(), "N:RELEASE");
+}
+
+// Each call timer runs its full time: nothing one clock step (100 ms, the
+// timer service's precision here) before, its expiry at the moment.
+TEST(Tr6Calls, TimersExpireAtTheirDuration)
+{
+    struct row {
+        const char* name;
+        uint8_t mode;
+        uint8_t from_state;
+        uint32_t ms;
+        std::string expect;
+        int state;
+    };
+    const row rows[] = {
+        {"T300", PTP, 6, 1000, "C:d", FREED},
+        {"T302", PTP, 25, 10000, "N:DISCONNECT", 11},
+        {"T303", PTP, 1, 4000, "N:DISCONNECT", 11},
+        {"T305 on multipoint", MP, 11, 4000, "N:RELEASE", 19},
+        {"T308", PTP, 19, 4000, "N:RELEASE", 19},
+        {"T313", PTP, 8, 4000, "C:d N:DISCONNECT", 11},
+        {"T318", MP, 17, 4000, "C:v", FREED},
+        {"T319", MP, 15, 4000, "C:f", 10},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        env e(tr6(r.mode));
+        const uint8_t id = into(e, r.from_state, r.mode);
+        e.elapse(r.ms - 100);
+        EXPECT_EQ(e.step(), "");
+        EXPECT_EQ(state_of(e, id), r.from_state);
+        e.elapse(100);
+        EXPECT_EQ(e.step(), r.expect);
+        EXPECT_EQ(state_of(e, id), r.state);
+    }
 }
 
 TEST(Tr6Calls, TheCoreAnswersARestartRequestItself)
