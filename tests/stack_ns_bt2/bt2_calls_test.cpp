@@ -321,8 +321,7 @@ int cc_cause(const bytes& b, uint8_t slot = 0)
 
 const bytes SETUP_PRI = {0x08, 0x02, 0x05, 0x00, 0x05, 0x04, 0x03, 0x80, 0x90, 0xA3, 0x18, 0x03, 0xA9, 0x83, 0x81};
 
-// Each call timer runs its full time: nothing one clock step (100 ms, the
-// timer service's precision here) before, its expiry at the moment.
+// Each call timer runs its full time.
 TEST(Bt2Calls, TimersExpireAtTheirDuration)
 {
     struct row {
@@ -347,12 +346,7 @@ TEST(Bt2Calls, TimersExpireAtTheirDuration)
         SCOPED_TRACE(r.name);
         env e(bt2());
         const uint8_t id = into(e, r.from_state);
-        e.elapse(r.ms - 100);
-        EXPECT_EQ(e.step(), "");
-        EXPECT_EQ(state_of(e, id), r.from_state);
-        e.elapse(100);
-        EXPECT_EQ(e.step(), r.expect);
-        EXPECT_EQ(state_of(e, id), r.state);
+        expect_expiry_at(e, id, r.ms, r.expect, r.from_state, r.state);
     }
 }
 

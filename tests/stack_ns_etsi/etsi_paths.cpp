@@ -95,6 +95,16 @@ int state_of(env& e, uint8_t conn_id)
     return c ? c->state : -1;
 }
 
+void expect_expiry_at(env& e, uint8_t id, uint32_t ms, const std::string& expect, int before, int after)
+{
+    e.elapse(ms - 100);
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(state_of(e, id), before);
+    e.elapse(100);
+    EXPECT_EQ(e.step(), expect);
+    EXPECT_EQ(state_of(e, id), after);
+}
+
 namespace {
 
 uint8_t outgoing(env& e)

@@ -39,6 +39,11 @@ std::set<uint8_t> reference_timers_handled_in(uint8_t state, uint8_t t309_row);
 void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool handled, uint8_t t322_row,
                                       uint8_t (*reach_state)(env&, uint8_t) = reach);
 
+// A timer of call `id` (in `before`) runs its full `ms`: nothing one clock
+// step (100 ms, the timer service's precision here) before, then `expect`
+// and the call in `after` (-1: freed).
+void expect_expiry_at(env& e, uint8_t id, uint32_t ms, const std::string& expect, int before, int after);
+
 // Call-reference octet the network uses for the call.
 uint8_t cr(env& e, uint8_t conn_id);
 // State of the call, or -1 when its context is free.

@@ -132,6 +132,16 @@ bytes fac_rs(bool with_cause)
     });
 }
 bytes setup_ack_rq() { return body('O', fill_chan_b1); }
+// One more digit of the called number.
+bytes info_rq_digit()
+{
+    return body('E', [] {
+        ie_implicit_val_x(0, NS_IE_CALLED_NB, 0);
+        i_called_nb[0].digit_count = 1;
+        i_called_nb[0].digits = g_called;
+        set_ie_i(0, NS_IE_CALLED_NB);
+    });
+}
 bytes user_info_rq()
 {
     static uint8_t hi[] = "hi";
@@ -230,12 +240,7 @@ const std::vector<scenario>& scenarios()
             wait(4000, "N:DISCONNECT", 11),
             net(0x4D, {cause6(0x10), SHIFT6, EMPTY_DATE}, "C:d N:REL_COMP", FREED)}},
         {"overlap sending to 3 by the facilities element", PTP, 2, 0, {
-            cc('E', [] { return body('E', [] {
-                    ie_implicit_val_x(0, NS_IE_CALLED_NB, 0);
-                    i_called_nb[0].digit_count = 1;
-                    i_called_nb[0].digits = g_called;
-                    set_ie_i(0, NS_IE_CALLED_NB);
-                }); }, "N:INFO", 2),
+            cc('E', info_rq_digit, "N:INFO", 2),
             net(0x6D, {SPF_FAC_PLAIN}, "C:e", 2),
             wait(55000, "", 2),
             net(0x6D, {SPF_FAC_SHIFT}, "C:e", 3),
@@ -248,12 +253,7 @@ const std::vector<scenario>& scenarios()
             wait(100, "N:RELEASE", 19)}},
         {"INFO_RQ restarts T304", PTP, 2, 0, {
             wait(30000, "", 2),
-            cc('E', [] { return body('E', [] {
-                    ie_implicit_val_x(0, NS_IE_CALLED_NB, 0);
-                    i_called_nb[0].digit_count = 1;
-                    i_called_nb[0].digits = g_called;
-                    set_ie_i(0, NS_IE_CALLED_NB);
-                }); }, "N:INFO", 2),
+            cc('E', info_rq_digit, "N:INFO", 2),
             wait(59900, "", 2),
             wait(100, "C:d N:DISCONNECT", 11)}},
         {"T304 on multipoint: 20 s, T305 4 s", MP, 2, 0, {
@@ -625,8 +625,7 @@ TEST(Tr6Calls, ConfiguredTimersReplaceTheModeDefaults)
     EXPECT_EQ(e.step(), "N:RELEASE");
 }
 
-// Each call timer runs its full time: nothing one clock step (100 ms, the
-// timer service's precision here) before, its expiry at the moment.
+// Each call timer runs its full time.
 TEST(Tr6Calls, TimersExpireAtTheirDuration)
 {
     struct row {
@@ -651,12 +650,7 @@ TEST(Tr6Calls, TimersExpireAtTheirDuration)
         SCOPED_TRACE(r.name);
         env e(tr6(r.mode));
         const uint8_t id = into(e, r.from_state, r.mode);
-        e.elapse(r.ms - 100);
-        EXPECT_EQ(e.step(), "");
-        EXPECT_EQ(state_of(e, id), r.from_state);
-        e.elapse(100);
-        EXPECT_EQ(e.step(), r.expect);
-        EXPECT_EQ(state_of(e, id), r.state);
+        expect_expiry_at(e, id, r.ms, r.expect, r.from_state, r.state);
     }
 }
 
