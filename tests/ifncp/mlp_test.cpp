@@ -64,6 +64,15 @@ TEST_F(Mlp, WaitsForTheFirstFragment)
     EXPECT_EQ(frag(0, B | E, "zero"), V{"zero"});
 }
 
+// Number 1 first: still waiting for 0, so passes give nothing up.
+TEST_F(Mlp, WaitingForTheFirstFragmentCountsNoPasses)
+{
+    EXPECT_EQ(frag(1, B | E, "one"), V{});
+    for (int i = 0; i < 3 * mlp_max_retries; i++)
+        ASSERT_EQ(drain(mlp_reassemble(b, nullptr)), V{}) << i;
+    EXPECT_EQ(frag(0, B | E, "zero"), (V{"zero", "one"}));
+}
+
 TEST_F(Mlp, ALostFirstFragmentIsGivenUpByAgeing)
 {
     EXPECT_EQ(frag(6, B | E, "six"), V{});
@@ -111,6 +120,64 @@ TEST_F(Mlp, PassesWithoutDeliveryGiveTheExpectedUp)
     for (int i = 0; i < 25 && got.empty(); i++)
         got = drain(mlp_reassemble(b, nullptr));
     EXPECT_EQ(got, V{"c"});
+}
+
+// The pass that finds the counter above mlp_max_retries gives the expected
+// number up and frees what its slot held; a delivery starts the count anew.
+TEST_F(Mlp, GiveUpComesAtThePassAfterTheLimit)
+{
+    struct Row {
+        const char *name;
+        uint8_t     held_flags;   // a fragment at the expected place; 0xFF: none
+    } rows[] = {{"the expected place empty", 0xFF}, {"the expected place holds a tail", E}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        EXPECT_EQ(frag(0, B | E, "a"), V{"a"});   // the counter at 1 after the drain
+        for (int round = 0; round < 2; round++) {
+            SCOPED_TRACE(round);
+            uint32_t miss = 1 + 2 * static_cast<uint32_t>(round);
+            if (r.held_flags != 0xFF) {
+                EXPECT_EQ(frag(miss, r.held_flags, "x"), V{});
+            }
+            EXPECT_EQ(frag(miss + 1, B | E, "c"), V{});
+            // Passes so far: one per stored fragment and one per drain.
+            int done = r.held_flags != 0xFF ? 3 : 2;
+            for (; done <= mlp_max_retries; done++)
+                ASSERT_EQ(drain(mlp_reassemble(b, nullptr)), V{}) << done;
+            EXPECT_EQ(drain(mlp_reassemble(b, nullptr)), V{"c"});
+            EXPECT_EQ(b->slots[miss].mp, nullptr) << "the given-up slot is freed";
+        }
+    }
+}
+
+// A run is a packet only with every place its own number and B at its head alone.
+TEST_F(Mlp, RunsWithAForeignPlaceAreHeld)
+{
+    struct Row {
+        const char *name;
+        uint32_t    mid_seq;
+        uint8_t     mid_flags;
+    } rows[] = {{"a B flag in mid-run", 2, B}, {"another number in the middle slot", 2 + MLP_SLOTS, 0}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        frag(0, B | E, "a");
+        frag(1, B, "b1");
+        EXPECT_EQ(frag(r.mid_seq, r.mid_flags, "b2"), V{});
+        EXPECT_EQ(frag(3, E, "b3"), V{});
+    }
+}
+
+// The shortest fragment is its 6 bytes of header; one byte less is dropped.
+TEST_F(Mlp, FragmentOfHeaderOnly)
+{
+    mblk_t *cut = enginetest::msg(std::string{0x00, 0x3D, static_cast<char>(B | E), 0, 0}, M_CTL);
+    EXPECT_EQ(drain(mlp_reassemble(b, cut)), V{});
+    EXPECT_EQ(b->rx_flags & 1, 1u) << "still waiting for 0";
+    EXPECT_EQ(frag(0, B | E, ""), V{""});
 }
 
 TEST_F(Mlp, SequenceWrapsAndOldSlotsAreReplaced)
@@ -240,6 +307,11 @@ TEST_F(Members, LinksFarAheadSkipThePlacesOutOfReach)
 
 TEST_F(Mlp, HeaderOnEverySentFrame)
 {
+    b->tx_seq = 7;
+    mlp_reset(b);
+    mblk_t *first = mlp_attach_hdr(b, enginetest::msg("ip"), 0x21);
+    EXPECT_EQ(enginetest::text(first).substr(5, 3), std::string(3, '\0')) << "a reset sends from 0";
+    freemsg(first);
     b->tx_seq = MLP_SEQ_MASK;
     for (uint32_t want : {MLP_SEQ_MASK, 0u}) {
         mblk_t *f = mlp_attach_hdr(b, enginetest::msg("ip"), 0x21);

@@ -28,6 +28,7 @@ struct Conf {
     uint32_t local_mru = 1500, remote_mru = 1500;
     uint8_t  max_configure = 0;
     uint32_t restart_ms = 0;
+    uint32_t multilink = 0;   // MRRU and endpoint discriminator accepted
 };
 
 inline void put32(Bytes &b, size_t at, uint32_t v) { ppp_put32(b.data() + at, v); }
@@ -46,6 +47,8 @@ inline Bytes conf_block(const Conf &c)
     put32(b, 40, c.magic);
     put32(b, 44, c.local_mru);
     put32(b, 48, c.remote_mru);
+    put32(b, 76, c.multilink);
+    put32(b, 80, c.multilink);
     b[96] = 0xFF;  // no endpoint discriminator
     return b;
 }

@@ -69,6 +69,15 @@ protected:
         open_link("/dev/pair/0", a);
         open_raw("/dev/pair/1", p);
     }
+    // Both ends afresh, for the next case of a table.
+    void fresh()
+    {
+        if (a.h)
+            close_head(a);
+        close_head(p);
+        open_link("/dev/pair/0", a);
+        open_raw("/dev/pair/1", p);
+    }
     // a configured and opened; its first Configure-Request.
     Packet start(const Conf &c = {}, uint16_t local = 0, uint16_t remote = 0)
     {
@@ -123,7 +132,11 @@ TEST_F(Peer, AnswersToThePeersRequest)
         Bytes       opts;
         uint8_t     code;
         Bytes       reply;   // options of the answer (the request's own for an Ack)
+        Conf        conf = {};
     };
+    Conf mru_off, mp;
+    mru_off.mru_mode = 0;
+    mp.multilink = 1;
     const Case cases[] = {
         {"MRU 4000 is too large", 0, {1, 4, 0x0F, 0xA0}, CP_CONF_NAK, {1, 4, 0x05, 0xDC}},
         {"MRU 59 is too small", 0, {1, 4, 0x00, 0x3B}, CP_CONF_NAK, {1, 4, 0x05, 0xDC}},
@@ -144,6 +157,17 @@ TEST_F(Peer, AnswersToThePeersRequest)
         {"Reject wins over Nak", 0, {1, 4, 0x0F, 0xA0, 2, 6, 0, 0, 0, 0}, CP_CONF_REJ, {2, 6, 0, 0, 0, 0}},
         {"compression flags and a magic number", 0, {5, 6, 1, 2, 3, 4, 7, 2, 8, 2}, CP_CONF_ACK,
          {5, 6, 1, 2, 3, 4, 7, 2, 8, 2}},
+        {"MRU 3001", 0, {1, 4, 0x0B, 0xB9}, CP_CONF_NAK, {1, 4, 0x05, 0xDC}},
+        {"MRU of length 5", 0, {1, 5, 0x05, 0xDC, 0}, CP_CONF_REJ, {1, 5, 0x05, 0xDC, 0}},
+        {"MRU the daemon turned off", 0, {1, 4, 0x05, 0xDC}, CP_CONF_REJ, {1, 4, 0x05, 0xDC}, mru_off},
+        {"PAP of length 5", PPP_AUTH_PAP, {3, 5, 0xC0, 0x23, 0}, CP_CONF_REJ, {3, 5, 0xC0, 0x23, 0}},
+        {"link-quality option of length 9", 0, {4, 9, 0xC0, 0x25, 0, 0, 0x03, 0xE8, 0}, CP_CONF_REJ,
+         {4, 9, 0xC0, 0x25, 0, 0, 0x03, 0xE8, 0}},
+        {"magic number of length 7", 0, {5, 7, 1, 2, 3, 4, 5}, CP_CONF_REJ, {5, 7, 1, 2, 3, 4, 5}},
+        {"protocol compression of length 3", 0, {7, 3, 0}, CP_CONF_REJ, {7, 3, 0}},
+        {"MRRU 3000", 0, {17, 4, 0x0B, 0xB8}, CP_CONF_ACK, {17, 4, 0x0B, 0xB8}, mp},
+        {"MRRU 3001", 0, {17, 4, 0x0B, 0xB9}, CP_CONF_NAK, {17, 4, 0x06, 0x40}, mp},
+        {"MRRU 59", 0, {17, 4, 0x00, 0x3B}, CP_CONF_NAK, {17, 4, 0x06, 0x40}, mp},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +176,7 @@ TEST_F(Peer, AnswersToThePeersRequest)
         close_head(p);
         open_link("/dev/pair/0", a);
         open_raw("/dev/pair/1", p);
-        start({}, c.local, 0);
+        start(c.conf, c.local, 0);
         auto out = answer(lcp(CP_CONF_REQ, 42, c.opts));
         ASSERT_FALSE(out.empty());
         const Packet &r = out.back();
@@ -275,6 +299,12 @@ TEST_F(Peer, PacketsInOpened)
          }(), {}, 9},
         {"unknown protocol draws a Protocol-Reject", Bytes{0xFF, 0x03, 0x00, 0x57, 0x01, 0x02, 0x03}, {}, 9},
         {"Protocol-Reject of CCP keeps LCP open", lcp(CP_PROTO_REJ, 3, {0x80, 0xFD, 1, 1, 0, 4}), {}, 9},
+        {"Protocol-Reject without a whole protocol", lcp(CP_PROTO_REJ, 4, {0x80}), {}, 9},
+        {"bytes beyond Length are cut off", [] {
+             Bytes f = lcp(CP_ECHO_REQ, 7, {0x11, 0x22, 0x33, 0x44, 0xAA, 0xBB, 0xCC, 0xDD});
+             f.insert(f.end(), {0xEE, 0xEE});
+             return f;
+         }(), reply_echo, 9},
     };
     (void)info;
     for (const Case &c : cases) {
@@ -313,6 +343,7 @@ TEST_F(Peer, EventsThatLeaveOpened)
         {"unknown code: Code-Reject and a new request", lcp(0x20, 4, {1, 2}), CP_CODE_REJ, 6},
         {"empty Configure-Request", lcp(CP_CONF_REQ, 4, {}), CP_TERM_REQ, 5},
         {"Protocol-Reject of IPCP", lcp(CP_PROTO_REJ, 3, {0x80, 0x21, 1, 1, 0, 4}), CP_TERM_REQ, 5},
+        {"Protocol-Reject of IPCP, the protocol only", lcp(CP_PROTO_REJ, 3, {0x80, 0x21}), CP_TERM_REQ, 5},
         {"Terminate-Request", lcp(CP_TERM_REQ, 5, {}), CP_TERM_ACK, 5},
         {"a new Configure-Request renegotiates", lcp(CP_CONF_REQ, 6, {5, 6, 9, 9, 9, 9}), CP_CONF_REQ, 8},
     };
@@ -350,14 +381,245 @@ TEST_F(Peer, MalformedPacketsAreCountedAndDropped)
         {0xFF, 0x03, 0xC0, 0x21, 0x01, 0x01, 0x00, 0x02},         // Length below 4
         lcp(CP_CONF_REQ, 1, {1, 1, 5}),                          // option length 1
         lcp(CP_CONF_REQ, 1, {1, 9, 5, 0xDC}),                    // option beyond the packet
+        {0xFF, 0x03, 0xC0, 0x21, 0x09, 0x01, 0x00, 0x0D, 0, 0, 0, 0, 1, 2, 3, 4},   // Length one beyond
         {0xFF, 0x03, 0xC0},                                      // no room for a protocol
     };
     for (const Bytes &f : bad)
         EXPECT_TRUE(answer(f).empty());
     Bytes errors = cmd(a, PPP_GET_LINK_ERRORS, Bytes(PPP_LINK_ERRORS_SIZE, 0)).data;
-    EXPECT_EQ(ppp_be32(errors.data() + 28), 4u);   // control packets too short or malformed
+    EXPECT_EQ(ppp_be32(errors.data() + 28), 5u);   // control packets too short or malformed
     EXPECT_EQ(ppp_be32(errors.data() + 32), 1u);   // frames shorter than 4 bytes
     EXPECT_EQ(lcp_state(a), 6);
+}
+
+// Each class of the endpoint discriminator at its length limit and one past it.
+TEST_F(Peer, EndpointDiscriminatorLengthsByClass)
+{
+    struct Case {
+        uint8_t cls, len, code;
+    };
+    const Case cases[] = {
+        {0, 3, CP_CONF_ACK}, {0, 4, CP_CONF_REJ}, {1, 23, CP_CONF_ACK}, {1, 24, CP_CONF_REJ},
+        {2, 7, CP_CONF_ACK}, {2, 6, CP_CONF_REJ}, {2, 8, CP_CONF_REJ}, {3, 9, CP_CONF_ACK},
+        {3, 8, CP_CONF_REJ}, {3, 10, CP_CONF_REJ}, {4, 23, CP_CONF_ACK}, {4, 24, CP_CONF_REJ},
+        {5, 18, CP_CONF_ACK}, {5, 19, CP_CONF_REJ}, {6, 3, CP_CONF_REJ},
+    };
+    Conf mp;
+    mp.multilink = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << int(c.cls) << " length " << int(c.len));
+        fresh();
+        start(mp);
+        Bytes opt(c.len, 0x41);
+        opt[0] = 19;
+        opt[1] = c.len;
+        opt[2] = c.cls;
+        auto out = answer(lcp(CP_CONF_REQ, 42, opt));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back().code, c.code);
+        EXPECT_EQ(out.back().data, opt);
+    }
+}
+
+// The peer's MRU in its Nak is taken from 60 to 3000, else our MRU request is dropped.
+TEST_F(Peer, NakOfMruTakenOnlyFrom60To3000)
+{
+    struct Case {
+        uint16_t mru;
+        bool     taken;
+    };
+    for (const Case &c : {Case{60, true}, Case{59, false}, Case{3000, true}, Case{3001, false}}) {
+        SCOPED_TRACE(c.mru);
+        fresh();
+        Packet req = start();
+        Bytes nak = {1, 4, static_cast<uint8_t>(c.mru >> 8), static_cast<uint8_t>(c.mru)};
+        auto out = answer(lcp(CP_CONF_NAK, req.id, nak));
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(option(out[0].data, 1), c.taken ? nak : Bytes{});
+    }
+}
+
+// Answers to our request count only under its Identifier and with its options.
+TEST_F(Peer, AnswersNotMatchingOurRequestAreIgnored)
+{
+    struct Case {
+        const char *what;
+        uint8_t     code;
+        int         id_off;
+        int         opts;   // 0 the request's, -1 without its last option, 1 one more, 2 an MRU Nak
+    };
+    const Case cases[] = {
+        {"Ack under another Identifier", CP_CONF_ACK, 1, 0},
+        {"Nak under another Identifier", CP_CONF_NAK, 1, 2},
+        {"Reject under another Identifier", CP_CONF_REJ, 1, 0},
+        {"Ack without the last option", CP_CONF_ACK, 0, -1},
+        {"Ack with one option more", CP_CONF_ACK, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        Packet req = start();
+        Bytes opts = req.data;
+        if (c.opts == -1) {
+            size_t last = 0;
+            for (size_t i = 0; i + 2 <= opts.size(); i += opts[i + 1])
+                last = i;
+            opts.resize(last);
+        } else if (c.opts == 1) {
+            opts.insert(opts.end(), {7, 2});
+        } else if (c.opts == 2) {
+            opts = {1, 4, 0x02, 0x00};
+        }
+        EXPECT_TRUE(answer(lcp(c.code, static_cast<uint8_t>(req.id + c.id_off), opts)).empty());
+        EXPECT_EQ(lcp_state(a), 6);
+        // The right answer still counts.
+        answer(lcp(CP_CONF_ACK, req.id, req.data));
+        EXPECT_EQ(lcp_state(a), 7);
+    }
+}
+
+// Our request goes again at each restart time, max-configure times in all;
+// the next expiry fails the negotiation, also once the peer's request is acked.
+TEST_F(Peer, RequestResentAtTheRestartTimeUntilMaxConfigure)
+{
+    struct Case {
+        const char *what;
+        Conf        conf;
+        bool        peer_acked;
+        int         sends, ms;
+    };
+    Conf quick;
+    quick.max_configure = 3;
+    quick.restart_ms = 1000;
+    const Case cases[] = {
+        {"Req-Sent, defaults", {}, false, 10, 3000},
+        {"Ack-Sent, defaults", {}, true, 10, 3000},
+        {"Req-Sent, 3 of 1 s", quick, false, 3, 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        Packet req = start(c.conf);
+        if (c.peer_acked) {
+            auto out = answer(lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44}));
+            ASSERT_FALSE(out.empty());
+            EXPECT_EQ(out.back().code, CP_CONF_ACK);
+            EXPECT_EQ(lcp_state(a), 8);
+        }
+        for (int send = 2; send <= c.sends; ++send) {
+            SCOPED_TRACE(send);
+            settle(c.ms - 100);
+            EXPECT_TRUE(frames(p).empty());
+            settle(100);
+            auto out = frames(p);
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(parse(out[0]).code, CP_CONF_REQ);
+        }
+        lms(a);
+        settle(c.ms - 100);
+        EXPECT_FALSE(has(lms(a), PPP_CONF_FAILED, PPP_PROTO_LCP));
+        settle(100);
+        EXPECT_TRUE(frames(p).empty());
+        EXPECT_TRUE(has(lms(a), PPP_CONF_FAILED, PPP_PROTO_LCP));
+        EXPECT_EQ(lcp_state(a), 2);   // Stopped, then Closed by the failure's Close
+    }
+}
+
+// While a loop is suspected the restart timer runs loop_max (5) times.
+TEST_F(Peer, SuspectedLoopEndsAtTheFifthExpiry)
+{
+    Packet req = start();
+    EXPECT_TRUE(answer(lcp(CP_CONF_REQ, 1, option(req.data, 5))).empty());
+    settle(14900);
+    EXPECT_FALSE(has(lms(a), PPP_LOOPBACK, PPP_PROTO_LCP));
+    settle(100);
+    EXPECT_TRUE(has(lms(a), PPP_LOOPBACK, PPP_PROTO_LCP));
+}
+
+// Echo-Requests at the interval; the expiry after echo_max unanswered ones
+// reports the peer gone. 0 and 0 mean 30 s and 10.
+TEST_F(Peer, EchoKeepAliveAtItsIntervalUntilItsMax)
+{
+    struct Case {
+        uint32_t interval, max;
+        int      s, n;
+    };
+    for (const Case &c : {Case{2, 3, 2, 3}, Case{0, 0, 30, 10}}) {
+        SCOPED_TRACE(c.s);
+        fresh();
+        Bytes echo(PPP_SET_ECHO_SIZE, 0);
+        put32(echo, 4, c.interval);
+        put32(echo, 8, c.max);
+        EXPECT_EQ(cmd(a, PPP_SET_ECHO, echo).error, 0);
+        open_lcp();
+        frames(p);
+        lms(a);
+        for (int i = 1; i <= c.n; ++i) {
+            SCOPED_TRACE(i);
+            settle(c.s * 1000 - 100);
+            EXPECT_TRUE(frames(p).empty());
+            settle(100);
+            auto out = frames(p);
+            ASSERT_EQ(out.size(), 1u);
+            Packet e = parse(out[0]);
+            EXPECT_EQ(e.code, CP_ECHO_REQ);
+            EXPECT_EQ(e.data.size(), 4u);
+        }
+        settle(c.s * 1000 - 100);
+        EXPECT_FALSE(has(lms(a), REMOTE_DOWN, DEVICE));
+        settle(100);
+        EXPECT_TRUE(has(lms(a), REMOTE_DOWN, DEVICE));
+        EXPECT_TRUE(frames(p).empty());
+    }
+}
+
+// Code-Reject and Echo-Reply are cut to the peer's MRU, here 60.
+TEST_F(Peer, AnswersAreCutToThePeersMru)
+{
+    Packet req = start();
+    answer(lcp(CP_CONF_ACK, req.id, req.data));
+    answer(lcp(CP_CONF_REQ, 1, {1, 4, 0x00, 0x3C, 5, 6, 0x11, 0x22, 0x33, 0x44}));
+    ASSERT_EQ(lcp_state(a), 9);
+    Bytes big(100, 0x5A);
+    struct Case {
+        const char *what;
+        Bytes       frame;
+        uint8_t     code;
+    };
+    const Case cases[] = {
+        {"Echo-Reply", lcp(CP_ECHO_REQ, 7, big), CP_ECHO_REP},
+        {"Code-Reject", lcp(0x20, 8, big), CP_CODE_REJ},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto out = answer(c.frame);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0].code, c.code);
+        EXPECT_EQ(out[0].data.size(), 56u);   // Length 60
+    }
+}
+
+// Echo-Requests count only in Opened; a zero magic number is never our own.
+TEST_F(Peer, EchoRequestsOutsideOpenedAndWithoutMagicNumbers)
+{
+    Bytes echo = lcp(CP_ECHO_REQ, 7, {0, 0, 0, 0, 1, 2});
+    start();
+    EXPECT_TRUE(answer(echo).empty());
+    Bytes stats = cmd(a, PPP_GET_LCP_STATS, Bytes(PPP_LCP_STATS_SIZE, 0)).data;
+    ASSERT_EQ(stats.size(), PPP_LCP_STATS_SIZE);
+    EXPECT_EQ(ppp_be32(stats.data() + 4 * 21), 0u);   // Echo-Requests received
+    fresh();
+    Conf no_magic;
+    no_magic.magic = 0;
+    Packet req = start(no_magic);
+    EXPECT_TRUE(option(req.data, 5).empty());
+    answer(lcp(CP_CONF_ACK, req.id, req.data));
+    answer(lcp(CP_CONF_REQ, 1, {1, 4, 0x05, 0xDC}));
+    ASSERT_EQ(lcp_state(a), 9);
+    auto out = answer(echo);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, CP_ECHO_REP);
+    EXPECT_EQ(lcp_state(a), 9);
 }
 
 TEST_F(Peer, AsynchronousFramingOnTheWire)
