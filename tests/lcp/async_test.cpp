@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,23 @@ TEST(AsyncEncode, EscapesByAccmAndProtocol)
     };
     for (const Case &c : cases)
         EXPECT_EQ(encode(c.frame, c.accm, c.lcp, c.flag), c.wire) << c.what;
+}
+
+// Control characters end at 0x1F: escaped by the map's bit 31 (always for
+// LCP), while 0x20 goes plain.
+TEST(AsyncEncode, ControlCharactersEndAt0x1F)
+{
+    struct Case {
+        uint32_t accm;
+        bool     lcp, escaped;
+    };
+    const Bytes frame = {0xFF, 0x03, 0xC0, 0x21, 0x09, 0x01, 0x00, 0x06, 0x1F, 0x20};
+    for (const Case &c : {Case{0, true, true}, Case{0x80000000, false, true}, Case{0x7FFFFFFF, false, false}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.accm << " lcp " << c.lcp);
+        Bytes w = encode(frame, c.accm, c.lcp, false);
+        Bytes want = c.escaped ? Bytes{0x7D, 0x3F, 0x20} : Bytes{0x1F, 0x20};
+        EXPECT_NE(std::search(w.begin(), w.end(), want.begin(), want.end()), w.end());
+    }
 }
 
 // Feeds octets in chunks; the frames and bad-FCS count that come out.
@@ -139,12 +157,28 @@ TEST(AsyncDeframe, Cases)
         {"control characters in the map are dropped as line noise",
          cat({{0x7E, 0xFF, 0x11}, Bytes(lcp_wire.begin() + 1, lcp_wire.end())}),
          0xFFFFFFFF, {kLcp}, 0},
+        {"0x1F is in the map too", cat({{0x7E, 0xFF, 0x1F}, Bytes(lcp_wire.begin() + 1, lcp_wire.end())}),
+         0xFFFFFFFF, {kLcp}, 0},
     };
     for (const Case &c : cases) {
         Rx rx;
         rx.feed(c.wire, c.accm);
         EXPECT_EQ(rx.frames, c.frames) << c.what;
         EXPECT_EQ(rx.bad, c.bad) << c.what;
+    }
+}
+
+// The limit counts every octet kept, FCS included: a frame at it passes, one past it is dropped.
+TEST(AsyncDeframe, FrameAtTheLimitPassesOnePastIsDropped)
+{
+    for (size_t octets : {20u, 21u}) {
+        SCOPED_TRACE(octets);
+        Rx rx(20);
+        Bytes f = {0xFF, 0x03, 0x00, 0x21};
+        f.resize(octets - 2, 0x55);
+        rx.feed(encode(f, 0xFFFFFFFF, false, true));
+        EXPECT_EQ(rx.frames.size(), octets == 20 ? 1u : 0u);
+        EXPECT_EQ(rx.overflow, octets == 20 ? 0 : 1);
     }
 }
 

@@ -29,6 +29,7 @@ struct Conf {
     uint8_t  max_configure = 0;
     uint32_t restart_ms = 0;
     uint32_t multilink = 0;   // MRRU and endpoint discriminator accepted
+    uint32_t no_flag_ms = 0;  // asynchronous: silence after which a frame opens with a flag
 };
 
 inline void put32(Bytes &b, size_t at, uint32_t v) { ppp_put32(b.data() + at, v); }
@@ -47,6 +48,7 @@ inline Bytes conf_block(const Conf &c)
     put32(b, 40, c.magic);
     put32(b, 44, c.local_mru);
     put32(b, 48, c.remote_mru);
+    put32(b, 68, c.no_flag_ms);
     put32(b, 76, c.multilink);
     put32(b, 80, c.multilink);
     b[96] = 0xFF;  // no endpoint discriminator

@@ -670,6 +670,48 @@ TEST_F(Peer, AsynchronousFramingOnTheWire)
     free(console);
 }
 
+// An asynchronous frame on the wire as the peer sends it: every control
+// character escaped.
+Bytes async_wire(const Bytes &frame)
+{
+    Bytes f = frame;
+    uint16_t fcs = fcs16(f);
+    f.push_back(static_cast<uint8_t>(fcs));
+    f.push_back(static_cast<uint8_t>(fcs >> 8));
+    Bytes w = {0x7E};
+    for (uint8_t b : f)
+        if (b < 0x20 || b == 0x7D || b == 0x7E)
+            w.insert(w.end(), {0x7D, static_cast<uint8_t>(b ^ 0x20)});
+        else
+            w.push_back(b);
+    w.push_back(0x7E);
+    return w;
+}
+
+// A frame gets an opening flag only after more than the configured silence.
+TEST_F(Peer, OpeningFlagOnlyAfterMoreThanTheSilenceConfigured)
+{
+    Conf c;
+    c.framing = 1;
+    c.no_flag_ms = 1000;
+    configure(a, c);
+    bring_up(a);
+    ASSERT_EQ(frames(p).size(), 1u);   // at 0 s
+    struct Step {
+        int  wait_ms;
+        bool flag;
+    };
+    for (const Step &s : {Step{1000, false}, Step{1100, true}}) {
+        SCOPED_TRACE(s.wait_ms);
+        settle(s.wait_ms);
+        send(p, async_wire(lcp(CP_TERM_REQ, 5, {})));
+        settle();
+        auto out = frames(p);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].front() == 0x7E, s.flag);
+    }
+}
+
 }  // namespace
 }  // namespace lcptest
 
@@ -838,13 +880,37 @@ protected:
         ADD_FAILURE() << "no challenge";
         return {};
     }
+    // 3 s after the last sending CHAP fails, with nothing more sent; not before.
+    void fails_at_the_next_expiry()
+    {
+        settle(2900);
+        EXPECT_FALSE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_CHAP));
+        settle(100);
+        for (auto &f : frames(p))
+            EXPECT_NE(parse(f).proto, PPP_PROTO_CHAP) << "an eleventh one";
+        EXPECT_TRUE(has(lms(a), PPP_AUTH_FAILED, PPP_PROTO_CHAP));
+    }
+    // LCP opened with the peer demanding CHAP of a (and a of the peer when
+    // remote says so), both credentials installed: what the opening sent.
+    std::vector<Packet> asked_for_chap(uint16_t remote)
+    {
+        configure(a, {}, PPP_AUTH_CHAP, remote);
+        EXPECT_EQ(cmd(a, SET_LOCAL_PASSWD, passwd_block(PPP_PROTO_CHAP, "secret", "us")).error, 0);
+        EXPECT_EQ(cmd(a, SET_PEER_PASSWD, passwd_block(PPP_PROTO_CHAP, "sesame", "peer")).error, 0);
+        bring_up(a);
+        Packet req = parse(frames(p).at(0));
+        answer(lcp(CP_CONF_ACK, req.id, req.data));
+        return answer(lcp(CP_CONF_REQ, 1, {3, 5, 0xC2, 0x23, 5, 5, 6, 0x11, 0x22, 0x33, 0x44}));
+    }
     Bytes response(const Packet &ch, const std::string &secret, const std::string &name, size_t vsize = 16)
     {
         uint8_t d[16];
         md5get_digest(d, ch.id, reinterpret_cast<const uint8_t *>(secret.data()), secret.size(), ch.data.data() + 1,
                       ch.data[0]);
         Bytes r = {static_cast<uint8_t>(vsize)};
-        r.insert(r.end(), d, d + vsize);
+        Bytes v(d, d + 16);
+        v.resize(vsize);   // cut, or padded past the digest
+        r.insert(r.end(), v.begin(), v.end());
         r.insert(r.end(), name.begin(), name.end());
         return lcp(2, ch.id, r, PPP_PROTO_CHAP);
     }
@@ -863,6 +929,7 @@ TEST_F(ChapPeer, Responses)
         {"name one byte different", "sesame", "pees", 16, 4},
         {"wrong secret", "sesamf", "peer", 16, 4},
         {"Value-Size 15", "sesame", "peer", 15, 4},
+        {"Value-Size 17, the digest and one byte more", "sesame", "peer", 17, 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -907,6 +974,146 @@ TEST_F(ChapPeer, TenChallengesWithoutAnswerFail)
     EXPECT_NE(lcp_state(a), 9);
     // Every challenge was a new one.
     (void)ch;
+}
+
+// A new challenge, under the next Identifier, at each restart time (3 s),
+// ten in all; the next expiry fails the peer.
+TEST_F(ChapPeer, ChallengesEveryThreeSecondsUnderNewIdentifiers)
+{
+    Packet ch = challenge();
+    ASSERT_EQ(ch.code, 1);
+    for (int n = 2; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        settle(2900);
+        EXPECT_TRUE(frames(p).empty());
+        settle(100);
+        auto out = frames(p);
+        ASSERT_EQ(out.size(), 1u);
+        Packet again = parse(out[0]);
+        EXPECT_EQ(again.proto, PPP_PROTO_CHAP);
+        EXPECT_EQ(again.code, 1);
+        EXPECT_EQ(again.id, static_cast<uint8_t>(ch.id + 1));
+        EXPECT_NE(again.data, ch.data) << "a fresh value";
+        ch = again;
+    }
+    fails_at_the_next_expiry();
+}
+
+// Credentials of 255 bytes are refused, 254 taken.
+TEST_F(ChapPeer, CredentialsOfLength255Refused)
+{
+    struct Case {
+        int    cmd;
+        size_t secret, name;
+        bool   ok;
+    };
+    const Case cases[] = {
+        {SET_LOCAL_PASSWD, 254, 254, true}, {SET_LOCAL_PASSWD, 255, 4, false}, {SET_LOCAL_PASSWD, 4, 255, false},
+        {SET_PEER_PASSWD, 254, 254, true},  {SET_PEER_PASSWD, 255, 4, false},  {SET_PEER_PASSWD, 4, 255, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cmd << " " << c.secret << " " << c.name);
+        Bytes b = passwd_block(PPP_PROTO_CHAP, std::string(c.secret, 's'), std::string(c.name, 'n'));
+        EXPECT_EQ(cmd(a, c.cmd, b).error == 0, c.ok);
+    }
+}
+
+// a answers the scripted peer's challenges (the peer demands CHAP of a).
+class ChapAnswer : public ChapPeer {
+protected:
+    void SetUp() override
+    {
+        ChapPeer::SetUp();
+        asked_for_chap(0);
+        EXPECT_EQ(lcp_state(a), 9);
+        lms(a);
+    }
+    Bytes chall(uint8_t id, const Bytes &value)
+    {
+        Bytes d = {static_cast<uint8_t>(value.size())};
+        d.insert(d.end(), value.begin(), value.end());
+        d.insert(d.end(), {'p', 'e', 'e', 'r'});
+        return lcp(1, id, d, PPP_PROTO_CHAP);
+    }
+};
+
+TEST_F(ChapAnswer, ResponseResentEveryThreeSecondsTenInAll)
+{
+    // A Value-Size beyond the packet is no challenge.
+    EXPECT_TRUE(answer(lcp(1, 6, {200, 1, 2, 3}, PPP_PROTO_CHAP)).empty());
+    auto out = answer(chall(7, {1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(out.size(), 1u);
+    Packet resp = out[0];
+    EXPECT_EQ(resp.code, 2);
+    EXPECT_EQ(resp.id, 7);
+    uint8_t d[16];
+    const Bytes value = {1, 2, 3, 4, 5, 6, 7, 8};
+    md5get_digest(d, 7, reinterpret_cast<const uint8_t *>("secret"), 6, value.data(), value.size());
+    Bytes want = {16};
+    want.insert(want.end(), d, d + 16);
+    want.insert(want.end(), {'u', 's'});
+    EXPECT_EQ(resp.data, want);
+    for (int n = 2; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        settle(2900);
+        EXPECT_TRUE(frames(p).empty());
+        settle(100);
+        auto again = frames(p);
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(parse(again[0]).data, resp.data);
+        EXPECT_EQ(parse(again[0]).id, 7);
+    }
+    fails_at_the_next_expiry();
+}
+
+// The peer's verdict counts only under our response's Identifier.
+TEST_F(ChapAnswer, VerdictOnlyUnderTheResponsesIdentifier)
+{
+    struct Case {
+        const char *what;
+        uint8_t     code;
+        int         id_off;
+        uint32_t    told;   // 0: nothing
+    };
+    const Case cases[] = {
+        {"Success under another Identifier", 3, 1, 0},
+        {"Failure under another Identifier", 4, 1, 0},
+        {"Success", 3, 0, TL_UP},
+        {"Failure", 4, 0, PPP_AUTH_FAILED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto out = answer(chall(7, {9, 9, 9, 9}));
+        ASSERT_EQ(out.size(), 1u);
+        answer(lcp(c.code, static_cast<uint8_t>(7 + c.id_off), {}, PPP_PROTO_CHAP));
+        auto v = lms(a);
+        EXPECT_EQ(has(v, TL_UP, PPP_PROTO_LCP), c.told == TL_UP);
+        EXPECT_EQ(has(v, PPP_AUTH_FAILED, PPP_PROTO_CHAP), c.told == PPP_AUTH_FAILED);
+    }
+}
+
+// Both directions: once the peer accepted us, our challenge still goes on.
+TEST_F(ChapPeer, OurChallengeContinuesAfterThePeerAcceptedUs)
+{
+    auto out = asked_for_chap(PPP_AUTH_CHAP);
+    Packet ch;
+    for (auto &x : out)
+        if (x.proto == PPP_PROTO_CHAP)
+            ch = x;
+    ASSERT_EQ(ch.code, 1);
+    out = answer(lcp(1, 7, {4, 1, 2, 3, 4, 'p'}, PPP_PROTO_CHAP));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].code, 2);
+    EXPECT_TRUE(answer(lcp(3, 7, {}, PPP_PROTO_CHAP)).empty());
+    settle(2900);
+    EXPECT_TRUE(frames(p).empty());
+    settle(100);
+    auto again = frames(p);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(parse(again[0]).code, 1);
+    EXPECT_EQ(parse(again[0]).id, static_cast<uint8_t>(ch.id + 1));
 }
 
 // a demands PAP of the scripted peer.
