@@ -32,6 +32,11 @@ struct ifppp_entry_t {
     // The latest multilink sequence number this link delivered, valid
     // while mlp_gen equals its bundle's rx_gen.
     uint32_t       mlp_seq, mlp_gen;
+    // A multilink peer may take a moment after LCP to join the link to its
+    // bundle, and refuses multilink frames until then: the link carries
+    // bundle frames once the peer has sent one on it, or at join_at.
+    uint8_t        joined;
+    clock_t        join_at;
 };
 
 constexpr size_t NCP_RESULTS_SIZE = 232;
@@ -85,6 +90,10 @@ struct ifppp_bundle_t {
     vj_state      vj;
     ccp_state     ccp;
     uint32_t      ip_stats[10];   // ip_pkt_in / ip_pkt_out
+    // Control frames sent while no link is linked, chained by b_next; the
+    // first link to be linked sends them (under the global lock).
+    mblk_t       *held;
+    int           nheld;
 };
 
 enum { IFS_IPACKETS, IFS_IERRORS, IFS_OPACKETS, IFS_OERRORS, IFS_NOCANPUT, IFS_ALLOCBFAIL, IFS_N };
@@ -100,6 +109,7 @@ struct ifppp_if_t {
     ifppp_if_t     *next;
     queue_t        *eventq;
     ifppp_bundle_t *bundle;
+    timeout_id_t    join_timer;    // the next join_at of a linked entry
 };
 
 struct ifppp_str_t {
@@ -138,6 +148,12 @@ int            ifppp_stats_create(ifppp_if_t *ifp);
 int            ifppp_dlpi_init(void);
 void           ifppp_dlpi_uninit(void);
 void           ifppp_send_waiting(ifppp_if_t *ifp);
+void           ifppp_hold_ncp(ifppp_bundle_t *b, mblk_t *frame);
+ifppp_entry_t *ifppp_carrier(ifppp_if_t *ifp);   // round robin over the linked, joined entries
+void           ifppp_join(ifppp_entry_t *e);     // e carries bundle frames from now on
+void           ifppp_join_later(ifppp_entry_t *e);
+mblk_t        *ifppp_take_held(ifppp_bundle_t *b);   // the chain, oldest first
+void           ifppp_free_held(ifppp_bundle_t *b);
 
 // Network-control protocols.
 ifppp_link_t *ifppp_link_alloc(ifppp_bundle_t *b);

@@ -76,6 +76,76 @@ ifppp_entry_t *ifppp_round_robin(ifppp_if_t *ifp)
     return e;
 }
 
+// The first linked entry from the head that may carry bundle frames, after
+// the round robin; none when no link may.
+ifppp_entry_t *ifppp_carrier(ifppp_if_t *ifp)
+{
+    ifppp_entry_t *e = ifppp_round_robin(ifp);
+    while (e && !(e->lowerq && e->joined))
+        e = e->next;
+    return e;
+}
+
+// Under the global lock.  The control frames the bundle held for want of a
+// link go down this one, oldest first.
+void ifppp_join(ifppp_entry_t *e)
+{
+    e->joined = 1;
+    ifppp_bundle_t *b = e->ifp->bundle;
+    mblk_t *held = b ? ifppp_take_held(b) : nullptr;
+    while (mblk_t *f = held) {
+        held = f->b_next;
+        f->b_next = nullptr;
+        putnext(WR(e->lowerq), f);
+    }
+}
+
+namespace {
+
+void join_tick(void *arg);
+
+// The timer for the earliest join_at of the interface's waiting links.
+void arm_join_timer(ifppp_if_t *ifp)
+{
+    if (ifp->join_timer)
+        return;
+    bool any = false;
+    clock_t first = 0;
+    for (ifppp_entry_t *e = ifp->entries; e; e = e->next)
+        if (e->lowerq && !e->joined && (!any || e->join_at - first < 0)) {
+            first = e->join_at;
+            any = true;
+        }
+    if (any) {
+        clock_t left = first - ddi_get_lbolt();
+        ifp->join_timer = timeout(join_tick, ifp, left > 0 ? left : 1);
+    }
+}
+
+void join_tick(void *arg)
+{
+    auto *ifp = static_cast<ifppp_if_t *>(arg);
+    mutex_enter(&ifppp_mutex);
+    ifp->join_timer = nullptr;
+    clock_t now = ddi_get_lbolt();
+    for (ifppp_entry_t *e = ifp->entries; e; e = e->next)
+        if (e->lowerq && !e->joined && now - e->join_at >= 0)
+            ifppp_join(e);
+    arm_join_timer(ifp);
+    mutex_exit(&ifppp_mutex);
+}
+
+}  // namespace
+
+// Under the global lock: e, newly linked under a multilink bundle, waits
+// for the peer's first multilink frame on it, or 200 ms.
+void ifppp_join_later(ifppp_entry_t *e)
+{
+    e->joined = 0;
+    e->join_at = ddi_get_lbolt() + drv_usectohz(200000);
+    arm_join_timer(e->ifp);
+}
+
 namespace {
 
 // ---- delivery to IP ----
@@ -443,8 +513,11 @@ int dl_unitdata(queue_t *q, mblk_t *mp, ifppp_str_t *s)
         return 0;
     }
     ifppp_entry_t *e = ifppp_round_robin(ifp);
-    if (ifp->bundle && ifp->bundle->traffic_open && e && e->lowerq)
-        return ifppp_xmitpkt(e, mp);
+    ifppp_entry_t *c = e;
+    while (c && !(c->lowerq && c->joined))
+        c = c->next;
+    if (ifp->bundle && ifp->bundle->traffic_open && c)
+        return ifppp_xmitpkt(c, mp);
     if (!e) {
         e = ifppp_new_entry(ifp, nullptr);
         if (!e) {
@@ -527,9 +600,21 @@ void ifppp_link(queue_t *q, mblk_t *mp, ifppp_str_t *s)
     e->ifp = ifp;
     lwq->q_ptr = RD(lwq)->q_ptr = e;
     ifppp_bundle_t *b = ifp->bundle;
+    mblk_t *held = nullptr;
+    if (b->mlp)
+        ifppp_join_later(e);
+    else {
+        e->joined = 1;
+        held = ifppp_take_held(b);
+    }
     mutex_exit(&ifppp_mutex);
     if (mblk_t *m = lcp_msg(MSG_LINKED, b))
         putnext(lwq, m);
+    while (mblk_t *f = held) {
+        held = f->b_next;
+        f->b_next = nullptr;
+        putnext(lwq, f);
+    }
     qenable(lwq);
     qenable(RD(lwq));
     miocack(q, mp, 0, 0);
@@ -843,6 +928,8 @@ int ifppp_lrput(queue_t *q, mblk_t *mp)
             freemsg(mp);
             break;
         }
+        if (!e->joined)   // the peer has this link in its bundle
+            ifppp_join(e);
         mutex_enter(&b->frag_lock);
         mblk_t *frag = mp;
         while (mblk_t *pkt = mlp_reassemble(b, frag, e)) {
@@ -981,8 +1068,10 @@ void ifppp_update_ip_addr(mblk_t *m, const uint8_t *local)
 // When IPCP opens: the first entry's waiting packets go out in order.
 void ifppp_send_waiting(ifppp_if_t *ifp)
 {
-    ifppp_entry_t *e = ifp->entries;
-    if (!e || !e->lowerq)
+    ifppp_entry_t *e = ifp->entries, *c = e;
+    while (c && !(c->lowerq && c->joined))
+        c = c->next;
+    if (!e || !e->lowerq || !c)
         return;
     const uint8_t *local = ifp->bundle && ifp->bundle->link ? ifp->bundle->link->results + 56 : nullptr;
     while (mblk_t *m = e->waiting) {
@@ -991,7 +1080,7 @@ void ifppp_send_waiting(ifppp_if_t *ifp)
         e->nwaiting--;
         if (local)
             ifppp_update_ip_addr(m, local);
-        if (ifppp_xmitpkt(e, m) != 0)
+        if (ifppp_xmitpkt(c, m) != 0)
             freemsg(m);
     }
 }

@@ -56,9 +56,11 @@ void ifppp_xmit_ncp(ifppp_bundle_t *b, mblk_t *frame)
         freemsg(frame);
         return;
     }
-    ifppp_entry_t *e = ifppp_round_robin(ifp);
-    if (!e || !e->lowerq) {
-        freemsg(frame);
+    ifppp_entry_t *e = ifppp_carrier(ifp);
+    if (!e) {
+        // The daemon starts IPCP and CCP just before it links the first
+        // link: the request goes out when a link may carry it.
+        ifppp_hold_ncp(b, frame);
         return;
     }
     putnext(WR(e->lowerq), frame);

@@ -108,10 +108,51 @@ ifppp_bundle_t *ifppp_bundle_alloc(void)
 }
 
 
+// As many as the restart timers of IPCP and CCP send in the seconds a link
+// takes to come up; beyond, the oldest goes.
+constexpr int kMaxHeld = 16;
+
+void ifppp_hold_ncp(ifppp_bundle_t *b, mblk_t *frame)
+{
+    if (b->nheld >= kMaxHeld) {
+        mblk_t *old = b->held;
+        b->held = old->b_next;
+        old->b_next = nullptr;
+        freemsg(old);
+        b->nheld--;
+    }
+    mblk_t **at = &b->held;
+    while (*at)
+        at = &(*at)->b_next;
+    frame->b_next = nullptr;
+    *at = frame;
+    b->nheld++;
+}
+
+mblk_t *ifppp_take_held(ifppp_bundle_t *b)
+{
+    mblk_t *h = b->held;
+    b->held = nullptr;
+    b->nheld = 0;
+    return h;
+}
+
+void ifppp_free_held(ifppp_bundle_t *b)
+{
+    mblk_t *m = ifppp_take_held(b);
+    while (m) {
+        mblk_t *next = m->b_next;
+        m->b_next = nullptr;
+        freemsg(m);
+        m = next;
+    }
+}
+
 void ifppp_bundle_free(ifppp_bundle_t *b)
 {
     if (!b)
         return;
+    ifppp_free_held(b);
     ifppp_link_free(b->link);
     mlp_free_fragments(b);
     ppp_ccpfreehistory(&b->ccp);
@@ -424,6 +465,7 @@ int run_cmd(queue_t *q, uint32_t code, const uint8_t *d, size_t n)
         b->ccp.remote_unit = b->mlp ? b->remote_mrru : b->remote_mru;
         mutex_exit(&b->ccp.lock);
         mlp_reset(b);
+        ifppp_free_held(b);   // numbered and negotiated for the bundle before
         b->traffic_open = 0;
         b->vj_tx = b->vj_rx = b->ccp_tx = b->ccp_rx = 0;
         ifppp_link_t *l = ifppp_link_alloc(b);
@@ -588,6 +630,8 @@ extern "C" void ifppp_uninit(void)
         return;
     while (ifppp_if_t *i = ifppp_ifs) {
         ifppp_ifs = i->next;
+        if (i->join_timer)
+            untimeout(i->join_timer);
         while (i->entries)
             ifppp_remove_entry(i->entries);
         if (i->ksp)

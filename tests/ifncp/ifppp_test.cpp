@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -630,6 +632,25 @@ protected:
     }
     void link_both(bool multilink = false)
     {
+        lcp_up_both();
+        for (uint32_t u = 0; u < 2; u++) {
+            ASSERT_EQ(ioctl(bundle[u], enginetest::simple(I_LINK, 0, nullptr, low[u].h)).error, 0);
+            set_bundle(u, multilink);
+        }
+    }
+    void set_bundle(uint32_t u, bool multilink)
+    {
+        Bytes sb = head(IFPPP_SET_BUNDLE, 1, u, IFPPP_BUNDLE_SIZE);
+        ppp_put32(sb.data() + IFPPP_B_MLP, multilink ? 1 : 0);
+        ppp_put16(sb.data() + IFPPP_B_LOCAL_MRRU, 1500);
+        ppp_put16(sb.data() + IFPPP_B_REMOTE_MRRU, 1500);
+        ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
+        ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
+        EXPECT_EQ(cmd(ctl, sb).error, 0);
+    }
+    // pair/0 and pair/1 with lcp, LCP up on both, nothing linked yet.
+    void lcp_up_both()
+    {
         ASSERT_EQ(sh_load_module(LCP_SO), 0);
         for (uint32_t u = 0; u < 2; u++) {
             open(u == 0 ? "/dev/pair/0" : "/dev/pair/1", low[u]);
@@ -662,16 +683,6 @@ protected:
             for (const Msg &m : msgs(low[u]))
                 up = up || (be(m.first, 0) == TL_UP && be(m.first, 4) == PPP_PROTO_LCP);
             ASSERT_TRUE(up) << "LCP up on link " << u;
-        }
-        for (uint32_t u = 0; u < 2; u++) {
-            ASSERT_EQ(ioctl(bundle[u], enginetest::simple(I_LINK, 0, nullptr, low[u].h)).error, 0);
-            Bytes sb = head(IFPPP_SET_BUNDLE, 1, u, IFPPP_BUNDLE_SIZE);
-            ppp_put32(sb.data() + IFPPP_B_MLP, multilink ? 1 : 0);
-            ppp_put16(sb.data() + IFPPP_B_LOCAL_MRRU, 1500);
-            ppp_put16(sb.data() + IFPPP_B_REMOTE_MRRU, 1500);
-            ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
-            ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
-            EXPECT_EQ(cmd(ctl, sb).error, 0);
         }
     }
     void send(int u, const std::string &pkt)
@@ -1311,6 +1322,152 @@ TEST_F(Ccp, LostFragmentIsGivenUpAtTheNextThenResets)
     EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), 1);
     EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), 1);
     EXPECT_EQ(kstat(1, "ierrors"), 1u);
+}
+
+// A control frame a link sent, from the trace: its multilink sequence
+// number (-1 without the header), protocol, code and identifier.
+struct SentNcp {
+    int      seq;
+    uint16_t proto;
+    uint8_t  code, id;
+};
+
+std::vector<SentNcp> sent_ncp(const std::vector<Msg> &trace, const std::string &link)
+{
+    std::vector<SentNcp> v;
+    for (const Msg &m : trace) {
+        std::string t = m.first + m.rest;
+        auto u8 = [&](size_t i) { return static_cast<uint8_t>(t[i]); };
+        if (t.size() < 36 || (u8(4) << 24 | u8(5) << 16 | u8(6) << 8 | u8(7)) != PPP_TRACE_SENT ||
+            t.compare(8, link.size() + 1, link.c_str(), link.size() + 1) != 0 || t.compare(28, 2, "\xff\x03") != 0)
+            continue;
+        size_t at = 30;
+        int seq = -1;
+        if (u8(at) == 0x00 && u8(at + 1) == 0x3D) {
+            seq = u8(at + 3) << 16 | u8(at + 4) << 8 | u8(at + 5);
+            at += 6;
+        }
+        uint16_t proto = static_cast<uint16_t>(u8(at) << 8 | u8(at + 1));
+        if ((proto == PPP_PROTO_IPCP || proto == PPP_PROTO_CCP) && at + 3 < t.size())
+            v.push_back({seq, proto, u8(at + 2), u8(at + 3)});
+    }
+    return v;
+}
+
+// As the daemon does it: the bundle set, CCP and IPCP configured, opened
+// and started while LCP is up but nothing is linked yet, then the links
+// linked.  The first requests wait for the link and go out once it is
+// linked: at once on a single link; on a multilink bundle (behind
+// sequence number 0) once the peer has sent a multilink frame on the link,
+// or 200 ms after linking (a peer may refuse multilink frames until it has
+// joined the link to its bundle).  Both sides open with no restart.
+TEST_F(Ccp, RequestsBeforeLinkingGoOutOnceLinked)
+{
+    struct Row {
+        const char *name;
+        bool        multilink;
+        bool        peer_first;   // unit 1's link joined before its bundle is set: it sends at once
+    } rows[] = {
+        {"single link", false, false},
+        {"multilink, both wait", true, false},
+        {"multilink, the peer's frame first", true, true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        seen.clear();
+        lcp_up_both();
+        open_dev(LCP_TRACE_DEVICE, trace);
+        auto link = [&](uint32_t u) {
+            ASSERT_EQ(ioctl(bundle[u], enginetest::simple(I_LINK, 0, nullptr, low[u].h)).error, 0);
+        };
+        if (r.peer_first)
+            link(1);
+        for (uint32_t u = 0; u < 2; u++) {
+            set_bundle(u, r.multilink);
+            // restart timers of 1 s: a retry would show as a second request
+            Bytes cc = ccp_conf(u, Stac(2)), nc = ncp_conf(u, u ? kB : kA, u ? kA : kB);
+            ppp_put32(cc.data() + 16 + 4, 1000);
+            ppp_put32(nc.data() + 16 + 4, 1000);
+            EXPECT_EQ(cmd(ctl, cc).error, 0);
+            EXPECT_EQ(cmd(ctl, ccp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+            EXPECT_EQ(cmd(ctl, ccp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+            EXPECT_EQ(cmd(ctl, nc).error, 0);
+            EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_OPEN_CODE)).error, 0);
+            EXPECT_EQ(cmd(ctl, ncp_event(u, PPP_EVENT_UP_CODE)).error, 0);
+        }
+        if (!r.peer_first) {
+            EXPECT_TRUE(msgs(trace).empty()) << "nothing on the links before they are linked";
+        }
+        link(0);
+        if (!r.peer_first)
+            link(1);
+        sh::engine_run();
+        auto ups = [&](uint32_t proto) {
+            std::set<uint32_t> units;
+            for (const Report &rep : take(proto))
+                if (rep.type == TL_UP)
+                    units.insert(rep.unit);
+            return units;
+        };
+        std::vector<Msg> t = msgs(trace);
+        if (r.multilink && !r.peer_first) {
+            sh::engine_clock_advance(190000000LL);
+            sh::engine_run();
+            for (const Msg &m : msgs(trace))
+                t.push_back(m);
+            EXPECT_TRUE(sent_ncp(t, "link0").empty() && sent_ncp(t, "link1").empty()) << "sent before 200 ms";
+            sh::engine_clock_advance(10000000LL);
+            sh::engine_run();
+        }
+        EXPECT_EQ(ups(PPP_PROTO_IPCP), (std::set<uint32_t>{0, 1}));
+        EXPECT_EQ(ups(PPP_PROTO_CCP), (std::set<uint32_t>{0, 1}));
+        for (const Msg &m : msgs(trace))
+            t.push_back(m);
+        for (const char *link_name : {"link0", "link1"}) {
+            std::vector<SentNcp> v = sent_ncp(t, link_name);
+            ASSERT_FALSE(v.empty()) << link_name;
+            for (uint16_t proto : {PPP_PROTO_IPCP, PPP_PROTO_CCP})
+                EXPECT_EQ(std::count_if(v.begin(), v.end(),
+                                        [&](const SentNcp &f) { return f.proto == proto && f.code == 1; }),
+                          1)
+                    << link_name << " " << std::hex << proto;
+            for (size_t i = 0; i < v.size(); i++)
+                EXPECT_EQ(v[i].seq, r.multilink ? static_cast<int>(i) : -1) << link_name << " frame " << i;
+        }
+        std::vector<std::string> p = texts(3);
+        for (const std::string &x : p)
+            send(0, x);
+        EXPECT_EQ(diff(received(1), p), "same");
+    }
+}
+
+// While nothing is linked the bundle keeps the last 16 control frames:
+// IPCP's first request and its retries, 16 or 17 of them; once linked the
+// link sends the ones kept, oldest first.
+TEST_F(Ccp, HeldFramesBoundedAtSixteen)
+{
+    for (int made : {16, 17}) {
+        SCOPED_TRACE(made);
+        TearDown();
+        SetUp();
+        seen.clear();
+        lcp_up_both();
+        open_dev(LCP_TRACE_DEVICE, trace);
+        set_bundle(0, false);
+        EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_OPEN_CODE)).error, 0);
+        EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_UP_CODE)).error, 0);
+        settle(100 * (made - 1));   // a retry each 100 ms
+        ASSERT_EQ(ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, low[0].h)).error, 0);
+        sh::engine_run();
+        std::vector<SentNcp> v = sent_ncp(msgs(trace), "link0");
+        ASSERT_EQ(v.size(), 16u);
+        EXPECT_EQ(v.back().id, made - 1) << "requests made (identifiers from 0)";
+        for (size_t i = 0; i < v.size(); i++)
+            EXPECT_EQ(v[i].id, made - 16 + static_cast<int>(i));
+    }
 }
 
 // CCP against a peer that the test plays with crafted packets on the
