@@ -2,13 +2,16 @@
 // real calls. The bundle of interface ifppp<UNIT> is set (multilink or
 // not); each link is a call (placed, or answered at the listener FIFO)
 // whose B channel gets lcp pushed and LCP opened, and is then linked under
-// the bundle stream; once every link is up, IPCP is opened through
-// /dev/pppctl. Lines out:
+// the bundle stream. As the daemon does it, CCP and IPCP are configured,
+// opened and started through /dev/pppctl once the first link's LCP is up,
+// just before that link is linked, and started once more after. Lines out:
 //   link N up muxid M mrru LOCAL/PEER multilink 0|1
 //   ev TYPE PROTOCOL MUXID          (each IFPPP_EVENT_IND)
 //   ipcp up local A.B.C.D peer A.B.C.D vj_tx P vj_rx P
 //   trace sent|rcvd PROTOCOL COUNT  (frames of the links, from /dev/lcp)
-//   trace LINK mp_sent N mp_rcvd N frag_rcvd N
+//   trace LINK mp_sent N mp_rcvd N frag_rcvd N first_seq S
+//                                   (S: the first multilink sequence number
+//                                   sent on the link, -1 for none)
 //   kstat NAME VALUE                (the interface's counters)
 //   kept F: the file F (-s) appeared; exit N
 //
@@ -219,7 +222,7 @@ bool wait_lcp_up(Link *l, int secs)
 
 struct Counts {
     std::map<std::pair<int, uint16_t>, int> by_proto;   // {direction, protocol}
-    std::map<std::string, int> mp_sent, mp_rcvd, frag_rcvd;
+    std::map<std::string, int> mp_sent, mp_rcvd, frag_rcvd, first_seq;
 };
 
 void count_trace(Counts *k, const std::string &m)
@@ -247,9 +250,10 @@ void count_trace(Counts *k, const std::string &m)
     k->by_proto[{dir, proto}]++;
     if (proto != PPP_PROTO_MP || n <= plen)
         return;
-    if (dir == static_cast<int>(PPP_TRACE_SENT))
-        k->mp_sent[name]++;
-    else {
+    if (dir == static_cast<int>(PPP_TRACE_SENT)) {
+        if (k->mp_sent[name]++ == 0 && n >= plen + 4)
+            k->first_seq[name] = p[plen + 1] << 16 | p[plen + 2] << 8 | p[plen + 3];
+    } else {
         k->mp_rcvd[name]++;
         if ((p[plen] & 0xC0) != 0xC0)
             k->frag_rcvd[name]++;
@@ -381,8 +385,7 @@ int main(int argc, char **argv)
     // The bundle is set up before anything is linked, with the unit sizes
     // we ask for (what arrives once linked is read by its rules); each
     // link goes under it as soon as its LCP is up (until then lcp keeps
-    // only what belongs to IPCP and CCP, not the later fragments of it);
-    // IPCP starts once every link is up.
+    // only what belongs to IPCP and CCP, not the later fragments of it).
     Bytes sb = head(IFPPP_SET_BUNDLE, unit, IFPPP_BUNDLE_SIZE);
     ppp_put32(sb.data() + IFPPP_B_MLP, multilink ? 1 : 0);
     ppp_put16(sb.data() + IFPPP_B_LOCAL_MRRU, multilink ? kMrru : 0);
@@ -390,38 +393,39 @@ int main(int argc, char **argv)
     ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
     ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
     must(ctl, IFPPP_SET_BUNDLE, sb, "IFPPP_SET_BUNDLE");
-    // CCP started and IPCP opened before anything is linked: pppd's first
-    // requests come as soon as its LCP is open, and a CCP packet that finds
-    // our machine not yet past Closed draws a Protocol-Reject (its own first
-    // request, with no link yet, is lost: the restart timer sends it again).
     auto ncp_event = [&](uint32_t proto, uint32_t code) {
         Bytes ev = head(IFPPP_NCP_EVENT, unit, IFPPP_NCP_EVENT_SIZE);
         ppp_put32(ev.data() + 16, proto);
         ppp_put32(ev.data() + 20, code);
         must(ctl, IFPPP_NCP_EVENT, ev, "IFPPP_NCP_EVENT");
     };
-    if (stac) {
-        Bytes cc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
-        ppp_put16(cc.data() + 12, PPP_PROTO_CCP);
-        ppp_put32(cc.data() + 16 + 4, 1000);
-        ppp_put32(cc.data() + 16 + 176, 1);   // Stac LZS on
-        ppp_put32(cc.data() + 16 + 180, 0);   // the 5-byte option
-        ppp_put16(cc.data() + 16 + 184, 1);   // one history
-        cc[16 + 186] = 2;                     // CRC check
-        cc[16 + 187] = 3;
-        must(ctl, IFPPP_SET_NCP_CONF, cc, "IFPPP_SET_NCP_CONF CCP");
-        ncp_event(PPP_PROTO_CCP, PPP_EVENT_OPEN_CODE);
-        ncp_event(PPP_PROTO_CCP, PPP_EVENT_UP_CODE);
-    }
-    Bytes nc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
-    ppp_put16(nc.data() + 12, PPP_PROTO_IPCP);
-    ppp_put32(nc.data() + 16 + 4, 1000);   // restart timer, ms
-    ppp_put32(nc.data() + 16 + 16, vj ? 1 : 0);
-    ppp_put32(nc.data() + 16 + 28, 1);
-    ppp_put32(nc.data() + 16 + 56, local);
-    ppp_put32(nc.data() + 16 + 60, peer);
-    must(ctl, IFPPP_SET_NCP_CONF, nc, "IFPPP_SET_NCP_CONF");
-    ncp_event(PPP_PROTO_IPCP, PPP_EVENT_OPEN_CODE);
+    // CCP and IPCP configured, opened and started (the first link's
+    // requests wait for it to be linked).
+    auto start_ncps = [&]() {
+        if (stac) {
+            Bytes cc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
+            ppp_put16(cc.data() + 12, PPP_PROTO_CCP);
+            ppp_put32(cc.data() + 16 + 4, 1000);
+            ppp_put32(cc.data() + 16 + 176, 1);   // Stac LZS on
+            ppp_put32(cc.data() + 16 + 180, 0);   // the 5-byte option
+            ppp_put16(cc.data() + 16 + 184, 1);   // one history
+            cc[16 + 186] = 2;                     // CRC check
+            cc[16 + 187] = 3;
+            must(ctl, IFPPP_SET_NCP_CONF, cc, "IFPPP_SET_NCP_CONF CCP");
+            ncp_event(PPP_PROTO_CCP, PPP_EVENT_OPEN_CODE);
+            ncp_event(PPP_PROTO_CCP, PPP_EVENT_UP_CODE);
+        }
+        Bytes nc = head(IFPPP_SET_NCP_CONF, unit, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(nc.data() + 12, PPP_PROTO_IPCP);
+        ppp_put32(nc.data() + 16 + 4, 1000);   // restart timer, ms
+        ppp_put32(nc.data() + 16 + 16, vj ? 1 : 0);
+        ppp_put32(nc.data() + 16 + 28, 1);
+        ppp_put32(nc.data() + 16 + 56, local);
+        ppp_put32(nc.data() + 16 + 60, peer);
+        must(ctl, IFPPP_SET_NCP_CONF, nc, "IFPPP_SET_NCP_CONF");
+        ncp_event(PPP_PROTO_IPCP, PPP_EVENT_OPEN_CODE);
+        ncp_event(PPP_PROTO_IPCP, PPP_EVENT_UP_CODE);
+    };
     for (int i = 0; i < nlinks; i++) {
         Link &l = links[static_cast<size_t>(i)];
         if (calls)
@@ -433,26 +437,21 @@ int main(int argc, char **argv)
             fprintf(stderr, "ncpdial: LCP of link %d did not come up\n", i);
             return 1;
         }
+        if (i == 0)
+            start_ncps();
         l.muxid = ioctl(bundle, I_LINK, l.b_fd);
         if (l.muxid < 0)
             die("I_LINK");
+        if (i == 0) {
+            if (stac)
+                ncp_event(PPP_PROTO_CCP, PPP_EVENT_UP_CODE);
+            ncp_event(PPP_PROTO_IPCP, PPP_EVENT_UP_CODE);
+        }
         const auto *st = reinterpret_cast<const uint8_t *>(l.status.data());
         bool full = l.status.size() >= LCP_STATUS_SIZE;
         printf("link %d up muxid %d mrru %u/%u multilink %d\n", i, l.muxid, full ? ppp_be16(st + LS_LOCAL_MRRU) : 0,
                full ? ppp_be16(st + LS_PEER_MRRU) : 0, full && ppp_be32(st + LS_MULTILINK) ? 1 : 0);
     }
-    // pppd joins a link to its bundle a moment after LCP opens; a
-    // multilink frame before that draws a Protocol-Reject, which takes the
-    // link down.
-    if (multilink) {
-        struct timespec t0, t;
-        clock_gettime(CLOCK_MONOTONIC, &t0);
-        do {
-            drain(100);
-            clock_gettime(CLOCK_MONOTONIC, &t);
-        } while ((t.tv_sec - t0.tv_sec) * 1000 + (t.tv_nsec - t0.tv_nsec) / 1000000 < 1000);
-    }
-    ncp_event(PPP_PROTO_IPCP, PPP_EVENT_UP_CODE);
 
     while (!g_stop && time(nullptr) < end && !(stopfile && access(stopfile, F_OK) == 0) &&
            !(!stopfile && ipcp_up))
@@ -469,8 +468,8 @@ int main(int argc, char **argv)
         printf("trace %s %04x %d\n", k.first == static_cast<int>(PPP_TRACE_SENT) ? "sent" : "rcvd", k.second, n);
     for (int i = 0; i < nlinks; i++) {
         std::string nm = "link" + std::to_string(i);
-        printf("trace %s mp_sent %d mp_rcvd %d frag_rcvd %d\n", nm.c_str(), counts.mp_sent[nm], counts.mp_rcvd[nm],
-               counts.frag_rcvd[nm]);
+        printf("trace %s mp_sent %d mp_rcvd %d frag_rcvd %d first_seq %d\n", nm.c_str(), counts.mp_sent[nm],
+               counts.mp_rcvd[nm], counts.frag_rcvd[nm], counts.mp_sent[nm] ? counts.first_seq[nm] : -1);
     }
     print_kstats(unit);
     printf("exit %d\n", rc);

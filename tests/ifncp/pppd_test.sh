@@ -9,11 +9,16 @@
 #            ways, a file over TCP and back intact, compressed (0x2D) and
 #            uncompressed-TCP (0x2F) frames seen from pppd and sent by us;
 #            CCP: pppd offers Deflate and BSD-Compress only, we Stac LZS:
-#            we refuse pppd's options, its empty request that follows ends
-#            our CCP, nothing is agreed and the traffic goes uncompressed
+#            our request reaches pppd and is refused, we refuse pppd's
+#            options, its empty request that follows ends our CCP, nothing
+#            is agreed and the traffic goes uncompressed
 #   mp       two lines, two pppd with multilink: one bundle over both
 #            links, 1400-byte pings both ways, pppd's packets reassembled
-#            from fragments on both links, ours spread over both
+#            from fragments on both links, ours spread over both; our
+#            frames numbered from 0, pppd's bundle counts no error or drop
+#   calls    20 calls in a row to one pppd (persist), CCP on: each call's
+#            first ping is answered, each call's Stac LZS request reaches
+#            pppd
 # usage: pppd_test.sh BUILDDIR WORKDIR
 set -u
 BUILD=$1
@@ -175,18 +180,14 @@ expect_frames ipcp_vj rcvd 002f "uncompressed-TCP frames from pppd"
 expect_frames ipcp_vj sent 002d "compressed TCP headers from us"
 expect_frames ipcp_vj sent 002f "uncompressed-TCP frames from us"
 expect_out ipcp_vj '^kstat ierrors 0$' "no receive errors in ifppp0's kstats"
-# CCP: pppd's request (Deflate, BSD-Compress) comes as soon as its LCP is
-# open and is refused; its empty request then ends our CCP (an empty
-# request is fatal), sometimes before ours with Stac LZS has reached it:
-# either way nothing is agreed. pppd shows our option (17, one history,
-# CRC check) in hex.
+# CCP: our request goes out as the link is linked, before pppd's
+# (Deflate, BSD-Compress) comes and is refused; its empty request then
+# ends our CCP (an empty request is fatal): nothing is agreed. pppd shows
+# our option (17, one history, CRC check) in hex.
 expect_con ipcp_vj 'rcvd \[CCP ConfRej id=0x[0-9a-f]+ <deflate 15> <deflate\(old#\) 15> <bsd v1 15>\]' \
     "we refused pppd's Deflate and BSD-Compress"
-if grep -qE 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "$CON"; then
-    expect_con ipcp_vj 'sent \[CCP ConfRej id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd refused our Stac LZS"
-else
-    pass "ipcp_vj: CCP ended before our Stac LZS request reached pppd"
-fi
+expect_con ipcp_vj 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "our Stac LZS request reached pppd"
+expect_con ipcp_vj 'sent \[CCP ConfRej id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd refused our Stac LZS"
 ! grep -q 'sent \[CCP ConfAck' "$CON" && pass "ipcp_vj: pppd acknowledged no CCP option" ||
     fail "ipcp_vj: pppd acknowledged a CCP option"
 expect_out ipcp_vj '^ev 4 80fd ' "our CCP ended (TL_FINISH)"
@@ -220,6 +221,57 @@ done
 grep -q '1408 bytes from' "$W/ping.out" && pass "mp: 1400-byte echo replies from pppd" ||
     fail "mp: no 1400-byte reply: $(cat "$W/ping.out")"
 expect_con mp '1408 bytes from 192\.0\.2\.2' "1400-byte echo replies from our side"
+# RFC 1990: the first fragment of a bundle is number 0; a bundle that
+# starts later counts a lost fragment.
+expect_out mp '^trace link0 .* first_seq 0$' "our first multilink frame is number 0"
+# ppp0 in /proc/net/dev (the VM's script prints it while the bundle is up):
+# receive errors and drops, send errors and drops
+read -r rerr rdrop terr tdrop < <(tr -d '\r' < "$CON" | sed -n 's/^ *ppp0:/ppp0 /p' | tail -1 | awk '{ print $4, $5, $12, $13 }')
+[ "${rerr:-x}${rdrop:-x}${terr:-x}${tdrop:-x}" = 0000 ] && pass "mp: pppd's bundle counts no error or drop" ||
+    fail "mp: pppd's ppp0: receive errors ${rerr:-?} drops ${rdrop:-?}, send errors ${terr:-?} drops ${tdrop:-?}"
+fi
+
+# Calls in a row to one pppd that stays (persist): each call's first ping
+# is answered, and each call's CCP request reaches pppd.
+CALLS=20
+if case " ${CASES:-calls} " in *" calls "*) true ;; *) false ;; esac; then
+    R=$VMDIR/calls
+    CON=$R/console.log
+    RUNS+=("$R")
+    mkdir -p "$VMDIR/s-calls"
+    echo "exec pppd /dev/ttyS1 ${OPTS/noccp/deflate 15} persist maxfail 0 holdoff 0 192.0.2.1:192.0.2.2" > "$VMDIR/s-calls/run.sh"
+    if "$VM" boot -l 150 "$R" "$VMDIR/s-calls/run.sh" && SITES_PLAN="L0 line=$R/s1.sock transparent 5000" &&
+        sites_start "$WORKROOT/calls"; then
+        SHORTS+=("$SHORT_WORK")
+        wait_until 10 bash -c "'$BIN/isdnsimctl' '$SIMDIR/ctl.sock' status L0 | grep -q ' line=up'" ||
+            fail "calls: line port L0 not connected to the VM"
+        SITES_TIMEOUT=$((60 + CALLS * 20)) site_run A "
+for i in \$(seq 1 $CALLS); do
+    ncpdial -a 5000 -C -s \$W/stop.\$i -o \$W/up.\$i -t 30 > \$W/dial.\$i 2>&1 & D=\$!
+    if site_wait \$W/up.\$i 25; then
+        read L P < \$W/up.\$i
+        [ \$i = 1 ] && ip addr add \$L peer \$P dev ifppp0 && ip link set ifppp0 up
+        ping -n -c 1 -W 5 \$P > \$W/ping.\$i 2>&1; echo ping=\$? >> \$W/ping.\$i
+    fi
+    touch \$W/stop.\$i
+    wait \$D; echo dial=\$? >> \$W/dial.\$i
+done" > "$WORK/a.out" 2>&1 || fail "calls: site A: $(cat "$WORK/a.out")"
+        sites_stop
+        cp "$CON" "$W/console.log"
+        answered=0
+        for i in $(seq 1 $CALLS); do
+            grep -q '^ping=0' "$W/ping.$i" 2>/dev/null && answered=$((answered + 1)) ||
+                echo "calls: call $i: $(cat "$W/ping.$i" "$W/dial.$i" 2>&1 | tr '\n' ' ')"
+        done
+        [ $answered = $CALLS ] && pass "calls: the first ping of each of $CALLS calls answered" ||
+            fail "calls: the first ping answered in $answered of $CALLS calls"
+        n=$(grep -cE 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "$CON")
+        [ "$n" -ge $CALLS ] && pass "calls: our Stac LZS request reached pppd in each call ($n)" ||
+            fail "calls: our Stac LZS request reached pppd $n times in $CALLS calls"
+    else
+        fail "calls: pppd or the sites did not start"
+    fi
+    "$VM" kill "$R"
 fi
 
 finish
