@@ -12,6 +12,11 @@
 #   wrong_secret  A's CHAP secret is wrong: the call is cleared, nothing
 #                 routed, both daemons stay up, the logs say why, no secret
 #   rip           a RIP packet for B does not dial
+#   short_idle    A's idle time-out 3 s: three calls, each dialled by a
+#                 ping whose packets are all answered, each cleared by the
+#                 time-out
+#   short_idle_mp the same with a multilink bundle on both sites: each
+#                 call's frames from A are numbered from 0 on
 #
 # Other scripts source it for the set-up (PPP_SITES_LIB=1): ppp_sites_start,
 # site_config, and the site scripts' helpers in PPP_SITE_PROLOGUE.
@@ -221,6 +226,44 @@ ppp_down'
   [ $rc = 0 ] || fail "site A ended with $rc"
   grep -q 'GOT RIP PACKET' "$LOGA" || fail "the classifier did not see RIP"
   grep -q 'outgoing_call' "$LOGA" && fail "a RIP packet dialled"
+  ;;
+short_idle|short_idle_mp)
+  ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 3' || { finish; exit 1; }
+  if [ "$CASE" = short_idle_mp ]; then
+    for s in A B; do echo "lcp_encapsulation MP" >> "$WORK/site-$s/etc/bcppp.cf"; done
+  fi
+  run_site_b
+  run_site_a '
+cleared() {  # N: until N calls have ended (10 s at most)
+  local n=100
+  until [ "$(count "terminate_path: TERMINATED")" -ge $1 ]; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done
+}
+for i in 1 2 3; do
+  cleared $((i - 1))
+  ping -n -c 3 -i 0.5 -w 20 10.1.0.2 > $W/ping.$i 2>&1
+done
+cleared 3
+ppp_down'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  LOGA=$(site_log A); LOGB=$(site_log B)
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  for i in 1 2 3; do
+    answered "$W/ping.$i" 3 || fail "call $i: pings lost: $(cat "$W/ping.$i")"
+  done
+  [ "$(grep -c 'outgoing_call:  p' "$LOGA")" = 3 ] || fail "A did not place exactly three calls"
+  [ "$(grep -c 'disconnect: disconnected connection(s) from  ifppp0' "$LOGA")" = 3 ] ||
+    fail "the idle time-out did not clear each of the three calls"
+  if [ "$CASE" = short_idle_mp ]; then
+    # A's multilink frames (the direction of A's CHAP challenge): each call
+    # numbers them 0, 1, 2, ...
+    dir=$(tshark -r "$W/ppp-A.pcap" -Y 'chap.code == 1 && chap.name == "siteA"' -T fields -e ppp.direction 2>/dev/null | head -1)
+    seqs=$(tshark -r "$W/ppp-A.pcap" -Y "mp && ppp.direction == ${dir:-9}" -T fields -e mp.seq 2>/dev/null)
+    [ "$(grep -c '^0$' <<<"$seqs")" = 3 ] || fail "not three series from 0: $(tr '\n' ' ' <<<"$seqs")"
+    awk 'NR > 1 && $1 != 0 && $1 != p + 1 { bad = 1 } { p = $1 } END { exit bad }' <<<"$seqs" ||
+      fail "a gap in A's sequence numbers: $(tr '\n' ' ' <<<"$seqs")"
+  fi
   ;;
 *)
   fail "unknown case $CASE"
