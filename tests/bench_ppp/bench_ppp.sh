@@ -2,11 +2,11 @@
 # Benchmark: IP packets per second and round-trip time through the whole
 # PPP path (TUN, pppctl, lcp, B channel, isdnsim and back, site A to site
 # B) against a bare relay between two TUN devices in the same run, and the
-# dial-on-demand latency (first packet to first reply).  Prints both, the
-# ratios and the latency.  build/bin/bench_ppp, run by ./run bench; see
-# README.md.
+# dial-on-demand latency (first packet to first reply) on a single-link and
+# on a multilink path.  Prints both, the ratios and the latencies.
+# build/bin/bench_ppp, run by ./run bench; see README.md.
 #
-# $BENCH_PPP_DIALS  dials timed (default 5, at least 1)
+# $BENCH_PPP_DIALS  dials timed on each path (default 20, at least 1)
 # $BENCH_PPP_SECS   seconds of each UDP flood (default 3)
 # $BENCH_PPP_PACED  1: also measure with A's B channels paced at 64 kbit/s
 # $BENCH_PPP_KEEP   1: keep the work directory (its path is printed)
@@ -14,7 +14,7 @@
 set -u
 BUILD=$(cd "$(dirname "$0")/.." && pwd)
 SRC=@CMAKE_SOURCE_DIR@
-DIALS=${BENCH_PPP_DIALS:-5}
+DIALS=${BENCH_PPP_DIALS:-20}
 SECS=${BENCH_PPP_SECS:-3}
 PACED=${BENCH_PPP_PACED:-0}
 case $DIALS$SECS in *[!0-9]*) echo "bench_ppp: BENCH_PPP_DIALS and BENCH_PPP_SECS are numbers" >&2; exit 2 ;; esac
@@ -24,8 +24,8 @@ if ! "$BUILD/bin/labsite" --check > /dev/null 2>&1; then
 fi
 PPP_SITES_LIB=1 . "$SRC/tests/ppp_lab/ppp_sites_test.sh" "$BUILD"
 # every dial after the first waits for the idle time-out to clear the call
-IDLE=6
-SITES_TIMEOUT=$((90 + 3 * SECS + DIALS * (IDLE + 25)))
+IDLE=3
+SITES_TIMEOUT=$((90 + 3 * SECS + 2 * DIALS * (IDLE + 25)))
 
 # The same measurements on both paths, in the sending site: 40 pings 50 ms
 # apart (the round trip), a ping flood with 8 in flight (round trips a
@@ -41,6 +41,23 @@ measure() {  # FAR PREFIX SINK-OUTPUT
   ping -n -c 40 -i 0.05 -w 30 \$1 > \$W/\$2.rtt 2>&1
   ping -n -q -f -l 8 -c 5000 -w 60 \$1 > \$W/\$2.flood 2>&1
   flood \$1 9000 \$2 \$3
+}
+SH
+# Site A: dials PREFIX FROM TO: one ping each to B, once A's idle time-out
+# has cleared every call before (\$W/PREFIX.N); cleared() waits for that.
+read -r -d '' DIALS_SH <<SH
+cleared() {
+  local n=\$(( $IDLE * 10 + 250 ))
+  until [ "\$(count 'terminate_path: TERMINATED')" -ge "\$(count 'outgoing_call:  p')" ]; do
+    n=\$((n - 1)); [ \$n -gt 0 ] || { echo "a call was not cleared" >&2; return 1; }; sleep 0.1
+  done
+}
+dials() {
+  local i
+  for i in \$(seq \$2 \$3); do
+    cleared; sleep 1
+    ping -n -c 1 -w 30 10.1.0.2 > \$W/\$1.\$i 2>&1
+  done
 }
 SH
 
@@ -64,12 +81,23 @@ line() {  # NAME
 broken() { echo "bench_ppp: $*"; FAILS=1; finish; exit 1; }
 
 ppp_sites_start "${BENCH_PPP_DIR:-$BUILD/bench_ppp}" A-to-B-s3cret "inactivity_timeout $IDLE" || { finish; exit 1; }
+# The multilink path: the same, its one link in a multilink bundle; each
+# site's daemon is restarted with it between the two series of dials.
+CF=/etc/opt/KRVLisdn
+for s in A B; do
+  { cat "$WORK/site-$s/etc/bcppp.cf"; echo "lcp_encapsulation MP"; } > "$WORK/site-$s/etc/bcppp-mp.cf"
+done
 # Site B: the counters (9000 unpaced, 9001 paced) listen from the start.
 site_run B "$PPP_SITE_PROLOGUE
 ppp_up 10.1.0.2 10.1.0.1 || exit 1
 ipflood sink 9000 $SITES_TIMEOUT > \$W/ppp.sink 2>&1 & S0=\$!
 ipflood sink 9001 $SITES_TIMEOUT > \$W/paced.sink 2>&1 & S1=\$!
 touch \$W/b.ready
+site_wait \$W/a.mp $SITES_TIMEOUT
+ppp_down
+cp $CF/bcppp-mp.cf $CF/bcppp.cf; ip addr flush dev ifppp0
+ppp_up 10.1.0.2 10.1.0.1 || exit 1
+touch \$W/b.mp
 site_wait \$W/a.done $SITES_TIMEOUT
 kill \$S0 \$S1 2>/dev/null
 ppp_down
@@ -79,18 +107,13 @@ ISDN_PIDS+=($!)
 B_JOB=$!
 # Site A: the first dial, the measurements, each further dial once the
 # idle time-out has cleared the one before, then (if asked) the paced
-# measurements on the last call: last, for the queues a paced flood leaves.
+# measurements on the last call: last, for the queues a paced flood leaves;
+# then the dials on the multilink path.
 run_site_a "$MEASURE
+$DIALS_SH
 ping -n -c 1 -w 30 10.1.0.2 > \$W/dial.1 2>&1
 measure 10.1.0.2 ppp \$W/ppp.sink
-for i in \$(seq 2 $DIALS); do
-  n=\$(( $IDLE * 10 + 250 ))
-  until [ \"\$(count 'terminate_path: TERMINATED')\" -ge \$((i - 1)) ]; do
-    n=\$((n - 1)); [ \$n -gt 0 ] || { echo \"the call before dial \$i was not cleared\" >&2; break; }; sleep 0.1
-  done
-  sleep 1
-  ping -n -c 1 -w 30 10.1.0.2 > \$W/dial.\$i 2>&1
-done
+dials dial 2 $DIALS
 if [ $PACED = 1 ]; then
   isdnsimctl /run/krvl/ctl.sock pace A0 on > /dev/null
   ping -n -c 20 -i 0.2 -w 30 10.1.0.2 > \$W/paced.rtt 2>&1
@@ -98,6 +121,13 @@ if [ $PACED = 1 ]; then
   flood 10.1.0.2 9001 paced \$W/paced.sink
   isdnsimctl /run/krvl/ctl.sock pace A0 off > /dev/null
 fi
+cleared
+ppp_down
+touch \$W/a.mp
+site_wait \$W/b.mp 30 || { echo 'site B not back' >&2; exit 1; }
+cp $CF/bcppp-mp.cf $CF/bcppp.cf; ip addr flush dev ifppp0
+ppp_up 10.1.0.1 10.1.0.2 || exit 1
+dials mpdial 1 $DIALS
 ppp_down"
 rc=$?
 wait "$B_JOB"
@@ -111,17 +141,31 @@ if [ "$PACED" = 1 ]; then
   PACED_LINE=$(line 'PPP, paced 64 kbit/s')
 fi
 
-# Each dial: the first reply's round trip when the first packet (the one
-# that dialled) was answered; else "lost" with the time of the first reply.
-dials=() lost=0
-for i in $(seq 1 "$DIALS"); do
-  t=$(sed -n 's/.* icmp_seq=1 .* time=\([0-9.]*\) ms$/\1/p' "$W/dial.$i")
-  if [ -z "$t" ]; then
-    grep -q ' time=' "$W/dial.$i" || broken "dial $i: no reply: $(cat "$W/dial.$i")"
-    lost=$((lost + 1)); continue
+# Each dial of PREFIX: the first reply's round trip when the first packet
+# (the one that dialled) was answered, in DIALED; else counted in LOST.
+dial_times() {
+  local i t
+  DIALED=() LOST=0
+  for i in $(seq 1 "$DIALS"); do
+    t=$(sed -n 's/.* icmp_seq=1 .* time=\([0-9.]*\) ms$/\1/p' "$W/$1.$i")
+    if [ -z "$t" ]; then
+      grep -q ' time=' "$W/$1.$i" || broken "$1 $i: no reply: $(cat "$W/$1.$i")"
+      LOST=$((LOST + 1)); continue
+    fi
+    DIALED+=("${t%.*}")
+  done
+}
+# dial_line WHAT FIRST-NOTE: the median and each dial of DIALED, and LOST
+dial_line() {
+  if [ ${#DIALED[@]} -gt 0 ]; then
+    echo "bench_ppp: dial on demand$1, first packet to first reply: $(printf '%s\n' "${DIALED[@]}" | median | cut -d. -f1) ms (median of ${#DIALED[@]}: ${DIALED[*]} ms$2)"
   fi
-  dials+=("${t%.*}")
-done
+  [ "$LOST" = 0 ] || echo "bench_ppp: dial on demand$1: in $LOST of $DIALS dials the first packet was not answered"
+}
+dial_times dial
+DIAL_LINES=("$(dial_line '' '; the first dial also sets up the D channel'"'"'s link')")
+dial_times mpdial
+DIAL_LINES+=("$(dial_line ' (multilink)' '')")
 
 # The reference: two TUN devices joined by tunrelay, the far one in a
 # network namespace of its own, in one site.
@@ -144,10 +188,7 @@ FIGURES+=("$(line 'bare TUN relay')")
 echo "bench_ppp: B channels unpaced (isdnsim without pace): the PPP path's own speed, not 64 kbit/s"
 printf '%s\n' "${FIGURES[@]}"
 echo "bench_ppp: ratio PPP/relay: packets/s $(ratio "$P_PPS" "$PPS"), round trips/s $(ratio "$P_FLOOD" "$FLOOD"), round trip time $(ratio "$P_RTT" "$RTT")"
-if [ ${#dials[@]} -gt 0 ]; then
-  echo "bench_ppp: dial on demand, first packet to first reply: $(printf '%s\n' "${dials[@]}" | median | cut -d. -f1) ms (median of ${#dials[@]}: ${dials[*]} ms; the first dial also sets up the D channel's link)"
-fi
-[ $lost = 0 ] || echo "bench_ppp: dial on demand: in $lost of $DIALS dials the first packet was not answered"
+printf '%s\n' "${DIAL_LINES[@]}"
 [ "$PACED" = 1 ] && echo "$PACED_LINE"
 if [ -n "${BENCH_PPP_KEEP:-}" ]; then echo "bench_ppp: work directory kept: $WORK"; SHORT_WORK=; fi
 finish > /dev/null
