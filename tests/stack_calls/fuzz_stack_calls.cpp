@@ -266,6 +266,8 @@ void give_back()
 
 } // namespace
 
+size_t fuzz_stack_calls_files() { return FILE_COUNT; }
+
 int fuzz_stack_calls_one(const uint8_t* data, size_t size)
 {
     static bool once = false;

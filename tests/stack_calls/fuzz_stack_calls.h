@@ -7,3 +7,6 @@
 
 // Runs one script on a fresh stack; aborts on any fault it finds.
 int fuzz_stack_calls_one(const uint8_t* data, size_t size);
+
+// How many interface files an input's first octet chooses from.
+size_t fuzz_stack_calls_files();

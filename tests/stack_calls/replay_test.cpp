@@ -1,7 +1,8 @@
 // The whole-stack fuzz entry on its seeds (scripts of the scenario tests'
-// calls), on the findings kept as regressions, on the inputs the fuzzer
-// kept (corpus.bin: records of u32 length + octets) and on a fixed set of
-// mutations of the seeds: none may trap, leak or leave a B channel held.
+// calls and of every variant's calls in the lab), on the findings kept as
+// regressions, on the inputs the fuzzer kept (corpus.bin: records of u32
+// length + octets) and on a fixed set of mutations of the seeds: none may
+// trap, leak or leave a B channel held.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -66,6 +67,11 @@ TEST(StackCallsReplay, SeedsAndFindings)
     std::vector<bytes> seeds = read_dir(STACK_CALLS_SEEDS);
     const std::vector<bytes> found = read_dir(STACK_CALLS_REGRESSIONS);
     ASSERT_GE(seeds.size(), 10u);
+    // Every interface file keeps calls of its own among the seeds.
+    std::vector<int> per_file(fuzz_stack_calls_files());
+    for (const bytes& s : seeds)
+        if (!s.empty()) ++per_file[s[0] % per_file.size()];
+    for (size_t f = 0; f < per_file.size(); ++f) EXPECT_GE(per_file[f], 2) << "interface file " << f;
     for (const bytes& s : seeds) fuzz_stack_calls_one(s.data(), s.size());
     for (const bytes& s : found) fuzz_stack_calls_one(s.data(), s.size());
 }
