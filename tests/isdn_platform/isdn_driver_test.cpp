@@ -706,13 +706,14 @@ TEST_F(IsdnDriver, BChannelSentAtTheRateOfItsLine)
     EXPECT_NE(isdnl_decode(bad, sizeof bad, &m), 0);
     g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
     pump(50);
-    // Frames of 998 octets, 1000 with their FCS, which the line carries too.
+    // Frames of 998 octets, 1000 with their FCS: a second of line in all
+    // (what a paced channel's queue holds).
     auto burst = [&](uint8_t salt) {
         const int64_t t0 = now_ms();
-        for (uint8_t i = 0; i < 10; ++i)
+        for (uint8_t i = 0; i < 8; ++i)
             put_data(b1, std::vector<uint8_t>(998, uint8_t(salt + i)));
         Pkt p;
-        for (uint8_t i = 0; i < 10; ++i) {
+        for (uint8_t i = 0; i < 8; ++i) {
             if (!recv_pkt(line, p, 3000))
                 return int64_t(-1);
             EXPECT_EQ(p.chan, 1);
@@ -720,9 +721,9 @@ TEST_F(IsdnDriver, BChannelSentAtTheRateOfItsLine)
         }
         return now_ms() - t0;
     };
-    // 10000 octets: the last leaves 1.125 s after the first, less 0.1 s ahead
+    // 8000 octets: the last leaves 0.875 s after the first, less 0.1 s ahead
     const int64_t paced = burst(0);
-    EXPECT_GE(paced, 900) << "faster than the line";
+    EXPECT_GE(paced, 700) << "faster than the line";
     EXPECT_LT(paced, 5000);
     g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0, 0});
     pump(50);
@@ -792,6 +793,49 @@ TEST_F(IsdnDriver, HdlcFramesCheckedOnTheirFcs)
     put_data(b1, std::vector<uint8_t>(ISDNL_MAX_PAYLOAD - HDLC_FCS_LEN + 1, 0x5b));
     EXPECT_TRUE(no_pkt(line)) << "a frame too long for the line was sent";
     sh::head_close(b2.h);
+    sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
+// A paced channel's write queue holds a second of its line (8000 octets at
+// 8000 a second) and drops what comes beyond, counted, without ever holding
+// up the writer: the rest goes out in order once the channel may send.
+TEST_F(IsdnDriver, PacedChannelQueueHoldsASecondOfLine)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(b1, "/dev/isdn/0/te/b1");
+    g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
+    g_net.send(line, ISDNL_B_STOP, 1, {});
+    pump(50);
+    const uint32_t drops = kstat_of("b1_queue_drops");
+    ASSERT_NE(drops, ~0u) << "no kstat isdn 0 b1_queue_drops";
+    for (uint8_t i = 0; i < 8; ++i) {
+        put_data(b1, std::vector<uint8_t>(1000, i));
+        EXPECT_TRUE(sh::head_canput(b1.h, 0)) << "the writer was held up after frame " << int(i);
+    }
+    EXPECT_EQ(kstat_of("b1_queue_drops"), drops) << "dropped within a second of line";
+    put_data(b1, {0xee});
+    EXPECT_EQ(kstat_of("b1_queue_drops"), drops + 1) << "one octet past a second of line kept";
+    EXPECT_TRUE(sh::head_canput(b1.h, 0));
+    g_net.send(line, ISDNL_B_GO, 1, {});
+    Pkt p;
+    for (uint8_t i = 0; i < 8; ++i) {
+        ASSERT_TRUE(recv_pkt(line, p, 3000)) << "frame " << int(i);
+        EXPECT_EQ(p.data, fcs(std::vector<uint8_t>(1000, i)));
+    }
+    EXPECT_TRUE(no_pkt(line, 300)) << "the dropped frame was sent";
+    // The call ends: no rate, no bound.
+    g_net.send(line, ISDNL_B_DISCONNECT, 1, {});
+    pump(50);
+    for (uint8_t i = 0; i < 9; ++i)
+        put_data(b1, std::vector<uint8_t>(1000, i));
+    for (uint8_t i = 0; i < 9; ++i)
+        ASSERT_TRUE(recv_pkt(line, p)) << "unpaced frame " << int(i);
+    EXPECT_EQ(kstat_of("b1_queue_drops"), drops + 1);
     sh::head_close(b1.h);
     sh::head_close(mgt.h);
 }

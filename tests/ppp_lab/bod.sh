@@ -12,8 +12,8 @@
 #                           bundle
 #     bod_wait_rate LO HI   rates over 3 s until one is within LO..HI (bit/s),
 #                           at most 40 s; prints them (what the first link
-#                           took before the second came, about 8 s of line,
-#                           drains first)
+#                           took before the second came, about a second
+#                           of line, drains first)
 #     rate_of FILE          the bit/s of a "rate=" file of udpload
 #   bod_check_rates, bod_check_logs, bod_check_captures: the test's checks
 #   (LOGA, LOGB set; the files the commands above leave in $W)

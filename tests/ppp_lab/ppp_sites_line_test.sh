@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # IP between the two sites (the set-up of ppp_sites_test.sh) over a line
-# that damages frames.  Usage:
+# that damages frames or that is flooded.  Usage:
 # ppp_sites_line_test.sh BUILD_DIR WORKDIR CASE
 #
 #   corrupt  isdnsim flips a bit in 1 %, 5 % and 20 % of A's B-channel
@@ -8,6 +8,10 @@
 #            kstat counts exactly the frames isdnsim damaged), no damaged
 #            UDP payload reaches B (UDP checksum off, CRC-32 inside), and
 #            TCP carries files intact through 5 % and 20 %
+#   flood    A's B channels paced at 64 kbit/s, 10 s of 1400-byte UDP far
+#            above the line's rate: the line carries on for at most about
+#            a second after the flood (A's driver drops the rest, counted),
+#            and a ping 2 s after the flood is answered at once
 set -u
 BUILD=$1
 WORKDIR=$2
@@ -31,6 +35,7 @@ show_logs() {
 B_CMDS="
 python3 $HERE/linecheck.py udp-sink 9000 \$W/udp > /dev/null 2>&1 &
 python3 $HERE/linecheck.py tcp-sink 9001 \$W > /dev/null 2>&1 &
+udpload sink 9002 \$W/count 130 > /dev/null 2>&1 &
 ( while [ ! -e \$W/a.done ]; do
     for r in \$W/ask.*; do
       [ -e \"\$r\" ] || continue
@@ -96,6 +101,37 @@ ppp_down'
         fail "$pct %: TCP did not carry the file intact (sent '$sent', got '$(cat "$W/tcp.$n" 2>/dev/null)')"
     fi
   done
+  ;;
+flood)
+  run_site_a "$A_PROLOGUE"'
+dial || exit 1
+isdnsimctl /run/krvl/ctl.sock pace A0 on > /dev/null
+sleep 0.5
+udpload send 10.1.0.2 9002 100000 10 1400 > $W/flood.out 2>&1
+# What B receives, sampled for 2 s after the flood: the line drains what
+# was queued, then stops.
+t0=$(date +%s.%N); last=$t0; prev=
+while :; do
+  t=$(date +%s.%N)
+  awk "BEGIN { exit !($t - $t0 >= 2) }" && break
+  v=$(cut -d" " -f1 $W/count 2>/dev/null)
+  [ "$v" != "$prev" ] && { prev=$v; last=$t; }
+  sleep 0.02
+done
+echo "drain=$(awk "BEGIN { printf \"%.2f\", $last - $t0 }")" > $W/drain.out
+ping -n -c 1 -W 2 10.1.0.2 > $W/ping.out 2>&1
+kstatcat isdn 0 > $W/kstat-A.out
+ppp_down'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  grep -q ' 1 received' "$W/ping.out" || fail "no answer to the ping 2 s after the flood: $(cat "$W/ping.out")"
+  drops=$(awk '/_queue_drops/ { s += $2 } END { print s + 0 }' "$W/kstat-A.out")
+  [ "$drops" -gt 0 ] || fail "A's driver dropped nothing of the flood: $(cat "$W/kstat-A.out")"
+  drain=$(sed -n 's/^drain=//p' "$W/drain.out")
+  echo "flood: $(cat "$W/flood.out"); the line drained in ${drain}s; A's driver dropped $drops frames; ping $(grep -o 'time=[0-9.]* ms' "$W/ping.out")"
+  awk "BEGIN { exit !(${drain:-9} <= 1.5) }" || fail "the line carried on ${drain}s after the flood (queued)"
   ;;
 *)
   fail "unknown case $CASE"

@@ -84,9 +84,9 @@ struct Intf {
     Param params[kMaxParams];
     size_t nparams = 0;
     uint32_t params_set = 0, d_up = 0, d_down = 0, activations = 0, dropped = 0;
-    // Per B channel: frames in that failed the FCS check (kstat "isdn",
-    // instance n).
-    uint32_t fcs_errors[2] = {0, 0};
+    // Per B channel: frames in that failed the FCS check, frames out beyond
+    // the channel's queue (kstat "isdn", instance n).
+    uint32_t fcs_errors[2] = {0, 0}, queue_drops[2] = {0, 0};
     kstat_t *ksp = nullptr;
 };
 
@@ -118,8 +118,18 @@ int64_t now_us()
     return static_cast<int64_t>(gethrtime() / 1000);
 }
 
-constexpr int kNStats = 2;
-const char *const kStatNames[kNStats] = {"b1_fcs_errors", "b2_fcs_errors"};
+// A paced channel's write queue holds about a second of its line; later
+// frames are dropped, as an interface's output queue does, so that neither
+// the writer nor anything above it queues seconds of data.
+bool b_queue_full(Intf *ifp, int b, queue_t *wq, size_t len)
+{
+    const uint32_t rate = ifp->pace[b].rate;
+    return rate && wq->q_count + len > rate;
+}
+
+constexpr int kNStats = 4;
+const char *const kStatNames[kNStats] = {"b1_fcs_errors", "b2_fcs_errors", "b1_queue_drops",
+                                         "b2_queue_drops"};
 
 int stats_update(kstat_t *ksp, int rw)
 {
@@ -127,8 +137,10 @@ int stats_update(kstat_t *ksp, int rw)
         return EACCES;
     auto *ifp = static_cast<Intf *>(ksp->ks_private);
     auto *kn = static_cast<kstat_named_t *>(ksp->ks_data);
-    for (int b = 0; b < 2; ++b)
+    for (int b = 0; b < 2; ++b) {
         kn[b].value.ui32 = ifp->fcs_errors[b];
+        kn[2 + b].value.ui32 = ifp->queue_drops[b];
+    }
     return 0;
 }
 
@@ -726,6 +738,11 @@ int isdn_wput(queue_t *wq, mblk_t *mp)
     case M_DATA:
         if (mn->kind == K_MGT) {
             freemsg(mp);  // the management device carries no data
+            break;
+        }
+        if (mn->kind >= K_B1 && b_queue_full(mn->ifp, mn->kind - K_B1, wq, msgdsize(mp))) {
+            ++mn->ifp->queue_drops[mn->kind - K_B1];
+            freemsg(mp);
             break;
         }
         putq(wq, mp);
