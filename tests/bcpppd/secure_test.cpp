@@ -227,6 +227,7 @@ TEST_F(SecureTest, TokenRequestGoesToSecuredOnItsOwnConnection)
     int i = index_of(40);
     ASSERT_GE(i, 0);
     EXPECT_EQ(fds[i].events, POLLHUP);
+    EXPECT_EQ(callbacks[i].fn, &hangup);
     EXPECT_TRUE(fk.closed.empty());
     EXPECT_NE(log.find("ppp_need_token: opened fifo /tmp/.fifo.to.secd, 40\n"), std::string::npos) << log;
     EXPECT_NE(log.find("ppp_need_token: buf-len 532\n"), std::string::npos);
@@ -254,6 +255,7 @@ TEST_F(SecureTest, TokenRequestAbandoned)
     } cases[] = {
         {"no secured", -1, true, 0, S_IFIFO, 0, 0, S_IFSOCK, 0, GONE, true},
         {"no path", 40, false, ENOENT, S_IFIFO, 0, 0, S_IFSOCK, 0, GONE, false},
+        {"a file in the path's way", 40, false, ENOTDIR, S_IFIFO, 0, 0, S_IFSOCK, 0, NOT_FIFO, false},
         {"path unreadable", 40, false, EACCES, S_IFIFO, 0, 0, S_IFSOCK, 0, NOT_FIFO, false},
         {"plain file", 40, true, 0, S_IFREG, 0, 0, S_IFSOCK, 0, NOT_FIFO, false},
         {"link", 40, true, 0, S_IFLNK, 0, 0, S_IFSOCK, 0, NOT_FIFO, false},
@@ -359,27 +361,52 @@ TEST_F(SecureTest, ReplyConnectionsOnlyFromTrustedUsers)
 
 TEST_F(SecureTest, GoodReplyInstallsCredentialsThenToken)
 {
-    fk.replies.push_back(reply(bcp_path_ref(p), 1));
-    std::string log = serve_reply(POLLIN);
-    ASSERT_EQ(commands(), (std::vector<int>{SET_LOCAL_PASSWD, SET_SEC_TOKEN}));
-    const Ioctl &pw = fk.ioctls[0];
-    EXPECT_EQ(pw.fd, 31);
-    EXPECT_EQ(pw.timeout, 1);
-    Bytes want = reply(bcp_path_ref(p), 1);
-    EXPECT_EQ(pw.data, Bytes(want.begin() + SEC_MSG_BLOCK, want.begin() + SEC_MSG_BLOCK + 516));
-    EXPECT_EQ(fk.ioctls[1].fd, 31);
-    EXPECT_TRUE(fk.ioctls[1].data.empty());
-    EXPECT_EQ(fk.closed, std::vector<int>{50});
-    EXPECT_EQ(index_of(50), -1);
-    EXPECT_NE(log.find("set_local_passwd ioctl passed, id siteA\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("set_token_ioctl ioctl passed\n"), std::string::npos);
-    EXPECT_EQ(log.find(TOKEN), std::string::npos) << log;
-    EXPECT_EQ(log.find("SECRET"), std::string::npos) << log;
+    // Link 9 is the last one a reply may name.
+    p->s[9] = 39;
+    for (uint32_t link : {1u, 9u}) {
+        SCOPED_TRACE(link);
+        bcp_loop_reset();
+        fk = Fakes{};
+        Bytes r = reply(bcp_path_ref(p), link);
+        // Only the Peer-ID's length says where it ends.
+        memcpy(r.data() + SEC_MSG_PEER_ID + 5, "-more", 5);
+        fk.replies.push_back(r);
+        std::string log = serve_reply(POLLIN);
+        ASSERT_EQ(commands(), (std::vector<int>{SET_LOCAL_PASSWD, SET_SEC_TOKEN}));
+        const int s = p->s[link];
+        const Ioctl &pw = fk.ioctls[0];
+        EXPECT_EQ(pw.fd, s);
+        EXPECT_EQ(pw.timeout, 1);
+        EXPECT_EQ(pw.data, Bytes(r.begin() + SEC_MSG_BLOCK, r.begin() + SEC_MSG_BLOCK + 516));
+        EXPECT_EQ(fk.ioctls[1].fd, s);
+        EXPECT_EQ(fk.ioctls[1].timeout, 0);
+        EXPECT_TRUE(fk.ioctls[1].data.empty());
+        EXPECT_EQ(fk.closed, std::vector<int>{50});
+        EXPECT_EQ(index_of(50), -1);
+        EXPECT_NE(log.find("set_local_passwd ioctl passed, id siteA\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("set_token_ioctl ioctl passed\n"), std::string::npos);
+        EXPECT_EQ(log.find(TOKEN), std::string::npos) << log;
+        EXPECT_EQ(log.find("SECRET"), std::string::npos) << log;
+    }
+}
+
+TEST_F(SecureTest, CardModeSetOnTheLinksStream)
+{
+    CapturedLog cap(42);
+    do_sec_card_ioctl(p, 1);
+    ASSERT_EQ(commands(), std::vector<int>{SET_SEC_CARD});
+    EXPECT_EQ(fk.ioctls[0].fd, 31);
+    EXPECT_EQ(fk.ioctls[0].timeout, 0);
+    EXPECT_TRUE(fk.ioctls[0].data.empty());
+    EXPECT_NE(cap.text().find("] do_sec_card_ioctl ioctl passed\n"), std::string::npos) << cap.text();
+    fk.refuse = {SET_SEC_CARD};
+    EXPECT_EXIT(do_sec_card_ioctl(p, 0), ::testing::ExitedWithCode(1), "");
 }
 
 TEST_F(SecureTest, RepliesRefusedOrAbandoned)
 {
     uint32_t ref = bcp_path_ref(p);
+    const Bytes good = reply(ref, 0);
     struct Case {
         const char *name;
         short revents;
@@ -400,6 +427,9 @@ TEST_F(SecureTest, RepliesRefusedOrAbandoned)
          "do_sec_token_ioctl: SET_LOCAL_PASSWD ioctl FAILED\n"},
         {"token refused", POLLIN, reply(ref, 0), {SET_SEC_TOKEN}, {SET_LOCAL_PASSWD, SET_SEC_TOKEN},
          "do_sec_token_ioctl: ioctl SET_SEC_TOKEN ioctl FAILED\n"},
+        // Right after a good reply: what is missing reads as zeros.
+        {"reply cut before its reference", POLLIN, Bytes(good.begin(), good.begin() + SEC_MSG_PATH_REF), {}, {},
+         "do_sec_token_ioctl, invalid path 0\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
