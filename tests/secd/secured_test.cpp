@@ -52,11 +52,35 @@ TEST(SecToolArgs, ChallengesPlaceholdersReferenceAndLink)
          {t, "a", "b", "c", "-", "-", "0", "0"}},
         {"a digit anywhere after the first colon", "a:b:zz9", 0xdeadbeef, 1,
          {t, "a:b:zz9", "deadbeef", "1"}},
+        {"other control characters do not split", "a\rb\vc\fd", 0, 0, {t, "a\rb\vc\fd", "-", "-", "0", "0"}},
+        {"a digit only before the last colon", "a:1:zz", 2, 3, {t, "a:1:zz", "2", "3"}},
         {"shell metacharacters stay literal words", "$(rm -rf /); `id` | x>y", 1, 1,
          {t, "$(rm", "-rf", "/);", "`id`", "|", "x>y", "-", "-", "1", "1"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(sec_tool_args(request(c.chall, c.ref, c.link).data()), c.want) << c.what;
+}
+
+TEST(SecToolArgs, HexDigitRangesAtTheirEdges)
+{
+    // One character after the colon: a hexadecimal digit drops the
+    // placeholders, its neighbours outside the ranges do not.
+    struct Case {
+        char c;
+        bool hex;
+    } cases[] = {
+        {'0', true}, {'9', true}, {'a', true}, {'f', true}, {'A', true}, {'F', true},
+        {'/', false}, {':', false}, {'`', false}, {'g', false}, {'@', false}, {'G', false},
+    };
+    for (const auto &c : cases) {
+        const std::string chall = std::string("k:") + c.c;
+        const auto a = sec_tool_args(request(chall, 1, 2).data());
+        Args want{SEC_TOOL_PATH, chall};
+        if (!c.hex)
+            want.insert(want.end(), {"-", "-"});
+        want.insert(want.end(), {"1", "2"});
+        EXPECT_EQ(a, want) << chall;
+    }
 }
 
 TEST(SecToolArgs, ChallengeEndsAtItsLengthOrItsFirstNul)
@@ -171,6 +195,19 @@ TEST_F(SecLog, EveryHundredAndFirstLineChecksTheSize)
             << after;
     }
     EXPECT_EQ(n, 2u);
+}
+
+TEST_F(SecLog, WrapsOnlyAboveAMillionBytes)
+{
+    for (long size : {1000000L, 1000001L}) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(truncate(path_.c_str(), size), 0);
+        sec_log_lines = 100;   // the next line is the 101st
+        log(2, "checked\n");
+        const bool wrapped = slurp(path_).find("   [secd] log wrapped-around\n") != std::string::npos;
+        EXPECT_EQ(wrapped, size > 1000000);
+        EXPECT_EQ(sec_log_lines, 0);
+    }
 }
 
 }  // namespace
