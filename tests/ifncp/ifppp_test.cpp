@@ -1482,13 +1482,18 @@ protected:
         std::string o = {0x11, static_cast<char>(c.form == 1 ? 6 : 5), 0, 1, static_cast<char>(c.check)};
         return c.form == 1 ? o + '\x03' : o;
     }
-    void SetUp() override
+    // The bundle of one link, MRUs 1500.
+    void single_link_bundle()
     {
-        Linked::SetUp();
         Bytes sb = head(IFPPP_SET_BUNDLE, 1, 0, IFPPP_BUNDLE_SIZE);
         ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
         ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
         ASSERT_EQ(cmd(ctl, sb).error, 0);
+    }
+    void SetUp() override
+    {
+        Linked::SetUp();
+        ASSERT_NO_FATAL_FAILURE(single_link_bundle());
         ASSERT_EQ(cmd(ctl, ccp_conf(0, conf())).error, 0);
         ASSERT_EQ(cmd(ctl, ccp_event_block(0, PPP_EVENT_OPEN_CODE)).error, 0);
         ASSERT_EQ(cmd(ctl, ccp_event_block(0, PPP_EVENT_UP_CODE)).error, 0);
@@ -1537,6 +1542,16 @@ protected:
         EXPECT_TRUE(packet(2, req_id, stac()).empty());
         EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_UP});
     }
+    // The daemon's Open and Up for IPCP.
+    void ipcp_open_and_up()
+    {
+        for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
+            Bytes e = head(IFPPP_NCP_EVENT, 1, 0, IFPPP_NCP_EVENT_SIZE);
+            ppp_put32(e.data() + 16, PPP_PROTO_IPCP);
+            ppp_put32(e.data() + 20, code);
+            EXPECT_EQ(cmd(ctl, e).error, 0);
+        }
+    }
     // IPCP opened the same way, with 10.1.0.1 here and 10.1.0.2 there.
     void open_ipcp()
     {
@@ -1546,12 +1561,7 @@ protected:
         ppp_put32(b.data() + 16 + 56, 0x0a010001);
         ppp_put32(b.data() + 16 + 60, 0x0a010002);
         ASSERT_EQ(cmd(ctl, b).error, 0);
-        for (uint32_t code : {PPP_EVENT_OPEN_CODE, PPP_EVENT_UP_CODE}) {
-            Bytes e = head(IFPPP_NCP_EVENT, 1, 0, IFPPP_NCP_EVENT_SIZE);
-            ppp_put32(e.data() + 16, PPP_PROTO_IPCP);
-            ppp_put32(e.data() + 20, code);
-            ASSERT_EQ(cmd(ctl, e).error, 0);
-        }
+        ipcp_open_and_up();
         std::vector<std::string> f = frames();
         ASSERT_EQ(f.size(), 1u);
         put(peer.h, std::string("\x80\x21\x02", 3) + f[0].substr(5));   // our request acknowledged
@@ -1722,6 +1732,161 @@ TEST_F(CcpPeer, DatagramsAndTheirReset)
     EXPECT_LT(second.size(), first.size()) << "the second refers to the first";
     EXPECT_EQ(packet(14, 1, std::string("\x00\x01", 2)), std::vector<std::string>{ccp(15, 1, std::string("\x00\x01", 2))});
     EXPECT_EQ(sent(pkt).size(), first.size()) << "history started afresh";
+}
+
+// IPCP against a scripted peer, with 10.1.0.1 here and, unless a case says
+// otherwise, 10.1.0.2 known for the peer; CCP left alone (it shares the
+// restart time).
+class IpcpPeer : public CcpPeer {
+protected:
+    void SetUp() override
+    {
+        Linked::SetUp();
+        ASSERT_NO_FATAL_FAILURE(single_link_bundle());
+        msgs(ctl);
+    }
+    // IPCP configured and started; our first request.
+    std::string start_ipcp(uint32_t peer_addr = 0x0a010002, uint8_t max_configure = 0, uint32_t restart_ms = 0)
+    {
+        Bytes b = head(IFPPP_SET_NCP_CONF, 1, 0, IFPPP_NCP_CONF_SIZE);
+        ppp_put16(b.data() + 12, PPP_PROTO_IPCP);
+        b[16 + 2] = max_configure;
+        ppp_put32(b.data() + 16 + 4, restart_ms);
+        ppp_put32(b.data() + 16 + 16, 1);
+        ppp_put32(b.data() + 16 + 28, 1);
+        ppp_put32(b.data() + 16 + 56, 0x0a010001);
+        ppp_put32(b.data() + 16 + 60, peer_addr);
+        EXPECT_EQ(cmd(ctl, b).error, 0);
+        ipcp_open_and_up();
+        std::vector<std::string> f = frames();
+        EXPECT_EQ(f.size(), 1u);
+        return f.empty() ? "" : f[0];
+    }
+    // An IPCP packet from the peer; the frames that answer it.
+    std::vector<std::string> ipcp_packet(uint8_t code, uint8_t id, const std::string &body)
+    {
+        std::string p = {static_cast<char>(code), static_cast<char>(id), 0, static_cast<char>(4 + body.size())};
+        put(peer.h, std::string("\x80\x21", 2) + p + body);
+        sh::engine_run();
+        return frames();
+    }
+    // The IPCP frames sent (CCP keeps asking on its own).
+    std::vector<std::string> ipcp_frames()
+    {
+        std::vector<std::string> v;
+        for (const std::string &f : frames())
+            if (f.compare(0, 4, std::string("\xff\x03\x80\x21", 4)) == 0)
+                v.push_back(f);
+        return v;
+    }
+    static std::string ipcp(uint8_t code, uint8_t id, const std::string &body)
+    {
+        return std::string("\xff\x03\x80\x21", 4) + static_cast<char>(code) + static_cast<char>(id) + '\0' +
+               static_cast<char>(4 + body.size()) + body;
+    }
+    static std::string s(std::initializer_list<int> b)
+    {
+        std::string r;
+        for (int x : b)
+            r += static_cast<char>(x);
+        return r;
+    }
+};
+
+TEST_F(IpcpPeer, PeerRequestsAnswered)
+{
+    struct Row {
+        const char *name;
+        std::string opts;
+        uint8_t     code;
+        std::string answer;
+        uint32_t    peer_addr = 0x0a010002;
+    } rows[] = {
+        {"VJ with slot id 15", s({2, 6, 0, 0x2D, 15, 1}), 2, s({2, 6, 0, 0x2D, 15, 1})},
+        {"VJ with slot id 16 is Nak'ed with 15", s({2, 6, 0, 0x2D, 16, 1}), 3, s({2, 6, 0, 0x2D, 15, 1})},
+        {"VJ with slot id 2", s({2, 6, 0, 0x2D, 2, 0}), 2, s({2, 6, 0, 0x2D, 2, 0})},
+        {"VJ with slot id 1 is Nak'ed with 2", s({2, 6, 0, 0x2D, 1, 1}), 3, s({2, 6, 0, 0x2D, 2, 1})},
+        {"VJ compressing slot id 2 is Nak'ed with 1", s({2, 6, 0, 0x2D, 15, 2}), 3, s({2, 6, 0, 0x2D, 15, 1})},
+        {"old VJ", s({2, 4, 0, 0x37}), 2, s({2, 4, 0, 0x37})},
+        {"old VJ of length 5", s({2, 5, 0, 0x37, 0}), 4, s({2, 5, 0, 0x37, 0})},
+        {"IP-Address of length 7", s({3, 7, 10, 1, 0, 2, 0}), 4, s({3, 7, 10, 1, 0, 2, 0})},
+        {"IP-Address 0 is Nak'ed with the known one", s({3, 6, 0, 0, 0, 0}), 3, s({3, 6, 10, 1, 0, 2})},
+        {"IP-Address 0 with none known", s({3, 6, 0, 0, 0, 0}), 4, s({3, 6, 0, 0, 0, 0}), 0},
+        {"IP-Addresses of length 11", s({1, 11, 10, 1, 0, 2, 10, 1, 0, 1, 0}), 4, s({1, 11, 10, 1, 0, 2, 10, 1, 0, 1, 0})},
+        {"IP-Addresses naming another of ours", s({1, 10, 10, 1, 0, 2, 10, 1, 0, 9}), 4,
+         s({1, 10, 10, 1, 0, 2, 10, 1, 0, 9})},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        start_ipcp(r.peer_addr);
+        EXPECT_EQ(ipcp_packet(1, 9, r.opts), std::vector<std::string>{ipcp(r.code, 9, r.answer)});
+    }
+}
+
+// A Nak's value is taken into our next request only within the bounds.
+TEST_F(IpcpPeer, NaksOfOurRequest)
+{
+    struct Row {
+        const char *name;
+        std::string nak;
+        bool        taken;
+    } rows[] = {
+        {"our own address", s({3, 6, 10, 1, 0, 1}), true},
+        {"another address for us", s({3, 6, 10, 1, 0, 7}), false},
+        {"VJ with slot id 15", s({2, 6, 0, 0x2D, 15, 0}), true},
+        {"VJ with slot id 16", s({2, 6, 0, 0x2D, 16, 0}), false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        std::string req = start_ipcp();
+        std::vector<std::string> f = ipcp_packet(3, static_cast<uint8_t>(req[5]), r.nak);
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0].find(r.nak) != std::string::npos, r.taken);
+    }
+}
+
+// Our request goes again at each restart time, max-configure times in all
+// (20 of 3 s, or the daemon's), then IPCP finishes.
+TEST_F(IpcpPeer, RequestResentAtTheRestartTimeUntilMaxConfigure)
+{
+    struct Row {
+        uint8_t  max;
+        uint32_t ms;
+        int      sends;
+    } rows[] = {{0, 0, 20}, {3, 1000, 3}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.sends);
+        TearDown();
+        SetUp();
+        int ms = r.ms ? static_cast<int>(r.ms) : 3000;
+        constexpr int kTick = 10;   // the timer counts whole clock ticks
+        start_ipcp(0x0a010002, r.max, r.ms);
+        for (int n = 2; n <= r.sends; n++) {
+            SCOPED_TRACE(n);
+            sh::engine_clock_advance((ms - kTick) * 1000000LL);
+            sh::engine_run();
+            sh::engine_clock_advance(kTick * 1000000LL);
+            sh::engine_run();
+            std::vector<std::string> f = ipcp_frames();
+            ASSERT_EQ(f.size(), 1u);
+            EXPECT_EQ(f[0].substr(0, 5), std::string("\xff\x03\x80\x21\x01", 5));
+        }
+        msgs(ctl);
+        sh::engine_clock_advance((ms - kTick) * 1000000LL);
+        sh::engine_run();
+        EXPECT_TRUE(msgs(ctl).empty());
+        sh::engine_clock_advance(kTick * 1000000LL);
+        sh::engine_run();
+        EXPECT_TRUE(ipcp_frames().empty());
+        bool finished = false;
+        for (const Msg &m : msgs(ctl))
+            finished |= be(m.first, 0) == IFPPP_EVENT_IND && be(m.rest, 4) == PPP_PROTO_IPCP && be(m.rest, 0) == TL_FINISH;
+        EXPECT_TRUE(finished);
+    }
 }
 
 // The 6-byte form: protocol, length and coherency count in front; a

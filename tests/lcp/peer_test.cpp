@@ -670,6 +670,86 @@ TEST_F(Peer, AsynchronousFramingOnTheWire)
     free(console);
 }
 
+// Link-quality reports at the peer's period (here 1 s) while LCP is up: the
+// counters of what went out before, the last whole report echoed, a short
+// one dropped, our own magic number a loop.
+TEST_F(Peer, QualityReportsAtThePeersPeriod)
+{
+    uint32_t packets = 0, octets = 0;
+    // Reports among the frames a sent; every frame counted as it goes.
+    auto reports = [&] {
+        std::vector<Bytes> v;
+        for (auto &f : frames(p)) {
+            if (ppp_be16(f.data() + 2) == PPP_PROTO_LQR) {
+                v.emplace_back(f.begin() + 4, f.end());
+                EXPECT_EQ(ppp_be32(f.data() + 4 + 40), packets) << "PeerOutPackets";
+                EXPECT_EQ(ppp_be32(f.data() + 4 + 44), octets) << "PeerOutOctets";
+            }
+            packets++;
+            octets += static_cast<uint32_t>(f.size() + 1);
+        }
+        return v;
+    };
+    auto field = [](const Bytes &r, int i) { return ppp_be32(r.data() + 4 * i); };
+    auto report_from_peer = [&](uint32_t magic, size_t size) {
+        Bytes f = {0xFF, 0x03, 0xC0, 0x25};
+        Bytes r(48, 0);
+        ppp_put32(r.data(), magic);
+        ppp_put32(r.data() + 36, 77);   // PeerOutLQRs, PeerOutPackets, PeerOutOctets
+        ppp_put32(r.data() + 40, 5);
+        ppp_put32(r.data() + 44, 9);
+        r.resize(size);
+        f.insert(f.end(), r.begin(), r.end());
+        send(p, f);
+        settle();
+    };
+    configure(a);
+    bring_up(a);
+    auto first = frames(p);
+    ASSERT_EQ(first.size(), 1u);
+    packets = 1;
+    octets = static_cast<uint32_t>(first[0].size() + 1);
+    Packet req = parse(first[0]);
+    uint32_t mine = ppp_be32(option(req.data, 5).data() + 2);
+    send(p, lcp(CP_CONF_ACK, req.id, req.data));
+    send(p, lcp(CP_CONF_REQ, 1, {4, 8, 0xC0, 0x25, 0, 0, 0, 100, 5, 6, 0x11, 0x22, 0x33, 0x44}));
+    settle();
+    ASSERT_EQ(lcp_state(a), 9);
+    auto r = reports();
+    ASSERT_EQ(r.size(), 1u) << "one at once";
+    EXPECT_EQ(field(r[0], 0), mine);
+    EXPECT_EQ(field(r[0], 9), 1u) << "PeerOutLQRs";
+    struct Step {
+        const char *what;
+        size_t      peer_size;   // 0: the peer sends nothing
+        uint32_t    last_out[3];
+    };
+    const Step steps[] = {
+        {"nothing received yet", 0, {0, 0, 0}},
+        {"a report of 47 bytes is dropped", 47, {0, 0, 0}},
+        {"a whole report is echoed", 48, {77, 5, 9}},
+    };
+    uint32_t n = 1;
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.what);
+        if (st.peer_size)
+            report_from_peer(0x01020304, st.peer_size);
+        settle(900);
+        EXPECT_TRUE(reports().empty());
+        settle(100);
+        r = reports();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(field(r[0], 9), ++n) << "PeerOutLQRs";
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(field(r[0], 1 + i), st.last_out[i]) << i;
+    }
+    // Our magic number back: LCP renegotiates and the reports stop.
+    report_from_peer(mine, 48);
+    EXPECT_EQ(lcp_state(a), 6);
+    settle(2500);
+    EXPECT_TRUE(reports().empty());
+}
+
 // An asynchronous frame on the wire as the peer sends it: every control
 // character escaped.
 Bytes async_wire(const Bytes &frame)
