@@ -5,25 +5,40 @@
 # release both legs of the dead terminal's call (it is gone from the link,
 # and a restarted terminal does not hold its old TEI), whether the caller
 # hangs up first (l4send gives up waiting for an acknowledgement) or waits
-# for the network; then a new call from A connects at once, and no call is
-# left in the network. CYCLES cycles (default 4), the hang-up modes in turn.
+# for the network, or hangs up and B's daemon stays away until the network
+# has found out by itself; then a new call from A connects at once, and no
+# call is left in the network. CYCLES cycles (default 4), the modes in turn.
 # usage: terminal_restart_lab.sh BUILDDIR WORKDIR
 set -u
 BUILD=$1
 CYCLES=${CYCLES:-4}
 . "$(dirname "$0")/../ppp_lab/sites.sh"
 SITES_IFPPP=
-SITES_TIMEOUT=$((60 + CYCLES * 20))
+SITES_TIMEOUT=$((60 + CYCLES * 30))
 sites_start "$2" || { finish; exit 1; }
 head -c 2000 /dev/urandom > "$W/file"
 
 # Per cycle, the caller's acknowledgement wait for the first call: 1 s, it
-# hangs up itself before B's daemon is back; 8 s, the network clears it
-# first.
-mode() { [ $(($1 % 2)) -eq 1 ] && echo caller-clears || echo network-clears; }
+# hangs up itself before B's daemon is back (in stays-down, B's daemon
+# comes back only once the network holds no call); 8 s, the network clears
+# it first.
+mode() { case $(($1 % 3)) in 1) echo caller-clears ;; 2) echo network-clears ;; 0) echo stays-down ;; esac; }
 for i in $(seq 1 "$CYCLES"); do mode "$i"; done > "$W/modes"
+# In a site, no_calls N: isdnsim's calls line once it holds no call, or
+# after N tenths of a second.
+read -r -d '' NO_CALLS <<'SH'
+no_calls() {
+    local c n
+    for n in $(seq 1 "$1"); do
+        c=$(isdnsimctl /run/krvl/ctl.sock calls)
+        case $c in "ok calls=0 "*) break ;; esac
+        sleep 0.1
+    done
+    echo "$c"
+}
+SH
 
-site_run B '
+site_run B "$NO_CALLS"'
     recv() { timeout 90 l4recv -f $W/got.$1 > $W/recv.$1.out 2>&1 & r=$!
              for _ in $(seq 1 50); do [ -p /tmp/.bcppp.fifo ] && break; sleep 0.1; done; }
     i=0
@@ -37,7 +52,12 @@ site_run B '
         kill $r 2>/dev/null; wait $r 2>/dev/null
         # The caller hangs up while the daemon is away: the network clears a
         # call to a terminal that no longer answers.
-        [ $mode = caller-clears ] && { site_wait $W/a.gaveup.$i 30 || echo "cycle $i: caller still there"; }
+        [ $mode != network-clears ] && { site_wait $W/a.gaveup.$i 30 || echo "cycle $i: caller still there"; }
+        # The network finds the dead link by itself (its retransmissions,
+        # then the identity check).
+        if [ $mode = stays-down ]; then
+            echo "cycle $i: while down: $(no_calls 300)"
+        fi
         sigstackd -f -d 9 & SIGSTACKD=$!
         for _ in $(seq 1 100); do [ -p /tmp/.rnis4.fifo ] && break; sleep 0.1; done
         recv second.$i
@@ -46,7 +66,7 @@ site_run B '
     done < $W/modes' > "$WORK/b.out" 2>&1 &
 b=$!
 ISDN_PIDS+=($b)
-site_run A '
+site_run A "$NO_CALLS"'
     ms() { echo $(($(date +%s%N) / 1000000)); }
     i=0
     while read -r mode; do
@@ -56,7 +76,7 @@ site_run A '
         timeout 90 l4send -a $PEER -i isdn_0 -s data64 -t $t -f $W/file > $W/send.first.$i 2>&1 & s=$!
         for _ in $(seq 1 100); do grep -q "Received B-channel" $W/send.first.$i && break; sleep 0.05; done
         touch $W/a.connected.$i
-        [ $mode = caller-clears ] && { wait $s; echo "cycle $i: first send=$?"; touch $W/a.gaveup.$i; }
+        [ $mode != network-clears ] && { wait $s; echo "cycle $i: first send=$?"; touch $W/a.gaveup.$i; }
         site_wait $W/b.restarted.$i 30 || { echo "cycle $i: B not restarted"; exit 1; }
         start=$(ms)
         timeout 60 l4send -a $PEER -i isdn_0 -s data64 -t 10 -f $W/file > $W/send.second.$i 2>&1 & s2=$!
@@ -65,12 +85,7 @@ site_run A '
         wait $s2; echo "cycle $i: second send=$?"
         [ $mode = network-clears ] && { wait $s; echo "cycle $i: first send=$?"; }
         # Both calls ended at both ends: nothing left in the network.
-        for _ in $(seq 1 50); do
-            c=$(isdnsimctl /run/krvl/ctl.sock calls)
-            case $c in "ok calls=0 "*) break ;; esac
-            sleep 0.1
-        done
-        echo "cycle $i: network $c"
+        echo "cycle $i: network $(no_calls 50)"
     done < $W/modes' > "$WORK/a.out" 2>&1
 a_rc=$?
 wait $b
@@ -93,6 +108,9 @@ while read -r mode; do
         pass "cycle $i: no call left in the network" ||
         fail "cycle $i: $(grep "^cycle $i: network" "$WORK/a.out")"
     cmp -s "$W/file" "$W/got.second.$i" || fail "cycle $i: the file did not arrive unchanged"
+    [ $mode != stays-down ] || { grep -q "^cycle $i: while down: ok calls=0 active=0 " "$WORK/b.out" &&
+        pass "cycle $i: the half-released call went while the daemon was away" ||
+        fail "cycle $i: $(grep "^cycle $i: while down" "$WORK/b.out")"; }
 done < "$W/modes"
 n=$(grep -c "did not answer the identity check" "$SIMDIR/isdnsim.log")
 [ "$n" -eq "$CYCLES" ] && pass "each dead TEI found by the identity check ($n)" ||
