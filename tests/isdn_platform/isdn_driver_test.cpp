@@ -257,6 +257,44 @@ uint32_t kstat_of(const char *name)
     return ~0u;
 }
 
+// "bpass": a module that passes everything on, standing in for the PPP
+// module pushed on a B channel.
+int bpass_open(queue_t *q, dev_t *, int, int sflag, cred_t *)
+{
+    if (sflag != MODOPEN)
+        return EINVAL;
+    qprocson(q);
+    return 0;
+}
+int bpass_close(queue_t *q, int, cred_t *)
+{
+    qprocsoff(q);
+    return 0;
+}
+int bpass_put(queue_t *q, mblk_t *mp)
+{
+    putnext(q, mp);
+    return 0;
+}
+struct module_info bpass_minfo = {0x7b01, "bpass", 0, INFPSZ, 8192, 1024};
+struct qinit bpass_rinit = {bpass_put, nullptr, bpass_open, bpass_close, nullptr, &bpass_minfo, nullptr};
+struct qinit bpass_winit = {bpass_put, nullptr, nullptr, nullptr, nullptr, &bpass_minfo, nullptr};
+struct streamtab bpass_info = {&bpass_rinit, &bpass_winit, nullptr, nullptr};
+
+int push_module(Dev &d, const char *name)
+{
+    g_ioc = Ioc{};
+    sh::IocReq r{};
+    r.tag = 1;
+    r.cmd = I_PUSH;
+    r.name = name;
+    r.timeout_ms = 2000;
+    r.cred = root_cred();
+    sh::head_ioctl(d.h, r);
+    pump_until(3000, [&] { return g_ioc.done; });
+    return g_ioc.done ? g_ioc.error : ETIME;
+}
+
 int g_te_line = -1;                    // the TE interface's connection, once found
 bool g_te_flowctl = false;             // it announced B-channel flow control
 int g_hello_side[2] = {-1, -1};  // side byte of the HELLO of T0, T1
@@ -272,6 +310,7 @@ protected:
         ASSERT_EQ(sh::engine_init((dir_ + "/console.log").c_str()), 0);
         ASSERT_EQ(isdn_configure("te,nt", g_net.path.c_str(), "T"), 0);
         ASSERT_EQ(isdn_attach(), 0);
+        ASSERT_EQ(sh_register_module("bpass", &bpass_info, D_MP), 0);
         ASSERT_TRUE(pump_until(3000, [] { return g_net.conns.size() >= 2; }));
     }
     static void TearDownTestSuite()
@@ -808,6 +847,7 @@ TEST_F(IsdnDriver, PacedChannelQueueHoldsASecondOfLine)
     open_dev(mgt, "/dev/isdn/0/te/mgt");
     ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
     open_dev(b1, "/dev/isdn/0/te/b1");
+    ASSERT_EQ(push_module(b1, "bpass"), 0);
     g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
     g_net.send(line, ISDNL_B_STOP, 1, {});
     pump(50);
@@ -836,6 +876,36 @@ TEST_F(IsdnDriver, PacedChannelQueueHoldsASecondOfLine)
     for (uint8_t i = 0; i < 9; ++i)
         ASSERT_TRUE(recv_pkt(line, p)) << "unpaced frame " << int(i);
     EXPECT_EQ(kstat_of("b1_queue_drops"), drops + 1);
+    sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
+// A program writing a paced channel itself is held up by flow control:
+// nothing it writes is dropped.
+TEST_F(IsdnDriver, PacedChannelHoldsUpAWriterAtTheStreamHead)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(b1, "/dev/isdn/0/te/b1");
+    g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
+    g_net.send(line, ISDNL_B_STOP, 1, {});
+    pump(50);
+    const uint32_t drops = kstat_of("b1_queue_drops");
+    for (uint8_t i = 0; i < 12; ++i)
+        put_data(b1, std::vector<uint8_t>(1000, i));
+    EXPECT_FALSE(sh::head_canput(b1.h, 0)) << "more than the queue's mark taken without holding the writer";
+    EXPECT_EQ(kstat_of("b1_queue_drops"), drops);
+    g_net.send(line, ISDNL_B_GO, 1, {});
+    Pkt p;
+    for (uint8_t i = 0; i < 12; ++i) {
+        ASSERT_TRUE(recv_pkt(line, p, 5000)) << "frame " << int(i);
+        EXPECT_EQ(p.data, fcs(std::vector<uint8_t>(1000, i)));
+    }
+    g_net.send(line, ISDNL_B_DISCONNECT, 1, {});
+    pump(50);
     sh::head_close(b1.h);
     sh::head_close(mgt.h);
 }

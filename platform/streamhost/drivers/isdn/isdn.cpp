@@ -118,13 +118,18 @@ int64_t now_us()
     return static_cast<int64_t>(gethrtime() / 1000);
 }
 
-// A paced channel's write queue holds about a second of its line; later
-// frames are dropped, as an interface's output queue does, so that neither
-// the writer nor anything above it queues seconds of data.
+// A paced channel carrying a module's frames (PPP under IP) holds about a
+// second of its line; later frames are dropped, as an interface's output
+// queue does, so that nothing above it queues seconds of data. A program
+// writing at the stream head is held up by flow control instead: its
+// data is never lost.
 bool b_queue_full(Intf *ifp, int b, queue_t *wq, size_t len)
 {
     const uint32_t rate = ifp->pace[b].rate;
-    return rate && wq->q_count + len > rate;
+    const queue_t *above = RD(wq)->q_next;
+    if (!rate || above == nullptr || (above->q_flag & QHEAD))
+        return false;
+    return wq->q_count + len > rate;
 }
 
 constexpr int kNStats = 4;
