@@ -295,6 +295,14 @@ int push_module(Dev &d, const char *name)
     return g_ioc.done ? g_ioc.error : ETIME;
 }
 
+// The management stream and B channel 1 of the TE interface, in HDLC mode.
+void open_hdlc_b1(Dev &mgt, Dev &b1)
+{
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(b1, "/dev/isdn/0/te/b1");
+}
+
 int g_te_line = -1;                    // the TE interface's connection, once found
 bool g_te_flowctl = false;             // it announced B-channel flow control
 int g_hello_side[2] = {-1, -1};  // side byte of the HELLO of T0, T1
@@ -642,9 +650,7 @@ TEST_F(IsdnDriver, FlowControlTowardsTheNetwork)
     int line = te_line();
     ASSERT_GE(line, 0);
     Dev mgt, b1;
-    open_dev(mgt, "/dev/isdn/0/te/mgt");
-    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
-    open_dev(b1, "/dev/isdn/0/te/b1");
+    open_hdlc_b1(mgt, b1);
     uint32_t sent = 0;
     while (sent < 5000 && sh::head_canput(b1.h, 0)) {
         std::vector<uint8_t> frame(2000, static_cast<uint8_t>(sent));
@@ -736,9 +742,7 @@ TEST_F(IsdnDriver, BChannelSentAtTheRateOfItsLine)
     int line = te_line();
     ASSERT_GE(line, 0);
     Dev mgt, b1;
-    open_dev(mgt, "/dev/isdn/0/te/mgt");
-    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
-    open_dev(b1, "/dev/isdn/0/te/b1");
+    open_hdlc_b1(mgt, b1);
     // 8000 = 0x1f40; a rate of the wrong size is malformed
     isdnl_msg m;
     uint8_t bad[7] = {ISDNL_B_RATE, 1, 0, 3, 0, 0x1f, 0x40};
@@ -844,9 +848,7 @@ TEST_F(IsdnDriver, PacedChannelQueueHoldsASecondOfLine)
     int line = te_line();
     ASSERT_GE(line, 0);
     Dev mgt, b1;
-    open_dev(mgt, "/dev/isdn/0/te/mgt");
-    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
-    open_dev(b1, "/dev/isdn/0/te/b1");
+    open_hdlc_b1(mgt, b1);
     ASSERT_EQ(push_module(b1, "bpass"), 0);
     g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
     g_net.send(line, ISDNL_B_STOP, 1, {});
@@ -887,9 +889,7 @@ TEST_F(IsdnDriver, PacedChannelHoldsUpAWriterAtTheStreamHead)
     int line = te_line();
     ASSERT_GE(line, 0);
     Dev mgt, b1;
-    open_dev(mgt, "/dev/isdn/0/te/mgt");
-    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
-    open_dev(b1, "/dev/isdn/0/te/b1");
+    open_hdlc_b1(mgt, b1);
     g_net.send(line, ISDNL_B_RATE, 1, {0, 0, 0x1f, 0x40});
     g_net.send(line, ISDNL_B_STOP, 1, {});
     pump(50);
