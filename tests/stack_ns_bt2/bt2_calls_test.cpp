@@ -324,30 +324,19 @@ const bytes SETUP_PRI = {0x08, 0x02, 0x05, 0x00, 0x05, 0x04, 0x03, 0x80, 0x90, 0
 // Each call timer runs its full time.
 TEST(Bt2Calls, TimersExpireAtTheirDuration)
 {
-    struct row {
-        const char* name;
-        uint8_t from_state;
-        uint32_t ms;
-        std::string expect;
-        int state;
-    };
-    const row rows[] = {
-        {"T300", 6, 3000, "C:d", FREED},
-        {"T303", 1, 4000, "N:SETUP", 1},
-        {"T304", 2, 30000, "C:d N:DISCONNECT", 11},
-        {"T305", 11, 30000, "N:RELEASE", 19},
-        {"T308", 19, 4000, "N:RELEASE", 19},
-        {"T310", 3, 40000, "N:DISCONNECT C:d", 11},
-        {"T313", 8, 4000, "N:DISCONNECT", 11},
-        {"T318", 17, 4000, "C:v N:RELEASE", 19},
-        {"T319", 15, 4000, "C:f", 10},
-    };
-    for (const row& r : rows) {
-        SCOPED_TRACE(r.name);
-        env e(bt2());
-        const uint8_t id = into(e, r.from_state);
-        expect_expiry_at(e, id, r.ms, r.expect, r.from_state, r.state);
-    }
+    expect_timers_run_their_duration(
+        {
+            {"T300", 0, 6, 3000, "C:d", FREED},
+            {"T303", 0, 1, 4000, "N:SETUP", 1},
+            {"T304", 0, 2, 30000, "C:d N:DISCONNECT", 11},
+            {"T305", 0, 11, 30000, "N:RELEASE", 19},
+            {"T308", 0, 19, 4000, "N:RELEASE", 19},
+            {"T310", 0, 3, 40000, "N:DISCONNECT C:d", 11},
+            {"T313", 0, 8, 4000, "N:DISCONNECT", 11},
+            {"T318", 0, 17, 4000, "C:v N:RELEASE", 19},
+            {"T319", 0, 15, 4000, "C:f", 10},
+        },
+        [](uint8_t) { return bt2(); }, [](env& e, uint8_t state, uint8_t) { return into(e, state); });
 }
 
 // What each timer's expiry and each clearing step names: the cause to the

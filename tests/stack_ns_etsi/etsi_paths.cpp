@@ -105,6 +105,18 @@ void expect_expiry_at(env& e, uint8_t id, uint32_t ms, const std::string& expect
     EXPECT_EQ(state_of(e, id), after);
 }
 
+void expect_timers_run_their_duration(const std::vector<duration_case>& cases,
+                                      const std::function<config(uint8_t arg)>& access,
+                                      const std::function<uint8_t(env&, uint8_t state, uint8_t arg)>& reach_state)
+{
+    for (const duration_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env e(access(c.arg));
+        const uint8_t id = reach_state(e, c.from_state, c.arg);
+        expect_expiry_at(e, id, c.ms, c.expect, c.from_state, c.state);
+    }
+}
+
 namespace {
 
 uint8_t outgoing(env& e)

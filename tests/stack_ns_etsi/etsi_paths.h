@@ -44,6 +44,21 @@ void expect_expiry_handled_or_ignored(env& e, uint8_t state, uint8_t row, bool h
 // and the call in `after` (-1: freed).
 void expect_expiry_at(env& e, uint8_t id, uint32_t ms, const std::string& expect, int before, int after);
 
+// One call timer of a variant: from a call driven into `from_state` on an
+// access made with `arg` (the variant's choice: mode, operator...), it runs
+// `ms` and ends in `expect` and `state`.
+struct duration_case {
+    const char* name;
+    uint8_t arg;
+    uint8_t from_state;
+    uint32_t ms;
+    const char* expect;
+    int state;
+};
+void expect_timers_run_their_duration(const std::vector<duration_case>& cases,
+                                      const std::function<config(uint8_t arg)>& access,
+                                      const std::function<uint8_t(env&, uint8_t state, uint8_t arg)>& reach_state);
+
 // Call-reference octet the network uses for the call.
 uint8_t cr(env& e, uint8_t conn_id);
 // State of the call, or -1 when its context is free.

@@ -628,30 +628,19 @@ TEST(Tr6Calls, ConfiguredTimersReplaceTheModeDefaults)
 // Each call timer runs its full time.
 TEST(Tr6Calls, TimersExpireAtTheirDuration)
 {
-    struct row {
-        const char* name;
-        uint8_t mode;
-        uint8_t from_state;
-        uint32_t ms;
-        std::string expect;
-        int state;
-    };
-    const row rows[] = {
-        {"T300", PTP, 6, 1000, "C:d", FREED},
-        {"T302", PTP, 25, 10000, "N:DISCONNECT", 11},
-        {"T303", PTP, 1, 4000, "N:DISCONNECT", 11},
-        {"T305 on multipoint", MP, 11, 4000, "N:RELEASE", 19},
-        {"T308", PTP, 19, 4000, "N:RELEASE", 19},
-        {"T313", PTP, 8, 4000, "C:d N:DISCONNECT", 11},
-        {"T318", MP, 17, 4000, "C:v", FREED},
-        {"T319", MP, 15, 4000, "C:f", 10},
-    };
-    for (const row& r : rows) {
-        SCOPED_TRACE(r.name);
-        env e(tr6(r.mode));
-        const uint8_t id = into(e, r.from_state, r.mode);
-        expect_expiry_at(e, id, r.ms, r.expect, r.from_state, r.state);
-    }
+    // The case's argument is the connection mode.
+    expect_timers_run_their_duration(
+        {
+            {"T300", PTP, 6, 1000, "C:d", FREED},
+            {"T302", PTP, 25, 10000, "N:DISCONNECT", 11},
+            {"T303", PTP, 1, 4000, "N:DISCONNECT", 11},
+            {"T305 on multipoint", MP, 11, 4000, "N:RELEASE", 19},
+            {"T308", PTP, 19, 4000, "N:RELEASE", 19},
+            {"T313", PTP, 8, 4000, "C:d N:DISCONNECT", 11},
+            {"T318", MP, 17, 4000, "C:v", FREED},
+            {"T319", MP, 15, 4000, "C:f", 10},
+        },
+        [](uint8_t mode) { return tr6(mode); }, [](env& e, uint8_t state, uint8_t mode) { return into(e, state, mode); });
 }
 
 TEST(Tr6Calls, TheCoreAnswersARestartRequestItself)
