@@ -215,6 +215,68 @@ TEST_F(EtsTables, SeverityTables) {
     EXPECT_EQ(BT2_TABLE_ERROR[0], 'F');
 }
 
+// Every severity of every variant, transcribed row by row (error letter,
+// then AT5 AU1 BT2 DMS ETS NI2 NTT TR6 VN3 VN6 HKT).
+TEST_F(EtsTables, SeverityOfEveryErrorInEveryVariant) {
+    struct row { char code; const char* severity; };
+    const row rows[NS_ERROR_CODES] = {
+        {'J', "INFNNNNNINN"},
+        {'A', "FFFFFFFFFFF"},
+        {'B', "NFFFFFFFFFF"},
+        {'C', "FFFFFFFFFFF"},
+        {'D', "FFFFFFFFFFF"},
+        {'F', "FFFFFFFFFFF"},
+        {'G', "FFFFFFFFFFF"},
+        {'H', "FFFFFFFFFFF"},
+        {'I', "FFFFFFFFFFF"},
+        {'6', "NFFNFNNFFFF"},
+        {'E', "FNNFNNNNFNN"},
+        {'M', "FFFFFFFFFFF"},
+        {'N', "FFFFFFFFFFF"},
+        {'O', "FFFFFFFFFFF"},
+        {'P', "NNNNNNNNNNN"},
+        {'Q', "FFFFFFFFFFF"},
+        {'S', "FFFFFFFFFFF"},
+        {'T', "FFNFFFFFFFF"},
+        {'U', "NNNNNNNNNNN"},
+        {'V', "NNFNNNNNNNN"},
+        {'W', "FFFFFFFFFFF"},
+        {'X', "NNNNNNNNNNN"},
+        {'5', "NNFNNNNNNNN"},
+        {'R', "NNNNNNNNNNN"},
+        {'Y', "FFFFFFFFFFF"},
+        {'Z', "FFFFFFFFFFF"},
+        {'2', "FFFFFFFFFFF"},
+        {'1', "FFFFFFFFFFF"},
+        {'a', "FFFFFFFFFFF"},
+        {'b', "FFFFFFFFFFF"},
+        {'c', "FFFFFFFFFFF"},
+        {'d', "FFFFFFFFFFF"},
+        {'e', "FFFFFFFFFFF"},
+        {'f', "FFFFFFFFFFF"},
+        {'i', "FFFFFFFFFFF"},
+        {'h', "FFFFFFFFFFF"},
+        {'g', "FFFFFFFFFFF"},
+        {'j', "FFFFFFFFFFF"},
+        {'l', "FFFFFFFFFFF"},
+        {'k', "FFFFFFFFFFF"},
+        {'m', "FFFFFFFFFFF"},
+        {'n', "FFFFFFFFFFF"},
+        {'p', "IFFFFIIFFFF"},
+        {'o', "IFFFFIIFFFF"},
+        {'q', "FFFFFFFFFFF"},
+    };
+    const uint8_t ops[] = {6, 15, 5, 8, 11, 20, 9, 4, 2, 3, 17};
+    for (int i = 0; i < NS_ERROR_CODES; ++i) {
+        SCOPED_TRACE(std::string("error ") + rows[i].code);
+        EXPECT_EQ(table_error_common[i].code, uint8_t(rows[i].code));
+        for (size_t v = 0; v < sizeof ops; ++v) {
+            SCOPED_TRACE("operator code " + std::to_string(ops[v]));
+            EXPECT_EQ(ns_error_table_of(ops[v])[i], uint8_t(rows[i].severity[v]));
+        }
+    }
+}
+
 TEST_F(EtsTables, BindersFillTheEtsiSlot) {
     ns_build_spdu_table(0);
     ns_build_error_table(0);
