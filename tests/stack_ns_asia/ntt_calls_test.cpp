@@ -123,6 +123,9 @@ const std::vector<scenario>& scenarios()
         {"U3 PROGRESS stops T310, the supervision ends the call", P2P, 3, 0, {
             net(0x03, {IE_PROGRESS_1}, "C:p", 3),
             carrying(wait(50000, "N:DISCONNECT", 11), 16)}},
+        {"U3 PROGRESS of in-band information leaves T310 running", P2P, 3, 0, {
+            net(0x03, {IE_PROGRESS}, "C:p", 3),
+            carrying(wait(45000, "N:DISCONNECT", 11), 102)}},
         {"U3 CONNECT", P2P, 3, 0, {net(0x07, {}, "C:b N:CONNECT_ACK", 10), wait(60000, "", 10)}},
         {"U4 alerting 50 s", P2P, 4, 0, {
             carrying(wait(50000, "N:DISCONNECT", 11), 16),
@@ -209,7 +212,8 @@ const std::vector<scenario>& scenarios()
             net(0x6E, {{0x27, 0x01, 0x81}}, "C:z", 10)}},
         {"U10 T309 after the data link failed", P2P, 10, 0, {
             {[](env& e, uint8_t) { e.answer_establish(false); e.link_down(); }, "D:A", 10},
-            carrying(wait(90000, "C:d", FREED), -1, 0x1B)}},
+            wait(89900, "", 10),
+            carrying(wait(100, "C:d", FREED), -1, 0x1B)}},
         // Facility exchange
         {"facility in U10", P2P, 10, 0, {
             cc('K', FAC_RQ('2'), "N:FACILITY", 10),
@@ -315,6 +319,26 @@ TEST(NttCalls, EveryStateWithItsEvents)
 
 // HOLD and RECONNECT reach call control as SPF_FACILITY_IN with their
 // service identifier; the facility result as SPF_FACILITY_CO with '2'.
+// Each call timer runs its full time.
+TEST(NttCalls, TimersExpireAtTheirDuration)
+{
+    // The case's argument: 0 point-to-point, 1 multipoint.
+    const auto access = [](uint8_t multi) { return multi ? MULTI : P2P; };
+    expect_timers_run_their_duration(
+        {
+            {"T300", 0, 6, 3000, "C:d", FREED},
+            {"T303", 0, 1, 5000, "N:REL_COMP C:d", FREED},
+            {"T305", 0, 11, 30000, "N:RELEASE", 19},
+            {"T308", 0, 19, 4000, "N:RELEASE", 19},
+            {"T310", 0, 3, 45000, "N:DISCONNECT", 11},
+            {"T313", 0, 8, 4000, "N:DISCONNECT", 11},
+            {"T318", 1, 17, 4000, "C:v N:RELEASE", 19},
+            {"T319", 1, 15, 4000, "C:f", 10},
+        },
+        [=](uint8_t multi) { return ntt_config(access(multi)); },
+        [=](env& e, uint8_t state, uint8_t multi) { return ntt_reach(e, state, access(multi)); });
+}
+
 TEST(NttCalls, ServiceIdentifiersToCallControl)
 {
     const ntt_access a = P2P_SUB;
