@@ -202,6 +202,7 @@ const std::vector<scenario>& scenarios()
         {"in T300 on basic rate: nothing to the network", 0, 6, 0, {wait(3000, "C:d", FREED)}},
         {"in CALL_PROC_RQ is unexpected", 0, 6, 0, {cc('N', empty4, "C:?f", 6)}},
         {"STATUS ENQUIRY in 6 reports state 0", 0, 6, 0, {net(0x75, {}, "N:STATUS", 6)}},
+        {"T305: RELEASE", 0, 11, 0, {wait(3900, "", 11), wait(100, "N:RELEASE", 19)}},
 
         // Active calls
         {"speech call: progress and information pass", 0, 10, 0, {
@@ -374,15 +375,12 @@ TEST(At5Timers, LocalCausesCarryTheState)
         SCOPED_TRACE(int(r.state));
         env e(at5());
         uint8_t id = into(e, r.state);
-        e.elapse(r.ms);
-        EXPECT_EQ(e.step(), r.expect);
-        EXPECT_EQ(state_of(e, id), FREED);
+        expect_expiry_at(e, id, r.ms, r.expect, r.state, FREED);
         expect_cc_cause(e, r.cause, r.state);
     }
     env e(at5());
     uint8_t id = into(e, 19);
-    e.elapse(4000);
-    EXPECT_EQ(e.step(), "N:RELEASE");
+    expect_expiry_at(e, id, 4000, "N:RELEASE", 19, 19);
     e.elapse(4000);
     EXPECT_EQ(e.step(), "C:d");
     expect_cc_cause(e, 0x88, 19);
@@ -411,9 +409,9 @@ TEST(At5Timers, T309ClearsTheActiveCallWhenTheOptionIsOn)
         if (option) {
             EXPECT_EQ(e.step(), "D:A");
             EXPECT_EQ(state_of(e, id), 10);
-            e.elapse(299000);
+            e.elapse(299900);
             EXPECT_EQ(state_of(e, id), 10);
-            e.elapse(1000);
+            e.elapse(100);
             EXPECT_EQ(e.step(), "C:d");
             expect_cc_cause(e, 0x89, 10);
         } else {
@@ -442,6 +440,16 @@ TEST(At5Calls, DataCallsPassNoProgressOrInformationWhenActive)
     e.from_net(setup_in(BC_DATA));
     ASSERT_EQ(e.step(), "C:a");
     EXPECT_EQ(e.call(IN)->work_b[NS_WB_BEARER], 2);
+}
+
+TEST(At5Calls, StatusEnquiryIsAnsweredWithCause30AndTheState)
+{
+    env e(at5());
+    uint8_t id = into(e, 10);
+    e.from_net(msg(0x75, cr(e, id)));
+    ASSERT_EQ(e.step(), "N:STATUS");
+    EXPECT_EQ(cause_in(e.last_to_net()->data), 30);
+    EXPECT_EQ(call_state_in(e.last_to_net()->data), 10);
 }
 
 TEST(At5Calls, DisconnectCarriesTheRequestCauseAndReleaseRepeatsIt)
