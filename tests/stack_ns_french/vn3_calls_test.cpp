@@ -458,6 +458,7 @@ TEST(Vn3Calls, InternalCausesOfTheTimers)
     const tcase cases[] = {
         {"T303", 1, 10100, 3, 1},    {"T300", 6, 1100, 0, 6},    {"T318", 17, 10100, 13, 17},
         {"T319", 15, 4100, 14, -1},  {"registration", REG, 10100, 15, REG},
+        {"T308 twice", 19, 8100, 8, 19},
     };
     for (const tcase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -477,6 +478,26 @@ TEST(Vn3Calls, InternalCausesOfTheTimers)
             EXPECT_EQ(pc.diag[0], c.diag);
         }
     }
+}
+
+// Each clearing timer runs its full time.
+TEST(Vn3Calls, ClearingTimersExpireAtTheirDuration)
+{
+    expect_timers_run_their_duration(
+        {
+            {"T305", 0, 11, 4000, "N:RELEASE", 19},
+            {"T308", 0, 19, 4000, "N:RELEASE", 19},
+        },
+        [](uint8_t) { return vn3(); }, [](env& e, uint8_t state, uint8_t) { return into(e, state); });
+}
+
+TEST(Vn3Calls, DisconnectCrossingOursIsAnsweredWithCause16)
+{
+    env e(vn3());
+    const uint8_t id = into(e, 11);
+    e.from_net(msg(0x45, cr(e, id), {ie_cause(17)}));
+    ASSERT_EQ(e.step(), "C:c N:RELEASE");
+    EXPECT_EQ(cause_in(e.last_to_net()->data), 16);
 }
 
 TEST(Vn3Calls, ReleasesRepeatTheDisconnectsCause)
@@ -586,6 +607,8 @@ TEST(Vn3Calls, T309ClearsTheActiveCallOnlyWithTheOption)
         const std::string s = e.step();
         if (option) {
             EXPECT_NE(s.find("C:d"), std::string::npos) << s;
+            ASSERT_NE(e.last_to_cc(), nullptr);
+            EXPECT_EQ(vn3_cause_in_primitive(e.last_to_cc()->data, 0).cause, 0x89);
             EXPECT_EQ(state_of(e, id), FREED);
         }
         EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
