@@ -244,6 +244,61 @@ TEST(NaCalls, EveryStateWithItsEvents)
 
 // Channel selection and transfer capability of an NI-2 call are kept for
 // the element evaluator: 3 (any channel) when CONN_RQ names none.
+// Each call timer runs its full time.
+TEST(NaCalls, TimersExpireAtTheirDuration)
+{
+    // The case's argument is the operator code.
+    expect_timers_run_their_duration(
+        {
+            {"ni2 T300", NI2, 6, 1000, "N:REL_COMP C:d", FREED},
+            {"ni2 T305", NI2, 11, 30000, "N:RELEASE", 19},
+            {"ni2 T308", NI2, 19, 4000, "N:RELEASE", 19},
+            {"ni2 T313", NI2, 8, 4000, "N:DISCONNECT", 11},
+            {"dms T300", DMS, 6, 1000, "N:REL_COMP C:d", FREED},
+            {"dms T303", DMS, 1, 4000, "N:SETUP", 1},
+            {"dms T305", DMS, 11, 30000, "N:RELEASE", 19},
+            {"dms T308", DMS, 19, 4000, "N:RELEASE", 19},
+            {"dms T310", DMS, 3, 45000, "N:RELEASE", 19},
+            {"dms T313", DMS, 8, 4000, "N:RELEASE", 19},
+        },
+        [](uint8_t op) { return na_config(op, NS_BRI); },
+        [](env& e, uint8_t state, uint8_t op) { return na_reach(e, op, state, NS_BRI); });
+}
+
+TEST(NaCalls, Ni2T309RunsItsFullTimeAfterALinkFailure)
+{
+    config c = na_config(NI2, NS_BRI);
+    c.t309 = 1;
+    env e(c);
+    const uint8_t id = na_reach(e, NI2, 10, NS_BRI);
+    e.answer_establish(false);
+    e.link_down();
+    ASSERT_EQ(e.step(), "D:A");
+    e.elapse(29900);
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(state_of(e, id), 10);
+    e.elapse(100);
+    ASSERT_EQ(e.step(), "C:d");
+    EXPECT_EQ(state_of(e, id), FREED);
+}
+
+TEST(NaCalls, SetupWithoutAFreeContextIsRefusedWithCause34)
+{
+    for (uint8_t op : {NI2, DMS}) {
+        SCOPED_TRACE(op == NI2 ? "ni2" : "dms");
+        config c = na_config(op, NS_BRI);
+        c.incoming = 1;
+        env e(c);
+        const bytes sig = op == DMS ? IE_SIGNAL : bytes{};
+        e.from_net(msg(0x05, NET_CR, {IE_BC_SPEECH_MU, IE_CHAN_B1, sig}));
+        ASSERT_EQ(e.step(), "C:a");
+        e.from_net(msg(0x05, 0x06, {IE_BC_SPEECH_MU, IE_CHAN_B1, sig}));
+        EXPECT_EQ(e.step(), "N:REL_COMP");
+        ASSERT_NE(e.last_to_net(), nullptr);
+        EXPECT_EQ(cause_in(e.last_to_net()->data), 34);
+    }
+}
+
 TEST(NaCalls, Ni2RecordsTheChannelSelection)
 {
     env e(na_config(NI2, NS_BRI));
