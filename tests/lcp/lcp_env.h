@@ -30,6 +30,7 @@ struct Conf {
     uint32_t restart_ms = 0;
     uint32_t multilink = 0;   // MRRU and endpoint discriminator accepted
     uint32_t no_flag_ms = 0;  // asynchronous: silence after which a frame opens with a flag
+    uint16_t local_mrru = 0;  // requested with multilink when 60 to 3000
 };
 
 inline void put32(Bytes &b, size_t at, uint32_t v) { ppp_put32(b.data() + at, v); }
@@ -50,6 +51,7 @@ inline Bytes conf_block(const Conf &c)
     put32(b, 48, c.remote_mru);
     put32(b, 68, c.no_flag_ms);
     put32(b, 76, c.multilink);
+    ppp_put16(b.data() + 86, c.local_mrru);
     put32(b, 80, c.multilink);
     b[96] = 0xFF;  // no endpoint discriminator
     return b;

@@ -124,6 +124,28 @@ TEST_F(Peer, FirstRequestCarriesTheConfiguredOptions)
     EXPECT_TRUE(option(req.data, 2).empty());   // the ACCM is never requested
 }
 
+// Our MRU and MRRU are requested only from 60 to 3000.
+TEST_F(Peer, RequestedSizesWithinTheirBounds)
+{
+    struct Case {
+        uint16_t size;
+        bool     requested;
+    };
+    for (const Case &c : {Case{60, true}, Case{59, false}, Case{3000, true}, Case{3001, false}}) {
+        SCOPED_TRACE(c.size);
+        Conf conf;
+        conf.local_mru = c.size;
+        conf.multilink = 1;
+        conf.local_mrru = c.size;
+        fresh();
+        Packet req = start(conf);
+        Bytes v = {static_cast<uint8_t>(c.size >> 8), static_cast<uint8_t>(c.size)};
+        Bytes mru = {1, 4, v[0], v[1]}, mrru = {17, 4, v[0], v[1]};
+        EXPECT_EQ(option(req.data, 1), c.requested ? mru : Bytes());
+        EXPECT_EQ(option(req.data, 17), c.requested ? mrru : Bytes());
+    }
+}
+
 TEST_F(Peer, AnswersToThePeersRequest)
 {
     struct Case {
@@ -197,6 +219,20 @@ TEST_F(Peer, ChapIsOfferedInSixNaksThenRejected)
     auto out = answer(lcp(CP_CONF_REQ, 9, {3, 5, 0xC2, 0x23, 0x80}));
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back().code, CP_CONF_REJ);
+}
+
+// With PAP offered too, CHAP's six Naks are followed by Naks naming no
+// CHAP algorithm (only PAP left to offer).
+TEST_F(Peer, ChapOfferedSixTimesThenOnlyPap)
+{
+    start({}, PPP_AUTH_CHAP | PPP_AUTH_PAP, 0);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        auto out = answer(lcp(CP_CONF_REQ, static_cast<uint8_t>(i), {3, 5, 0xC2, 0x23, 0x80}));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back().code, CP_CONF_NAK);
+        EXPECT_EQ(out.back().data, (Bytes{3, 5, 0xC2, 0x23, static_cast<uint8_t>(i < 6 ? 5 : 0)}));
+    }
 }
 
 TEST_F(Peer, OwnMagicNumberDrawsAFreshOneUntilRequestsAreDropped)
