@@ -186,8 +186,9 @@ const std::vector<scenario>& scenarios()
             wait(5000, "", 10)}},
         {"T322 runs out unanswered", P2P, 10, 0, {
             cc('T', {}, "N:STATUS_ENQ", 10),
+            wait(3900, "", 10),
             cc('T', {}, "", 10),
-            wait(4000, "", 10),
+            wait(100, "", 10),
             cc('T', {}, "N:STATUS_ENQ", 10)}},
         {"STATUS another state, cause 97, clears", P2P, 4, 0, {
             carrying(net(0x7D, {ie_cause(0xE1), ie_call_state(10)}, "N:REL_COMP C:d", FREED), 97)}},

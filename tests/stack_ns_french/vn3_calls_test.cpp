@@ -384,6 +384,12 @@ const std::vector<scenario>& scenarios()
             cc('T', [] { return plain('T'); }, "N:STATUS_ENQ", 10),
             cc('T', [] { return plain('T'); }, "", 10),
             net(0x7D, {cause_ie(1, 14), state_ie(0)}, "M:g C:d", FREED)}},
+        {"T322 runs its full time, one STATUS ENQUIRY at a time", 10, 0, {
+            cc('T', [] { return plain('T'); }, "N:STATUS_ENQ", 10),
+            wait(3900, "", 10),
+            cc('T', [] { return plain('T'); }, "", 10),
+            wait(100, "", 10),
+            cc('T', [] { return plain('T'); }, "N:STATUS_ENQ", 10)}},
         {"STATUS reporting 0 without T322 changes nothing", 10, 0, {
             net(0x7D, {cause_ie(1, 14), state_ie(0)}, "M:g", 10)}},
         {"STATUS reporting another state while T322 runs: #111", 10, 0, {
