@@ -99,6 +99,24 @@ send_options)
   grep -q "number=$(printf '1%.0s' $(seq 1 53)) service=D ph_nai=3 profile=2 " "$d/standin.out" || fail "options not in the record"
   send_case ok -a 77 -i Any -p ANY -s datah12 -f $d/file
   grep -q "number=77 service=I ph_nai=-1 profile=-1 " "$d/standin.out" || fail "any / datah12"
+  # the highest interface number (isdn_255 is refused under send_usage)
+  send_case ok -a 78 -i isdn_254 -f $d/file
+  grep -q "number=78 service=K ph_nai=254 " "$d/standin.out" || fail "isdn_254"
+  ;;
+send_services)
+  # every service word's letter reaches the request; the stand-in refuses
+  words="g3fax:F g4fax:4 data:D data64:D data56:K datatrans:T modem:M audio7:7 v110:1 v120:2 video:O
+    x25p:P x25c:X voice:V voicetrans:W datah0:0 datah11:H datah12:I datamultirate:R data128:S"
+  in_site "
+    for ws in $(echo $words); do
+      l4_standin caller $d/got refuse > $d/standin.out 2>&1 & s=\$!
+      for _ in \$(seq 1 100); do grep -q ready $d/standin.out && break; sleep 0.1; done
+      timeout 20 l4send -a 1 -s \${ws%%:*} > /dev/null 2>&1
+      wait \$s
+      echo \${ws%%:*} \$(grep -o 'service=.' $d/standin.out) >> $d/services.out
+    done"
+  want=$(for ws in $words; do echo "${ws%%:*} service=${ws#*:}"; done)
+  [ "$(cat "$d/services.out")" = "$want" ] || fail "service letters: $(cat "$d/services.out")"
   ;;
 send_usage)
   for args in "-i isdn_255 -a 1" "-i isdn_ -a 1" "-i isdn_3a -a 1" "-s DATA -a 1" "-p C -a 1" "-f x" "-x -a 1" "-a"; do
@@ -149,6 +167,8 @@ send_no_file)
 recv_200|recv_empty|recv_100k)
   case $case_name in recv_200) size=200 ;; recv_empty) size=0 ;; recv_100k) size=102400 ;; esac
   mkfile file $size
+  # an older, longer file of that name goes
+  mkfile got 300000
   recv_case ok $d/file -f $d/got
   [ "$(rc recv)" = 0 ] || fail "l4recv status $(rc recv)"
   [ "$(rc standin)" = 0 ] || fail "stand-in status $(rc standin)"
