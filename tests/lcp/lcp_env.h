@@ -31,6 +31,8 @@ struct Conf {
     uint32_t multilink = 0;   // MRRU and endpoint discriminator accepted
     uint32_t no_flag_ms = 0;  // asynchronous: silence after which a frame opens with a flag
     uint16_t local_mrru = 0;  // requested with multilink when 60 to 3000
+    int8_t   epd_len = -1;    // our endpoint discriminator, with multilink: none when negative
+    uint8_t  epd_class = 0;
 };
 
 inline void put32(Bytes &b, size_t at, uint32_t v) { ppp_put32(b.data() + at, v); }
@@ -53,7 +55,8 @@ inline Bytes conf_block(const Conf &c)
     put32(b, 76, c.multilink);
     ppp_put16(b.data() + 86, c.local_mrru);
     put32(b, 80, c.multilink);
-    b[96] = 0xFF;  // no endpoint discriminator
+    b[96] = static_cast<uint8_t>(c.epd_len);
+    b[104] = c.epd_class;
     return b;
 }
 

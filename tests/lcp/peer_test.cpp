@@ -146,6 +146,25 @@ TEST_F(Peer, RequestedSizesWithinTheirBounds)
     }
 }
 
+// Our endpoint discriminator: class 1 up to 20 address bytes, class 5 up
+// to 15; one more is refused (EINVAL).
+TEST_F(Peer, OurEndpointDiscriminatorLengths)
+{
+    struct Case {
+        uint8_t cls;
+        int8_t  len;
+        bool    ok;
+    };
+    for (const Case &c : {Case{1, 20, true}, Case{1, 21, false}, Case{5, 15, true}, Case{5, 16, false}}) {
+        SCOPED_TRACE(testing::Message() << "class " << int(c.cls) << " length " << int(c.len));
+        Conf conf;
+        conf.multilink = 1;
+        conf.epd_len = c.len;
+        conf.epd_class = c.cls;
+        EXPECT_EQ(cmd(a, PPP_SET_CONF, conf_block(conf)).error == 0, c.ok);
+    }
+}
+
 TEST_F(Peer, AnswersToThePeersRequest)
 {
     struct Case {
