@@ -317,16 +317,17 @@ TEST_F(Vl4ip, RefusedConnectTellsBcpppdAndReleases)
 TEST_F(Vl4ip, IncomingRateFromTheFormat)
 {
     struct {
-        unsigned long bw;   // 0: no bandwidth entry
+        unsigned long bw;
+        bool entry;   // a bandwidth entry in the format at all
         int rate;
-    } cases[] = {{56000, 56}, {64000, 64}, {0, 64}};
+    } cases[] = {{56000, true, 56}, {64000, true, 64}, {0, false, 64}, {0, true, 64}};
     for (auto &c : cases) {
         TestCall *call = make_call();
         call->incoming = 1;
         call->state = 6;
         call->remote = "1000";
         call->format.add(VozFormatClassK, VozFormatDataC);
-        if (c.bw != 0)
+        if (c.entry)
             call->format.add(VozFormatBandwidthK, c.bw);
         call->activated_ind(VozNullKVListC);
         EXPECT_EQ(ind_number, "1000");
@@ -519,6 +520,22 @@ TEST_F(Vl4ip, DispatcherBridge)
     EXPECT_EQ(h.reads, 1);
     d.unlink(e);
     EXPECT_EQ(table_index(e), -1);
+    // The other masks, each alone: their poll events and wrappers.
+    struct {
+        dpDispatcher::DispatcherMask mask;
+        short events;
+        int (*fn)(int, uint32_t);
+    } masks[] = {{dpDispatcher::WriteMask, POLLOUT, &output_wrapper},
+                 {dpDispatcher::ExceptMask, POLLHUP, &except_wrapper}};
+    for (auto &m : masks) {
+        d.link(e, m.mask, &h);
+        int k = table_index(e);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(fds[k].events, m.events);
+        EXPECT_EQ(callbacks[k].fn, m.fn);
+        d.unlink(e);
+        EXPECT_EQ(table_index(e), -1);
+    }
     close(e);
 }
 
