@@ -33,8 +33,8 @@ show_logs() {
 # Site B: the UDP and TCP sinks, and its driver's kstat on request (A
 # touches $W/ask.NAME, B answers in $W/kstat.NAME).
 B_CMDS="
-python3 $HERE/linecheck.py udp-sink 9000 \$W/udp > /dev/null 2>&1 &
-python3 $HERE/linecheck.py tcp-sink 9001 \$W > /dev/null 2>&1 &
+python3 \$W/linecheck.py udp-sink 9000 \$W/udp > /dev/null 2>&1 &
+python3 \$W/linecheck.py tcp-sink 9001 \$W > /dev/null 2>&1 &
 udpload sink 9002 \$W/count 130 > /dev/null 2>&1 &
 ( while [ ! -e \$W/a.done ]; do
     for r in \$W/ask.*; do
@@ -60,6 +60,9 @@ dial() {
 }'
 
 ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 120' || { finish; exit 1; }
+# The sites see the share directory only (a source tree under /tmp is
+# hidden by their private /tmp).
+cp "$HERE/linecheck.py" "$W/"
 run_site_b "$B_CMDS"
 
 case $CASE in
@@ -70,9 +73,9 @@ for pct in 1 5 20; do
   p=$(awk "BEGIN { print $pct / 100 }")
   f0=$(b_kstat before$pct); c0=$(corrupted)
   isdnsimctl /run/krvl/ctl.sock bfault A0 corrupt up prob=$p seed=$pct > /dev/null
-  python3 '"$HERE"'/linecheck.py udp-send 10.1.0.2 9000 p$pct 500 300 2
+  python3 $W/linecheck.py udp-send 10.1.0.2 9000 p$pct 500 300 2
   if [ $pct != 1 ]; then
-    python3 '"$HERE"'/linecheck.py tcp-send 10.1.0.2 9001 200000 $pct > $W/tcp-sent.$pct.out
+    python3 $W/linecheck.py tcp-send 10.1.0.2 9001 200000 $pct > $W/tcp-sent.$pct.out
   fi
   sleep 1
   isdnsimctl /run/krvl/ctl.sock nobfaults A0 > /dev/null
