@@ -20,8 +20,8 @@ CASE=$3
 PPP_SITES_LIB=1
 . "$(dirname "${BASH_SOURCE[0]}")/ppp_sites_test.sh"
 
-SITES_TIMEOUT=170
-B_WAIT=160
+SITES_TIMEOUT=300
+B_WAIT=290
 NET="python3 $BUILD/bin/netcheck.py"
 CTL="isdnsimctl /run/krvl/ctl.sock"
 
@@ -80,7 +80,7 @@ ccp_*)
   both_sites "ccp ccp" "compression $comp" "stac_check_mode $mode"
   # text that compresses, a new line each time
   seq 1 6000 | sed 's/$/ the quick brown fox jumps over the lazy dog/' > "$W/text"
-  run_site_b "$NET serve 7 --timeout 150 > \$W/serve.out 2>&1 &
+  run_site_b "$NET serve 7 --timeout 280 > \$W/serve.out 2>&1 &
 lcpcap \$W/ppp-B.pcap &"
   run_site_a '
 ping -n -c 2 -w 40 10.1.0.2 > $W/ping.out 2>&1 || { echo "no call" >&2; exit 1; }
@@ -90,7 +90,8 @@ for ph in 2:11 5:12 2:13 5:14; do
     '"$NET"' send 10.1.0.2 7 $W/text --timeout 15 > $W/tcp.lossy.$ph 2>&1
     '"$CTL"' bfaults A0 >> $W/faults
     '"$CTL"' nobfaults A0 >> $W/faults
-    '"$NET"' send 10.1.0.2 7 $W/text --timeout 20 > $W/tcp.after.$ph 2>&1
+    # TCP may have backed off far during the loss; a loaded machine adds to it.
+    '"$NET"' send 10.1.0.2 7 $W/text --timeout 45 > $W/tcp.after.$ph 2>&1
 done
 ppp_down'
   rc=$?
