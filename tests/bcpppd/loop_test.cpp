@@ -72,13 +72,22 @@ TEST_F(LoopTest, CancelInsideATimer)
 int64_t fake_now;
 int64_t fake_clock() { return fake_now; }
 
+// The loop's clock replaced by fake_clock at 0 for a test's life.
+struct FakeClock {
+    int64_t (*saved)() = bcp_clock_ns;
+    FakeClock()
+    {
+        fired.clear();
+        bcp_clock_ns = fake_clock;
+        fake_now = 0;
+        timer_init();
+    }
+    ~FakeClock() { bcp_clock_ns = saved; }
+};
+
 TEST_F(LoopTest, RefreshTicksAtMostOncePerTurn)
 {
-    fired.clear();
-    auto saved = bcp_clock_ns;
-    bcp_clock_ns = fake_clock;
-    fake_now = 0;
-    timer_init();
+    FakeClock clock;
     timeout(nullptr, "a", 2, note, 1, 0, 0);
     fake_now = 909090909;   // a tenth more is just under a second
     timer_refresh();
@@ -94,7 +103,6 @@ TEST_F(LoopTest, RefreshTicksAtMostOncePerTurn)
     }
     EXPECT_EQ(turns, 10);
     EXPECT_EQ(fired, std::vector<std::string>{"1"});
-    bcp_clock_ns = saved;
 }
 
 int served;
@@ -238,11 +246,7 @@ TEST_F(LoopTest, RepeatedBadEventTakesTheLinkDown)
 // more) have passed, not a nanosecond sooner.
 TEST_F(LoopTest, TickAtTheRoundedSecond)
 {
-    fired.clear();
-    auto saved = bcp_clock_ns;
-    bcp_clock_ns = fake_clock;
-    fake_now = 0;
-    timer_init();
+    FakeClock clock;
     timeout(nullptr, "a", 1, note, 7, 0, 0);
     fake_now = 909090909;
     timer_refresh();
@@ -250,7 +254,6 @@ TEST_F(LoopTest, TickAtTheRoundedSecond)
     fake_now = 909090910;
     timer_refresh();
     EXPECT_EQ(fired, std::vector<std::string>{"7"});
-    bcp_clock_ns = saved;
 }
 
 }  // namespace
