@@ -1,7 +1,8 @@
 // A test STREAMS module "ccploss" pushed under lcp: it loses one frame of
 // CCP-compressed data going down, the n-th after CCPLOSS_IOC_DROP {int n},
 // and the next CCP packet of a code after CCPLOSS_IOC_DROP_CCP {int code}
-// (every other message passes).
+// (every other message passes).  After CCPLOSS_IOC_MLP_UP it hands
+// multilink fragments coming up (00 3D ...) up as M_CTL, as lcp does.
 #include <sys/ddi.h>
 #include <sys/kmem.h>
 #include <sys/modctl.h>
@@ -20,6 +21,7 @@ struct Loss {
     int to_drop;   // 0: none
     int seen;
     int ccp_code;  // 0: none
+    int mlp_up;
 };
 
 int loss_open(queue_t *q, dev_t *, int, int sflag, cred_t *)
@@ -42,6 +44,9 @@ int loss_close(queue_t *q, int, cred_t *)
 
 int loss_rput(queue_t *q, mblk_t *mp)
 {
+    auto *l = static_cast<Loss *>(q->q_ptr);
+    if (l->mlp_up && DB_TYPE(mp) == M_DATA && MBLKL(mp) >= 2 && mp->b_rptr[0] == 0x00 && mp->b_rptr[1] == 0x3D)
+        DB_TYPE(mp) = M_CTL;
     putnext(q, mp);
     return 0;
 }
@@ -89,6 +94,11 @@ int loss_wput(queue_t *q, mblk_t *mp)
         }
         if (ioc->ioc_cmd == CCPLOSS_IOC_DROP_CCP && mp->b_cont && MBLKL(mp->b_cont) >= sizeof(int)) {
             std::memcpy(&l->ccp_code, mp->b_cont->b_rptr, sizeof(int));
+            miocack(q, mp, 0, 0);
+            return 0;
+        }
+        if (ioc->ioc_cmd == CCPLOSS_IOC_MLP_UP) {
+            l->mlp_up = 1;
             miocack(q, mp, 0, 0);
             return 0;
         }

@@ -175,6 +175,14 @@ protected:
                 v.push_back(be(m.first, 0));
         return v;
     }
+    // One of ip_packet's packets from an IP stream.
+    static void send_ip(Rec &ip, uint8_t n = 1)
+    {
+        mblk_t *mp = enginetest::msg(unitdata_req(0), M_PROTO);
+        linkb(mp, enginetest::msg(ip_packet(n)));
+        ASSERT_EQ(sh::head_put(ip.h, mp), 0);
+        sh::engine_run();
+    }
     // Lets time pass in steps of 100 ms.
     static void settle(int ms)
     {
@@ -190,14 +198,22 @@ protected:
 // with its code.
 TEST_F(Ifppp, PrimitivesInEachState)
 {
+    constexpr uint32_t kUnchecked = ~0u;
     struct Case {
         uint32_t    state;
         std::string req;
         uint32_t    reply;      // primitive of the reply
         uint32_t    dl_errno;   // for DL_ERROR_ACK
+        std::string pre = {};                // sent first, its reply dropped
+        uint32_t    after = kUnchecked;      // the state DL_INFO_ACK shows afterwards
+        const char *dev = IFPPP_DEVICE;
     };
     std::string bad_setphys = raw(dl_set_phys_addr_req_t{DL_SET_PHYS_ADDR_REQ, 16, 100}) + std::string(16, '\0');
     std::string setphys = raw(dl_set_phys_addr_req_t{DL_SET_PHYS_ADDR_REQ, 16, 12}) + std::string(16, '\0');
+    std::string long_setphys = raw(dl_set_phys_addr_req_t{DL_SET_PHYS_ADDR_REQ, 17, 12}) + std::string(16, '\0');
+    std::string promiscon = two(DL_PROMISCON_REQ, DL_PROMISC_PHYS);
+    std::string promiscoff = two(DL_PROMISCOFF_REQ, DL_PROMISC_PHYS);
+    std::string physaddr = two(DL_PHYS_ADDR_REQ, DL_CURR_PHYS_ADDR);
     const Case cases[] = {
         {DL_UNATTACHED, word(DL_INFO_REQ), DL_INFO_ACK, 0},
         {DL_UNATTACHED, attach_req(0), DL_OK_ACK, 0},
@@ -229,12 +245,32 @@ TEST_F(Ifppp, PrimitivesInEachState)
         {DL_IDLE, attach_req(0), DL_ERROR_ACK, DL_OUTSTATE},
         {DL_IDLE, bind_req(0x800), DL_BIND_ACK, 0},
         {DL_IDLE, word(DL_INFO_REQ), DL_INFO_ACK, 0},
+        {DL_UNATTACHED, word(52), DL_ERROR_ACK, DL_NOTSUPPORTED},
+        {DL_IDLE, unitdata_req(0).substr(0, 19), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, promiscon.substr(0, 7), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, promiscoff.substr(0, 7), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, physaddr.substr(0, 7), DL_ERROR_ACK, DL_BADPRIM},
+        {DL_UNATTACHED, long_setphys, DL_ERROR_ACK, DL_BADADDR},
+        {DL_IDLE, promiscon, DL_OK_ACK, 0, {}, DL_IDLE},
+        {DL_IDLE, promiscoff, DL_OK_ACK, 0, {}, DL_IDLE},
+        {DL_IDLE, physaddr, DL_PHYS_ADDR_ACK, 0, {}, DL_IDLE},
+        {DL_IDLE, setphys, DL_OK_ACK, 0, {}, DL_IDLE},
+        {DL_UNATTACHED, attach_req(0), DL_OK_ACK, 0, {}, DL_UNBOUND},
+        {DL_UNATTACHED, bind_req(0x800), DL_BIND_ACK, 0, {}, DL_IDLE},
+        {DL_IDLE, word(DL_UNBIND_REQ), DL_OK_ACK, 0, {}, DL_UNBOUND},
+        {DL_IDLE, word(DL_DETACH_REQ), DL_OK_ACK, 0, {}, DL_UNATTACHED},
+        // bound without attaching: a detach changes nothing
+        {DL_UNATTACHED, word(DL_DETACH_REQ), DL_OK_ACK, 0, bind_req(0x800), DL_IDLE},
+        {DL_UNATTACHED, attach_req(1023), DL_OK_ACK, 0, {}, kUnchecked, IFMPOINT_DEVICE},
+        {DL_UNATTACHED, attach_req(1024), DL_ERROR_ACK, DL_BADPPA, {}, kUnchecked, IFMPOINT_DEVICE},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "state " << c.state << " primitive " << w(c.req, 0) << " length "
-                                          << c.req.size());
+        SCOPED_TRACE(::testing::Message() << c.dev << " state " << c.state << " primitive " << w(c.req, 0)
+                                          << " length " << c.req.size());
         Rec r;
-        ip_stream(IFPPP_DEVICE, r, c.state);
+        ip_stream(c.dev, r, c.state);
+        if (!c.pre.empty())
+            prim(r, c.pre);
         Msg m = prim(r, c.req);
         EXPECT_EQ(w(m.first, 0), c.reply);
         if (c.reply == DL_ERROR_ACK) {
@@ -243,6 +279,13 @@ TEST_F(Ifppp, PrimitivesInEachState)
         }
         if (c.reply == DL_BIND_ACK) {
             EXPECT_EQ(w(m.first, 4), 0u) << "SAP 0 in the ack";
+        }
+        if (c.reply == DL_PHYS_ADDR_ACK) {   // a 6-byte zero address behind the ack
+            ASSERT_EQ(w(m.first, 4), 6u);
+            EXPECT_EQ(m.first.substr(w(m.first, 8)), std::string(6, '\0'));
+        }
+        if (c.after != kUnchecked) {
+            EXPECT_EQ(w(prim(r, word(DL_INFO_REQ)).first, 24), c.after) << "dl_current_state";
         }
         close_dev(r);
     }
@@ -263,6 +306,15 @@ TEST_F(Ifppp, InfoAckByteForByte)
         EXPECT_EQ(m.first, expect) << "type " << type;
         close_dev(r);
     }
+    // a multipoint stream's address is the IPv4 address of the socket
+    // address it was given
+    Rec r;
+    ip_stream(IFMPOINT_DEVICE, r, DL_IDLE);
+    std::string sin = {0, 2, 0, 0, 10, 1, 2, 3};
+    sin += std::string(8, '\0');
+    EXPECT_EQ(w(prim(r, raw(dl_set_phys_addr_req_t{DL_SET_PHYS_ADDR_REQ, 16, 12}) + sin).first, 0),
+              static_cast<uint32_t>(DL_OK_ACK));
+    EXPECT_EQ(prim(r, word(DL_INFO_REQ)).first.substr(DL_INFO_ACK_SIZE), "\x0a\x01\x02\x03");
 }
 
 TEST_F(Ifppp, DataRefusals)
@@ -309,6 +361,7 @@ TEST_F(Ifppp, ShortPrimitiveIsAStreamError)
     put(r.h, "\x01\x02", M_PROTO);
     sh::engine_run();
     auto v = msgs(r);
+    EXPECT_EQ(sh::head_rerror(r.h), EPROTO);
     Rec r2;   // the next open still works
     ip_stream(IFPPP_DEVICE, r2, DL_IDLE);
     EXPECT_TRUE(v.empty() || v[0].type == M_ERROR);
@@ -328,6 +381,7 @@ TEST_F(Ifppp, CommandSizesAndValues)
     };
     const Case cases[] = {
         {Bytes{0, 0, 1}, EINVAL},
+        {Bytes{0, 0, 2}, EINVAL},
         {head(IFPPP_SET_NIFS, 1, 1024, 12), 0},
         {head(IFPPP_SET_NIFS, 2, 1024, 12), 0},
         {head(IFPPP_SET_NIFS, 1, 1025, 12), EINVAL},
@@ -359,6 +413,15 @@ TEST_F(Ifppp, CommandSizesAndValues)
     open_dev(IFPPP_DEVICE, r);
     EXPECT_EQ(w(prim(r, attach_req(5)).first, 8), static_cast<uint32_t>(DL_BADPPA));
     EXPECT_EQ(w(prim(r, attach_req(4)).first, 0), static_cast<uint32_t>(DL_OK_ACK));
+    // the multipoint count is its own
+    Rec m1, m2, m3;
+    open_dev(IFMPOINT_DEVICE, m1);
+    EXPECT_EQ(w(prim(m1, attach_req(5)).first, 0), static_cast<uint32_t>(DL_OK_ACK));
+    EXPECT_EQ(cmd(c, head(IFPPP_SET_NIFS, 2, 3, 12)).error, 0);
+    open_dev(IFMPOINT_DEVICE, m2);
+    EXPECT_EQ(w(prim(m2, attach_req(3)).first, 8), static_cast<uint32_t>(DL_BADPPA));
+    open_dev(IFMPOINT_DEVICE, m3);
+    EXPECT_EQ(w(prim(m3, attach_req(2)).first, 0), static_cast<uint32_t>(DL_OK_ACK));
 }
 
 TEST_F(Ifppp, TwentyControlStreams)
@@ -421,6 +484,154 @@ TEST_F(Ifppp, ConnectionRequestsAndRegistration)
     events(a);
     tick(10);
     EXPECT_EQ(cmd(a, head(IFPPP_CONN_NAK, 1, 0, 32)).error, ENOENT);
+}
+
+// The tick starts a second after the first control open: an entry made
+// by a connection request goes at the tenth.
+TEST_F(Ifppp, WaitingEntryGoesAtTheTenthTick)
+{
+    Rec c, ip;
+    open_dev(PPPCTL_DEVICE, c);
+    ip_stream(IFPPP_DEVICE, ip, DL_IDLE);
+    auto send = [&] { send_ip(ip); };
+    send();
+    EXPECT_EQ(events(c), std::vector<uint32_t>{IFPPP_CONN_REQ});
+    tick(9);
+    send();   // waits behind the first
+    EXPECT_TRUE(events(c).empty());
+    tick(1);
+    send();
+    EXPECT_EQ(events(c), std::vector<uint32_t>{IFPPP_CONN_REQ});
+}
+
+// Closing the last control stream stops the tick and drops the entries
+// that wait for a link; the next open starts the tick again.
+TEST_F(Ifppp, LastControlCloseStopsTheTickAndDropsWaitingEntries)
+{
+    Rec c, ip;
+    open_dev(PPPCTL_DEVICE, c);
+    ip_stream(IFPPP_DEVICE, ip, DL_IDLE);
+    auto send = [&] { send_ip(ip); };
+    close_dev(c);
+    send();        // no control stream hears of it
+    tick(11);      // no tick removes the entry
+    open_dev(PPPCTL_DEVICE, c);
+    send();
+    EXPECT_TRUE(events(c).empty()) << "the entry still waits";
+    close_dev(c);
+    open_dev(PPPCTL_DEVICE, c);
+    send();
+    EXPECT_EQ(events(c), std::vector<uint32_t>{IFPPP_CONN_REQ}) << "the close dropped it";
+}
+
+// IFPPP_ADD_ENTRY on a multipoint interface: one entry per address, its
+// countdown from the command; IFPPP_SET_TIM reaches every entry.
+TEST_F(Ifppp, EntriesOfAMultipointInterface)
+{
+    Rec c, mp;
+    open_dev(PPPCTL_DEVICE, c);
+    ip_stream(IFMPOINT_DEVICE, mp, DL_UNBOUND);
+    kstat_t *ks = sh_kstat_lookup("ifmpoint", 0, nullptr);
+    ASSERT_NE(ks, nullptr);
+    EXPECT_STREQ(ks->ks_class, "net");
+    auto add = [&](uint8_t last, uint32_t idle) {
+        Bytes b = head(IFPPP_ADD_ENTRY, 2, 0, IFPPP_TIM_SIZE);
+        const uint8_t a[4] = {10, 1, 0, last};
+        std::memcpy(b.data() + IFPPP_TIM_ADDR, a, 4);
+        ppp_put32(b.data() + IFPPP_TIM_IDLE, idle);
+        return cmd(c, b).error;
+    };
+    // how many entries: each refusal removes the first
+    auto count = [&] {
+        int n = 0;
+        while (n < 5 && cmd(c, head(IFPPP_CONN_NAK, 2, 0, IFPPP_TIM_SIZE)).error == 0)
+            n++;
+        return n;
+    };
+    EXPECT_EQ(add(1, 0), 0);
+    EXPECT_EQ(add(1, 0), 0);   // the same address: the same entry
+    EXPECT_EQ(add(2, 0), 0);
+    EXPECT_EQ(count(), 2);
+    // the countdown of IFPPP_ADD_ENTRY: gone at its second tick
+    EXPECT_EQ(add(1, 2), 0);
+    tick(1);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(add(1, 2), 0);
+    tick(2);
+    EXPECT_EQ(count(), 0);
+    // IFPPP_SET_TIM: both entries' countdowns
+    EXPECT_EQ(add(1, 0), 0);
+    EXPECT_EQ(add(2, 0), 0);
+    Bytes tim = head(IFPPP_SET_TIM, 2, 0, IFPPP_TIM_SIZE);
+    ppp_put32(tim.data() + IFPPP_TIM_IDLE, 2);
+    EXPECT_EQ(cmd(c, tim).error, 0);
+    tick(2);
+    EXPECT_EQ(count(), 0);
+}
+
+// Events of an interface without a registered stream reach only the
+// unregistered streams; IFPPP_UNREGISTER makes the stream one of them.
+TEST_F(Ifppp, EventsAfterRegisterAndUnregister)
+{
+    Rec a, b, ip0, ip1;
+    open_dev(PPPCTL_DEVICE, a);
+    open_dev(PPPCTL_DEVICE, b);
+    open_dev(IFPPP_DEVICE, ip0);
+    prim(ip0, attach_req(0));
+    prim(ip0, bind_req(0x800));
+    open_dev(IFPPP_DEVICE, ip1);
+    prim(ip1, attach_req(1));
+    prim(ip1, bind_req(0x800));
+    auto send = [&](Rec &ip) { send_ip(ip); };
+    const std::vector<uint32_t> req{IFPPP_CONN_REQ}, none;
+    EXPECT_EQ(cmd(a, head(IFPPP_REGISTER, 1, 0, 12)).error, 0);
+    send(ip1);
+    EXPECT_EQ(events(a), none) << "registered for another interface";
+    EXPECT_EQ(events(b), req);
+    send(ip0);
+    EXPECT_EQ(events(a), req);
+    EXPECT_EQ(events(b), none);
+    EXPECT_EQ(cmd(a, head(IFPPP_UNREGISTER, 1, 0, 12)).error, 0);
+    EXPECT_EQ(cmd(a, head(IFPPP_CONN_NAK, 1, 0, 32)).error, 0);
+    send(ip0);
+    EXPECT_EQ(events(a), req);
+    EXPECT_EQ(events(b), req);
+}
+
+// Only attached streams link; other ioctls are refused.
+TEST_F(Ifppp, LinkAndIoctlRefusals)
+{
+    Rec up, low;
+    open_dev(IFPPP_DEVICE, up);
+    open_dev("/dev/pair/0", low);
+    EXPECT_EQ(ioctl(up, enginetest::simple(I_LINK, 0, nullptr, low.h)).error, ENOLINK);
+    EXPECT_EQ(ioctl(up, enginetest::istr(0x4c01)).error, EINVAL);
+}
+
+// A link under a multipoint interface reports with type 2 and the unit.
+TEST_F(Ifppp, MultipointLinkReportsWithItsType)
+{
+    Rec c, mp, low, peer;
+    open_dev(PPPCTL_DEVICE, c);
+    open_dev(IFMPOINT_DEVICE, mp);
+    prim(mp, attach_req(2));
+    open(("/dev/pair/0"), low);
+    open_dev("/dev/pair/1", peer);
+    auto d = ioctl(mp, enginetest::simple(I_LINK, 0, nullptr, low.h));
+    ASSERT_EQ(d.error, 0);
+    msgs(peer);
+    std::string lm(PPP_LM_MSG_BASE, '\0');
+    lm[3] = TL_UP;
+    lm[6] = '\xC0';
+    lm[7] = '\x21';
+    put(peer.h, lm, M_PROTO);
+    sh::engine_run();
+    auto v = msgs(c);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(be(v[0].first, 0), IFPPP_EVENT_IND);
+    EXPECT_EQ(be(v[0].first, 4), 2u);
+    EXPECT_EQ(be(v[0].first, 8), 2u);
+    EXPECT_EQ(be(v[0].first, 12), static_cast<uint32_t>(d.rval));
 }
 
 // A pair stream linked under ifppp0 plays the lcp stream; the test reads
@@ -494,21 +705,149 @@ TEST_F(Linked, TwoIpStreamsEachGetThePacket)
     EXPECT_EQ(msgs(ip2).size(), 1u);
 }
 
+// lcp's reports of the device, LCP and the authentication and quality
+// protocols go to the daemon as they came; others do not.
 TEST_F(Linked, LcpMessagesReachTheDaemon)
 {
-    std::string lm(PPP_LM_MSG_BASE, '\0');
-    lm[3] = TL_UP;
-    lm[6] = '\xC0';
-    lm[7] = '\x21';
-    put(peer.h, lm, M_PROTO);
-    sh::engine_run();
-    auto v = msgs(ctl);
-    ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].first.size(), IFPPP_EVENT_IND_SIZE);
-    EXPECT_EQ(be(v[0].first, 0), IFPPP_EVENT_IND);
-    EXPECT_EQ(be(v[0].first, 12), static_cast<uint32_t>(muxid));
-    EXPECT_EQ(v[0].rest, lm);
+    const struct {
+        uint32_t proto;
+        bool     forwarded;
+    } cases[] = {
+        {DEVICE, true},         {PPP_PROTO_LCP, true}, {PPP_PROTO_PAP, true}, {PPP_PROTO_LQR, true},
+        {PPP_PROTO_CHAP, true}, {0xC225, false},       {0x8057, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "protocol " << std::hex << c.proto);
+        std::string lm(PPP_LM_MSG_BASE, '\0');
+        lm[3] = TL_UP;
+        ppp_put32(reinterpret_cast<uint8_t *>(lm.data()) + 4, c.proto);
+        put(peer.h, lm, M_PROTO);
+        sh::engine_run();
+        auto v = msgs(ctl);
+        if (!c.forwarded) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].first.size(), IFPPP_EVENT_IND_SIZE);
+        EXPECT_EQ(be(v[0].first, 0), IFPPP_EVENT_IND);
+        EXPECT_EQ(be(v[0].first, 4), 1u);
+        EXPECT_EQ(be(v[0].first, 12), static_cast<uint32_t>(muxid));
+        EXPECT_EQ(v[0].rest, lm);
+    }
 }
+
+// Received IP goes to the streams of the interface in DL_IDLE bound to
+// the IP SAP or to SAP 0, and to no other.
+TEST_F(Linked, DeliveryBySapAndState)
+{
+    Rec sap0, arp, loose;
+    ip_stream(IFPPP_DEVICE, sap0, DL_UNBOUND);
+    prim(sap0, bind_req(0));
+    ip_stream(IFPPP_DEVICE, arp, DL_UNBOUND);
+    prim(arp, bind_req(0x806));
+    ip_stream(IFPPP_DEVICE, loose, DL_UNATTACHED);
+    prim(loose, bind_req(0x800));
+    put(peer.h, std::string("\x00\x21", 2) + ip_packet(1));
+    sh::engine_run();
+    EXPECT_EQ(msgs(ip).size(), 1u);
+    EXPECT_EQ(msgs(sap0).size(), 1u);
+    EXPECT_TRUE(msgs(arp).empty());
+    EXPECT_TRUE(msgs(loose).empty());
+    EXPECT_TRUE(msgs(bundle).empty()) << "attached, not bound";
+}
+
+// An IP stream that does not read: once its queue is full, the packets
+// for it are counted as refused, not queued.
+TEST_F(Linked, FullIpStreamIsSkippedAndCounted)
+{
+    constexpr int kFrames = 2000;   // far past the head's 32 KB
+    for (int i = 0; i < kFrames; i++)
+        put(peer.h, std::string("\x00\x21", 2) + ip_packet(static_cast<uint8_t>(i)));
+    sh::engine_run();
+    kstat_t *ks = sh_kstat_lookup("ifppp", 0, nullptr);
+    ASSERT_NE(ks, nullptr);
+    ASSERT_EQ(sh_kstat_read(ks), 0);
+    uint32_t refused = sh_kstat_named(ks, "nocanput")->value.ui32;
+    EXPECT_GT(refused, 0u);
+    EXPECT_EQ(msgs(ip).size() + refused, static_cast<size_t>(kFrames));
+}
+
+TEST_F(Linked, StatisticsNamedAndReadOnly)
+{
+    kstat_t *ks = sh_kstat_lookup("ifppp", 0, nullptr);
+    ASSERT_NE(ks, nullptr);
+    ASSERT_EQ(sh_kstat_read(ks), 0);
+    for (const char *n : {"ipackets", "ierrors", "opackets", "oerrors", "nocanput", "allocbfail"})
+        EXPECT_NE(sh_kstat_named(ks, n), nullptr) << n;
+    EXPECT_EQ(ks->ks_update(ks, KSTAT_WRITE), EACCES);
+}
+
+// The link stays when the daemon's control stream closes; the daemon
+// finds its entry again.
+TEST_F(Linked, LastControlCloseKeepsTheLink)
+{
+    close_dev(ctl);
+    open_dev(PPPCTL_DEVICE, ctl);
+    EXPECT_EQ(cmd(ctl, head(IFPPP_ADD_ENTRY, 1, 0, 32)).error, EEXIST);
+    EXPECT_EQ(cmd(ctl, head(IFPPP_SET_TIM, 1, 0, 32)).error, 0);
+}
+
+// A multilink bundle with two links, the second silent: the driver's
+// defaults give a lost first fragment up at the 11th tick
+// (mlp_max_ticks 10) and a lost one later at the 21st pass over the ring
+// (mlp_max_retries 20); IFPPP_SET_BUNDLE starts the sequence again.
+TEST_F(Ifppp, MultilinkGiveUpsAtTheDefaultLimits)
+{
+    Rec ctl, ip, bundle, low, peer, silent;
+    open_dev(PPPCTL_DEVICE, ctl);
+    ip_stream(IFPPP_DEVICE, ip, DL_IDLE);
+    ip_stream(IFPPP_DEVICE, bundle, DL_UNBOUND);
+    ASSERT_EQ(sh_load_module(CCPLOSS_SO), 0);
+    open(("/dev/pair/0"), low);
+    open_dev("/dev/pair/1", peer);
+    ASSERT_EQ(ioctl(low, enginetest::simple(I_PUSH, 0, "ccploss")).error, 0);
+    ASSERT_EQ(ioctl(low, enginetest::istr(CCPLOSS_IOC_MLP_UP)).error, 0);
+    open(("/dev/echo"), silent);
+    ASSERT_EQ(ioctl(bundle, enginetest::simple(I_LINK, 0, nullptr, low.h)).error, 0);
+    ASSERT_EQ(ioctl(bundle, enginetest::simple(I_LINK, 0, nullptr, silent.h)).error, 0);
+    msgs(peer);
+    Bytes sb = head(IFPPP_SET_BUNDLE, 1, 0, IFPPP_BUNDLE_SIZE);
+    ppp_put32(sb.data() + IFPPP_B_MLP, 1);
+    ppp_put16(sb.data() + IFPPP_B_LOCAL_MRRU, 1500);
+    ppp_put16(sb.data() + IFPPP_B_REMOTE_MRRU, 1500);
+    ASSERT_EQ(cmd(ctl, sb).error, 0);
+    auto frag = [&](uint32_t seq) {
+        std::string f = {0x00, 0x3D, static_cast<char>(0xC0), static_cast<char>(seq >> 16),
+                         static_cast<char>(seq >> 8), static_cast<char>(seq), 0x00, 0x21};
+        put(peer.h, f + ip_packet(static_cast<uint8_t>(seq)));
+        sh::engine_run();
+        std::vector<uint8_t> got;
+        for (const Msg &m : msgs(ip))
+            got.push_back(static_cast<uint8_t>(m.rest.back()));
+        return got;
+    };
+    auto range = [](uint8_t from, uint8_t to) {
+        std::vector<uint8_t> v;
+        for (int i = from; i <= to; i++)
+            v.push_back(static_cast<uint8_t>(i));
+        return v;
+    };
+    const std::vector<uint8_t> none;
+    EXPECT_EQ(frag(5), none);   // 0 to 4 lost
+    tick(10);
+    EXPECT_EQ(frag(6), none);
+    tick(1);
+    EXPECT_EQ(frag(7), range(5, 7));
+    EXPECT_EQ(frag(8), range(8, 8));
+    for (uint8_t seq = 10; seq < 30; seq++)   // 9 lost
+        ASSERT_EQ(frag(seq), none) << int(seq);
+    EXPECT_EQ(frag(30), range(10, 30));
+    ASSERT_EQ(cmd(ctl, sb).error, 0);
+    EXPECT_EQ(frag(0), range(0, 0));
+}
+
+
 
 TEST_F(Linked, IdleTimeout)
 {
@@ -756,6 +1095,13 @@ protected:
         ncp_reports(&up);
         return up;
     }
+    static uint32_t opackets(uint32_t unit)
+    {
+        kstat_t *ks = sh_kstat_lookup("ifppp", static_cast<int>(unit), nullptr);
+        if (!ks || sh_kstat_read(ks) != 0)
+            return ~0u;
+        return sh_kstat_named(ks, "opackets")->value.ui32;
+    }
     static constexpr uint32_t kA = 0x0a010001, kB = 0x0a010002;   // 10.1.0.1, 10.1.0.2
     Rec ctl, ip[2], bundle[2], low[2];
     std::vector<Report> seen;
@@ -912,6 +1258,123 @@ TEST_F(BackToBack, MultilinkCarriesIpcpAndIp)
     ASSERT_GE(seqs.size(), 5u);
     for (size_t i = 1; i < seqs.size(); i++)
         EXPECT_EQ(seqs[i], seqs[i - 1] + 1);
+    EXPECT_EQ(opackets(0), 5u);
+}
+
+// The packets IP sends before there is a link: the first asks for the
+// connection, ten wait, the rest are dropped; the link made for the
+// request takes them, and they go out in order once IPCP opens.
+TEST_F(BackToBack, TenPacketsWaitForTheLinkAndGoOutInOrder)
+{
+    for (uint8_t n = 1; n <= 12; n++)
+        send(0, ip_packet(n));
+    link_both();
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    std::vector<uint8_t> ids;
+    for (const std::string &p : received(1))
+        ids.push_back(static_cast<uint8_t>(p.back()));
+    EXPECT_EQ(ids, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(opackets(0), 10u);
+}
+
+// Two links under one interface take turns with IP's packets (the second
+// echoes what it gets, and its frames reach no IP stream).
+TEST_F(BackToBack, TwoLinksTakeTurns)
+{
+    link_both();
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    Rec echo;
+    open(("/dev/echo"), echo);
+    ASSERT_EQ(ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, echo.h)).error, 0);
+    for (uint8_t n = 1; n <= 4; n++)
+        send(0, ip_packet(n));
+    std::vector<uint8_t> ids;
+    for (const std::string &p : received(1))
+        ids.push_back(static_cast<uint8_t>(p.back()));
+    EXPECT_EQ(ids, (std::vector<uint8_t>{1, 3}));
+    EXPECT_TRUE(received(0).empty());
+}
+
+// IFPPP_SET_BUNDLE starts the bundle afresh: IP waits for IPCP again.
+TEST_F(BackToBack, SetBundleHoldsTrafficUntilIpcpOpensAgain)
+{
+    link_both();
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    send(0, ip_packet(1));
+    EXPECT_EQ(received(1).size(), 1u);
+    set_bundle(0, false);
+    send(0, ip_packet(2));
+    EXPECT_TRUE(received(1).empty());
+}
+
+// The daemon's close makes IPCP terminate the link: the peer hears of it.
+TEST_F(BackToBack, DaemonCloseTerminatesThePeersIpcp)
+{
+    link_both();
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_CLOSE_CODE)).error, 0);
+    settle(500);
+    auto reps = ncp_reports();
+    EXPECT_EQ(std::count(reps.begin(), reps.end(), std::make_pair(0u, TL_DOWN)), 1);
+    EXPECT_EQ(std::count(reps.begin(), reps.end(), std::make_pair(1u, TL_DOWN)), 1);
+}
+
+// With the small-packets flag, only packets under 100 bytes have their
+// headers compressed.
+TEST_F(BackToBack, VjOnlyForSmallPacketsWhenAsked)
+{
+    link_both();
+    Bytes sb = head(IFPPP_SET_BUNDLE, 1, 0, IFPPP_BUNDLE_SIZE);
+    ppp_put16(sb.data() + IFPPP_B_LOCAL_MRU, 1500);
+    ppp_put16(sb.data() + IFPPP_B_REMOTE_MRU, 1500);
+    ppp_put32(sb.data() + IFPPP_B_SMALL_VJ, 1);
+    ASSERT_EQ(cmd(ctl, sb).error, 0);
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    Rec trace;
+    open_dev(LCP_TRACE_DEVICE, trace);
+    tcpip::Seg s;
+    std::vector<std::string> sent;
+    for (size_t len : {59, 60, 20, 59, 61}) {   // 40 bytes of headers
+        s.data = std::string(len, 'x');
+        sent.push_back(tcpip::packet(s));
+        send(0, sent.back());
+        s.seq += static_cast<uint32_t>(len);
+        s.id++;
+    }
+    EXPECT_EQ(received(1), sent);
+    std::vector<uint16_t> protos;
+    for (const Msg &m : msgs(trace)) {
+        std::string t = m.first + m.rest;
+        if (t.size() >= 32 && be(t, 4) == PPP_TRACE_SENT && t.compare(8, 6, std::string("link0\0", 6)) == 0 &&
+            t.compare(28, 2, "\xff\x03") == 0)
+            protos.push_back(ppp_be16(reinterpret_cast<const uint8_t *>(t.data()) + 30));
+    }
+    EXPECT_EQ(protos, (std::vector<uint16_t>{PPP_PROTO_VJUC, PPP_PROTO_IP, PPP_PROTO_VJC, PPP_PROTO_VJC,
+                                             PPP_PROTO_IP}));
+}
+
+// A promiscuous stream of the interface sees what it sends, until it
+// turns promiscuity off.
+TEST_F(BackToBack, PromiscuousStreamSeesSentPackets)
+{
+    link_both();
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    Rec p;
+    open_dev(IFPPP_DEVICE, p);
+    prim(p, attach_req(0));
+    prim(p, bind_req(0x800));
+    EXPECT_EQ(w(prim(p, two(DL_PROMISCON_REQ, DL_PROMISC_PHYS)).first, 0), static_cast<uint32_t>(DL_OK_ACK));
+    send(0, ip_packet(1));
+    auto v = msgs(p);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(w(v[0].first, 0), static_cast<uint32_t>(DL_UNITDATA_IND));
+    EXPECT_EQ(v[0].rest, ip_packet(1));
+    EXPECT_TRUE(received(0).empty()) << "only the promiscuous stream";
+    EXPECT_EQ(received(1).size(), 1u);
+    EXPECT_EQ(w(prim(p, two(DL_PROMISCOFF_REQ, DL_PROMISC_PHYS)).first, 0), static_cast<uint32_t>(DL_OK_ACK));
+    send(0, ip_packet(2));
+    EXPECT_TRUE(msgs(p).empty());
+    EXPECT_EQ(received(1).size(), 1u);
 }
 
 
