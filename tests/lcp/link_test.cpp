@@ -107,6 +107,14 @@ TEST_P(Authentication, OneDirectionOnly)
     up_both();
     EXPECT_TRUE(has(lms(a), TL_UP, PPP_PROTO_LCP));
     EXPECT_TRUE(has(lms(b), TL_UP, PPP_PROTO_LCP));
+    // +2 the protocol the link authenticates itself with, +4 the one it demands.
+    Bytes auth_a = cmd(a, PPP_GET_AUTH, Bytes(6, 0)).data, auth_b = cmd(b, PPP_GET_AUTH, Bytes(6, 0)).data;
+    ASSERT_EQ(auth_a.size(), 6u);
+    ASSERT_EQ(auth_b.size(), 6u);
+    EXPECT_EQ(ppp_be16(auth_a.data() + 2), GetParam().proto);
+    EXPECT_EQ(ppp_be16(auth_a.data() + 4), 0);
+    EXPECT_EQ(ppp_be16(auth_b.data() + 2), 0);
+    EXPECT_EQ(ppp_be16(auth_b.data() + 4), GetParam().proto);
 }
 
 TEST_P(Authentication, WrongSecretFailsAndTheLinkGoesDown)
@@ -298,23 +306,41 @@ TEST_F(Commands, BlockChecks)
         Bytes       block;
         int         error;
     };
-    Bytes idx1025 = conf, idx_free = conf, idx_b = conf;
+    Bytes idx1025 = conf, idx1024 = conf, idx_free = conf, idx_b = conf;
     ppp_put16(idx1025.data(), 1025);
+    ppp_put16(idx1024.data(), 1024);
     ppp_put16(idx_free.data(), 77);
     Bytes st = status(b);
     ppp_put16(idx_b.data(), ppp_be16(st.data()));
-    Bytes long_name = name_block("x");
+    Bytes long_name = name_block("x"), name_255 = name_block(std::string(255, 'n'));
     ppp_put16(long_name.data(), 256);
+    auto query = [](uint16_t len) {
+        Bytes q(PPP_MIB_INDEX_SIZE, 0);
+        ppp_put16(q.data(), len);
+        return q;
+    };
+    auto slot = [](uint32_t index) {
+        Bytes d(4, 0);
+        ppp_put32(d.data(), index);
+        return d;
+    };
     Bytes bad_proto = event_block(0x8021);
     Bytes pap_255 = passwd_block(PPP_PROTO_PAP, "id", "pw");
     pap_255[260] = 255;
     const Case cases[] = {
         {"configuration of 191 bytes", PPP_SET_CONF, Bytes(191, 0), EINVAL},
+        {"configuration of 193 bytes", PPP_SET_CONF, Bytes(193, 0), EINVAL},
         {"index above 1024", PPP_SET_CONF, idx1025, ERANGE},
+        {"index 1024, an empty slot", PPP_SET_CONF, idx1024, ENODEV},
         {"index of an empty slot", PPP_SET_CONF, idx_free, ENODEV},
         {"index of the other link", PPP_SET_CONF, idx_b, 0},
         {"event for another protocol", PPP_EVENT_OPEN, bad_proto, EINVAL},
         {"connection name of 256", PPP_SET_CONN_NAME, long_name, EINVAL},
+        {"connection name of 255", PPP_SET_CONN_NAME, name_255, 0},
+        {"name search of 256", PPP_GET_MIB_INDEX, query(256), EINVAL},
+        {"name search of 255", PPP_GET_MIB_INDEX, query(255), 0},
+        {"deletion of slot 1025", PPP_DEL_MIB_ENTRY, slot(1025), ERANGE},
+        {"deletion of slot 1024", PPP_DEL_MIB_ENTRY, slot(1024), 0},
         {"password length 255", SET_LOCAL_PASSWD, pap_255, EINVAL},
         {"CHAP credentials of 512 bytes", SET_LOCAL_PASSWD,
          Bytes({0x00, 0x00, 0xC2, 0x23}).size() ? [] {
@@ -346,9 +372,74 @@ TEST_F(Commands, MibIndexByNameAndDeletedSlots)
     EXPECT_EQ(query(a, "site-b"), ib);
     EXPECT_EQ(query(a, "site-a"), ia);
     EXPECT_EQ(query(a, "site-c"), 0);
-    // b's stream deletes its own slot: it can no longer be found.
-    EXPECT_EQ(cmd(b, PPP_DEL_MIB_ENTRY, Bytes(4, 0)).error, 0);
+    // A link matches a query that begins with its name; the lowest slot wins.
+    Rec c;
+    open_link("/dev/echo", c);
+    EXPECT_EQ(cmd(c, PPP_SET_CONN_NAME, name_block("site")).error, 0);
+    int ic = ppp_be16(status(c).data());
+    EXPECT_EQ(query(a, "site-b and more"), ib);
+    EXPECT_EQ(query(a, "site-c"), ic);
+    // a deletes b's slot by its index: b can no longer be found, a still can.
+    Bytes del(4, 0);
+    ppp_put32(del.data(), static_cast<uint32_t>(ib));
+    EXPECT_EQ(cmd(a, PPP_DEL_MIB_ENTRY, del).error, 0);
+    EXPECT_EQ(query(a, "site-b"), ic);
+    EXPECT_EQ(query(a, "site-a"), ia);
+    // c's stream deletes its own slot.
+    EXPECT_EQ(cmd(c, PPP_DEL_MIB_ENTRY, Bytes(4, 0)).error, 0);
     EXPECT_EQ(query(a, "site-b"), 0);
+    EXPECT_EQ(query(a, "site-a"), ia);
+}
+
+// Each push takes the lowest free slot from 1, and a close frees it; the
+// index heads the status record, the counter block and the error record.
+TEST_F(Commands, LinksTakeTheLowestFreeSlot)
+{
+    Rec r[3];
+    for (Rec &x : r)
+        open_link("/dev/echo", x);
+    auto index_in = [&](Rec &x, int code, size_t size) {
+        Bytes d = cmd(x, code, Bytes(size, 0)).data;
+        return d.size() == size ? ppp_be16(d.data()) : -1;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(index_in(r[i], PPP_GET_LINK_STATUS, PPP_LINK_STATUS_SIZE), i + 1);
+        EXPECT_EQ(index_in(r[i], PPP_GET_LCP_STATS, PPP_LCP_STATS_SIZE), i + 1);
+        EXPECT_EQ(index_in(r[i], PPP_GET_LINK_ERRORS, PPP_LINK_ERRORS_SIZE), i + 1);
+    }
+    close_head(r[1]);
+    Rec n;
+    open_link("/dev/echo", n);
+    EXPECT_EQ(index_in(n, PPP_GET_LINK_STATUS, PPP_LINK_STATUS_SIZE), 2);
+}
+
+// 1024 links fill the table; the 1025th works without an index: no name
+// search finds it, and only its own stream reaches it.
+TEST_F(Commands, TheLinkPastTheTableHasNoIndex)
+{
+    // Pipes: the test drivers have fewer minors than the table has slots.
+    std::vector<Rec> r(PPP_MAX_LINKS + 1), far(r.size());
+    for (size_t i = 0; i < r.size(); ++i) {
+        ASSERT_EQ(sh::pipe_open(enginetest::kRoot, &enginetest::kOps, &r[i], &far[i], &r[i].h, &far[i].h), 0);
+        opened.push_back(far[i].h);
+        opened.push_back(r[i].h);
+        ASSERT_EQ(ioctl(r[i], enginetest::simple(I_PUSH, 0, "lcp")).error, 0);
+    }
+    EXPECT_EQ(ppp_be16(status(r[1023]).data()), 1024);
+    Rec &last = r[1024];
+    EXPECT_EQ(ppp_be16(status(last).data()), 0);
+    for (int i = 0; i < 1024; ++i)
+        EXPECT_EQ(cmd(r[i], PPP_DEL_MIB_ENTRY, Bytes(4, 0)).error, 0);
+    EXPECT_EQ(cmd(last, PPP_SET_CONN_NAME, name_block("last")).error, 0);
+    Bytes q(PPP_MIB_INDEX_SIZE, 0);
+    ppp_put16(q.data(), 4);
+    std::copy_n("last", 4, q.begin() + 2);
+    Bytes d = cmd(r[0], PPP_GET_MIB_INDEX, q).data;
+    ASSERT_EQ(d.size(), PPP_MIB_INDEX_SIZE);
+    EXPECT_EQ(ppp_be16(d.data() + 258), 0);
+    EXPECT_EQ(cmd(last, PPP_SET_CONF, conf_block({})).error, 0);
+    EXPECT_EQ(lcp_state(last), 0);
 }
 
 TEST_F(Commands, OtherUsersReachOnlyTheirOwnLink)

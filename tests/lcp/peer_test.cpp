@@ -537,25 +537,50 @@ TEST_F(Peer, AnswersNotMatchingOurRequestAreIgnored)
 // the next expiry fails the negotiation, also once the peer's request is acked.
 TEST_F(Peer, RequestResentAtTheRestartTimeUntilMaxConfigure)
 {
+    enum From {
+        REQ_SENT,
+        ACK_SENT,
+        RECONFIGURED,   // a second configuration of zeros keeps count and time
+        RENEGOTIATED,   // Opened for 31 s, then the peer's new request
+    };
     struct Case {
         const char *what;
         Conf        conf;
-        bool        peer_acked;
+        From        from;
         int         sends, ms;
     };
     Conf quick;
     quick.max_configure = 3;
     quick.restart_ms = 1000;
     const Case cases[] = {
-        {"Req-Sent, defaults", {}, false, 10, 3000},
-        {"Ack-Sent, defaults", {}, true, 10, 3000},
-        {"Req-Sent, 3 of 1 s", quick, false, 3, 1000},
+        {"Req-Sent, defaults", {}, REQ_SENT, 10, 3000},
+        {"Ack-Sent, defaults", {}, ACK_SENT, 10, 3000},
+        {"Req-Sent, 3 of 1 s", quick, REQ_SENT, 3, 1000},
+        {"3 of 1 s, configured again with zeros", quick, RECONFIGURED, 3, 1000},
+        // No restart timer runs in Opened: the count is whole when the peer renegotiates.
+        {"Ack-Sent from Opened, defaults", {}, RENEGOTIATED, 10, 3000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         fresh();
-        Packet req = start(c.conf);
-        if (c.peer_acked) {
+        if (c.from == RENEGOTIATED) {
+            open_lcp(c.conf);
+            settle(31000);
+            EXPECT_TRUE(frames(p).empty());
+            auto out = answer(lcp(CP_CONF_REQ, 2, {5, 6, 0x11, 0x22, 0x33, 0x44}));
+            ASSERT_EQ(out.size(), 2u);
+            EXPECT_EQ(out[0].code, CP_CONF_REQ);
+            EXPECT_EQ(out[1].code, CP_CONF_ACK);
+            EXPECT_EQ(lcp_state(a), 8);
+        } else {
+            configure(a, c.conf);
+            if (c.from == RECONFIGURED) {
+                EXPECT_EQ(cmd(a, PPP_SET_CONF, conf_block({})).error, 0);
+            }
+            bring_up(a);
+            EXPECT_EQ(frames(p).size(), 1u);
+        }
+        if (c.from == ACK_SENT) {
             auto out = answer(lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44}));
             ASSERT_FALSE(out.empty());
             EXPECT_EQ(out.back().code, CP_CONF_ACK);
@@ -1589,6 +1614,488 @@ TEST_F(Peer, RestartAuthRunsAuthenticationAgain)
     EXPECT_EQ(ppp_be32(conf.data() + 44), 1500u);
     EXPECT_EQ(ppp_be32(conf.data() + 52), 0xFFFFFFFFu);   // the receive ACCM
     (void)req;
+}
+
+}  // namespace
+}  // namespace lcptest
+
+namespace lcptest {
+namespace {
+
+// The frames a sent on an asynchronous link: unescaped, FCS checked and cut.
+std::vector<Bytes> async_frames(const std::vector<Bytes> &wire)
+{
+    std::vector<Bytes> v;
+    Bytes f;
+    bool esc = false;
+    for (const Bytes &w : wire)
+        for (uint8_t b : w) {
+            if (b == 0x7E) {
+                if (f.size() >= 4) {
+                    Bytes body(f.begin(), f.end() - 2);
+                    uint16_t fcs = fcs16(body);
+                    EXPECT_EQ(f[f.size() - 2] | f.back() << 8, fcs) << "FCS";
+                    v.push_back(body);
+                }
+                f.clear();
+            } else if (b == 0x7D) {
+                esc = true;
+            } else {
+                f.push_back(esc ? b ^ 0x20 : b);
+                esc = false;
+            }
+        }
+    return v;
+}
+
+class AsyncPeer : public Peer {
+protected:
+    // a configured for asynchronous framing and opened; its first request.
+    Packet start_async(Conf c = {})
+    {
+        c.framing = 1;
+        configure(a, c);
+        bring_up(a);
+        auto f = async_frames(frames(p));
+        EXPECT_EQ(f.size(), 1u);
+        return f.empty() ? Packet{} : parse(f[0]);
+    }
+    std::vector<Packet> async_answer(const Bytes &frame)
+    {
+        send(p, async_wire(frame));
+        settle();
+        std::vector<Packet> v;
+        for (auto &f : async_frames(frames(p)))
+            v.push_back(parse(f));
+        return v;
+    }
+    Bytes errors() { return cmd(a, PPP_GET_LINK_ERRORS, Bytes(PPP_LINK_ERRORS_SIZE, 0)).data; }
+};
+
+// The map of the peer's ACCM option is four octets: option length 6, no other.
+TEST_F(AsyncPeer, AccmOptionOfLengthSixOnly)
+{
+    struct Case {
+        Bytes   opt;
+        uint8_t code;
+    };
+    for (const Case &c : {Case{{2, 6, 0, 0, 0, 0}, CP_CONF_ACK}, Case{{2, 7, 0, 0, 0, 0, 0}, CP_CONF_REJ},
+                          Case{{2, 5, 0, 0, 0}, CP_CONF_REJ}}) {
+        SCOPED_TRACE(int(c.opt[1]));
+        fresh();
+        start_async();
+        auto out = async_answer(lcp(CP_CONF_REQ, 42, c.opt));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back().code, c.code);
+        EXPECT_EQ(out.back().id, 42);
+        EXPECT_EQ(out.back().data, c.opt);
+        // The peer's map is for sending only: ours, read back, stays all ones.
+        Bytes conf = cmd(a, PPP_GET_CONF, Bytes(sizeof(ppp_conf_t), 0)).data;
+        ASSERT_EQ(conf.size(), sizeof(ppp_conf_t));
+        EXPECT_EQ(ppp_be32(conf.data() + 52), 0xFFFFFFFFu);
+    }
+}
+
+// A frame of up to 1516 octets (FCS included) is taken while the peer's MRU
+// is at most 1500, else up to its MRU + 16; a longer one is lost. A kept
+// one is counted as longer than our MRU and its protocol recorded.
+TEST_F(AsyncPeer, FramesUpToTheReceiveLimit)
+{
+    struct Case {
+        uint32_t peer_mru;
+        size_t   octets;
+        bool     kept;
+    };
+    for (const Case &c : {Case{1000, 1516, true}, Case{1000, 1517, false}, Case{2000, 2016, true},
+                          Case{2000, 2017, false}}) {
+        SCOPED_TRACE(testing::Message() << "MRU " << c.peer_mru << ", " << c.octets << " octets");
+        fresh();
+        Conf conf;
+        conf.remote_mru = c.peer_mru;
+        start_async(conf);
+        Bytes f = {0xFF, 0x03, 0x40, 0x21};
+        f.resize(c.octets - 2, 0x55);   // the FCS is the rest
+        send(p, async_wire(f));
+        settle();
+        Bytes e = errors();
+        ASSERT_EQ(e.size(), PPP_LINK_ERRORS_SIZE);
+        EXPECT_EQ(ppp_be32(e.data() + 24), c.kept ? 1u : 0u);   // longer than our MRU
+        EXPECT_EQ(ppp_be16(e.data() + 2), c.kept ? 0x4021 : 0);   // last unknown protocol
+    }
+}
+
+// Each report received snapshots the input counters; our next report
+// carries them: reports, frames, FCS errors and octets received.
+TEST_F(AsyncPeer, QualityReportsCarryTheInputCounters)
+{
+    uint32_t frames_in = 0, octets_in = 0;
+    auto peer = [&](const Bytes &f) {
+        send(p, async_wire(f));
+        settle();
+        frames_in++;
+        octets_in += static_cast<uint32_t>(f.size() + 1);
+    };
+    auto reports = [&] {
+        std::vector<Bytes> v;
+        for (auto &f : async_frames(frames(p)))
+            if (ppp_be16(f.data() + 2) == PPP_PROTO_LQR)
+                v.emplace_back(f.begin() + 4, f.end());
+        return v;
+    };
+    auto field = [](const Bytes &r, int i) { return ppp_be32(r.data() + 4 * i); };
+    Bytes lqr = {0xFF, 0x03, 0xC0, 0x25};
+    lqr.resize(4 + 48, 0);
+    ppp_put32(lqr.data() + 4, 0x01020304);
+    Packet req = start_async();
+    peer(lcp(CP_CONF_ACK, req.id, req.data));
+    peer(lcp(CP_CONF_REQ, 1, {4, 8, 0xC0, 0x25, 0, 0, 0, 100, 5, 6, 0x11, 0x22, 0x33, 0x44}));
+    ASSERT_EQ(lcp_state(a), 9);
+    auto r = reports();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(field(r[0], 4), 0u) << "PeerInLQRs before any";
+    Bytes bad = async_wire(lcp(CP_ECHO_REQ, 9, {0, 0, 0, 0}));
+    bad[6] ^= 0x01;
+    send(p, bad);
+    settle();
+    for (uint32_t n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        peer(lqr);
+        settle(1000);
+        r = reports();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(field(r[0], 4), n) << "PeerInLQRs";
+        EXPECT_EQ(field(r[0], 5), frames_in) << "PeerInPackets";
+        EXPECT_EQ(field(r[0], 7), 1u) << "PeerInErrors";
+        EXPECT_EQ(field(r[0], 8), octets_in) << "PeerInOctets";
+    }
+}
+
+// LCP's TL_UP carries the status block: a new link's defaults where the
+// daemon's configuration leaves them, and its MRRUs when it has none.
+TEST_F(Peer, StatusBlockGoesUpWithTheDefaults)
+{
+    for (bool configured : {false, true}) {
+        SCOPED_TRACE(configured ? "configured" : "not configured");
+        fresh();
+        if (configured)
+            configure(a);
+        bring_up(a);
+        auto f = frames(p);
+        ASSERT_EQ(f.size(), 1u);
+        Packet req = parse(f[0]);
+        answer(lcp(CP_CONF_ACK, req.id, req.data));
+        answer(lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44}));
+        const Lm *up = nullptr;
+        auto v = lms(a);
+        for (auto &m : v)
+            if (m.type == TL_UP && m.protocol == PPP_PROTO_LCP)
+                up = &m;
+        ASSERT_NE(up, nullptr);
+        ASSERT_EQ(up->whole.size(), 764u);
+        const uint8_t *s = up->whole.data() + 8;
+        EXPECT_EQ(ppp_be16(s), ppp_be16(status(a).data())) << "index";
+        EXPECT_EQ(s[2], 16);
+        EXPECT_EQ(s[3], 10) << "max_configure";
+        EXPECT_EQ(ppp_be32(s + 4), 3000u) << "restart_ms";
+        EXPECT_EQ(ppp_be16(s + 24), 1500) << "local MRU";
+        EXPECT_EQ(ppp_be16(s + 26), 1500) << "peer MRU";
+        EXPECT_EQ(ppp_be32(s + 32), configured ? 1u : 0u) << "configured";
+        EXPECT_EQ(ppp_be32(s + 48), 0x11223344u) << "peer magic";
+        EXPECT_EQ(ppp_be32(s + 52), 1u);
+        EXPECT_EQ(ppp_be32(s + 72), 0xFFFFFFFFu) << "receive ACCM";
+        EXPECT_EQ(ppp_be32(s + 76), 0xFFFFFFFFu) << "send ACCM";
+        EXPECT_EQ(ppp_be32(s + 104), 5u) << "loop_max";
+        if (!configured) {
+            EXPECT_EQ(ppp_be16(s + 112), 1600) << "local MRRU";
+            EXPECT_EQ(ppp_be16(s + 114), 1600) << "peer MRRU";
+        }
+    }
+}
+
+// The status record: LCP's state, the state before its last step and the
+// time of that step, between constant bytes.
+TEST_F(Peer, StatusRecordOfTheLastStep)
+{
+    open_lcp();
+    auto at = [](const Bytes &s) { return int64_t(ppp_be32(s.data() + 8)) * 1000000000 + ppp_be32(s.data() + 12); };
+    Bytes s1 = status(a);
+    ASSERT_EQ(s1.size(), PPP_LINK_STATUS_SIZE);
+    Bytes expect(PPP_LINK_STATUS_SIZE, 0);
+    std::copy(s1.begin(), s1.begin() + 2, expect.begin());
+    expect[2] = 1;
+    expect[3] = 9;   // Opened
+    expect[4] = 7;   // from Ack-Rcvd
+    expect[5] = 1;
+    std::copy(s1.begin() + 8, s1.begin() + 16, expect.begin() + 8);
+    expect[28] = 4;
+    expect[29] = 4;
+    EXPECT_EQ(s1, expect);
+    EXPECT_NE(ppp_be16(s1.data()), 0) << "index";
+    settle(5000);
+    EXPECT_EQ(at(status(a)), at(s1)) << "no step, no new time";
+    answer(lcp(CP_TERM_REQ, 5, {}));
+    Bytes s2 = status(a);
+    EXPECT_EQ(s2[3], 5);   // Stopping
+    EXPECT_EQ(s2[4], 9);
+    EXPECT_EQ(at(s2) - at(s1), 5000000000);
+}
+
+// What the daemon reads back: the values it configured, the receive ACCM
+// and the peer's endpoint discriminator as agreed.
+TEST_F(Peer, ConfigurationReadBack)
+{
+    Conf c;
+    c.max_configure = 3;
+    c.restart_ms = 1000;
+    c.local_mru = 1400;
+    c.remote_mru = 1300;
+    c.no_flag_ms = 2000;
+    c.multilink = 1;
+    c.local_mrru = 1400;
+    Bytes conf = conf_block(c);
+    put32(conf, 56, 0x0A000001);
+    put32(conf, 60, 0x0A000002);
+    ppp_put16(conf.data() + 88, 1450);
+    ASSERT_EQ(cmd(a, PPP_SET_CONF, conf).error, 0);
+    ASSERT_EQ(cmd(a, PPP_SET_AUTH, auth_block(0, 0)).error, 0);
+    bring_up(a);
+    Packet req = parse(frames(p).at(0));
+    answer(lcp(CP_CONF_ACK, req.id, req.data));
+    answer(lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44, 19, 5, 1, 'a', 'b'}));
+    ASSERT_EQ(lcp_state(a), 9);
+    Bytes got = cmd(a, PPP_GET_CONF, Bytes(sizeof(ppp_conf_t), 0)).data;
+    ASSERT_EQ(got.size(), sizeof(ppp_conf_t));
+    EXPECT_EQ(got[2], 3);
+    EXPECT_EQ(ppp_be32(got.data() + 4), 1000u);
+    EXPECT_EQ(ppp_be32(got.data() + 8), 0u);
+    EXPECT_EQ(ppp_be32(got.data() + 44), 1400u);
+    EXPECT_EQ(ppp_be32(got.data() + 48), 1300u);
+    EXPECT_EQ(ppp_be32(got.data() + 52), 0xFFFFFFFFu) << "receive ACCM";
+    EXPECT_EQ(ppp_be32(got.data() + 56), 0x0A000001u);
+    EXPECT_EQ(ppp_be32(got.data() + 60), 0x0A000002u);
+    EXPECT_EQ(ppp_be32(got.data() + 68), 2000u) << "flag-idle time in ms";
+    EXPECT_EQ(ppp_be16(got.data() + 86), 1400);
+    EXPECT_EQ(ppp_be16(got.data() + 88), 1450);
+    Bytes epd(got.begin() + 136, got.begin() + 176);
+    Bytes expect(40, 0);
+    expect[0] = 3;   // class and address bytes
+    expect[8] = 1;
+    expect[9] = 'a';
+    expect[10] = 'b';
+    EXPECT_EQ(epd, expect) << "the peer's endpoint discriminator";
+}
+
+// PPP_SET_ECHO stops a running keep-alive; it starts again when LCP next comes up.
+TEST_F(Peer, EchoCommandStopsTheRunningKeepAlive)
+{
+    Bytes echo(PPP_SET_ECHO_SIZE, 0);
+    put32(echo, 4, 1);
+    put32(echo, 8, 3);
+    EXPECT_EQ(cmd(a, PPP_SET_ECHO, echo).error, 0);
+    open_lcp();
+    frames(p);
+    settle(1000);
+    ASSERT_EQ(frames(p).size(), 1u);
+    EXPECT_EQ(cmd(a, PPP_SET_ECHO, echo).error, 0);
+    settle(5000);
+    EXPECT_TRUE(frames(p).empty());
+    EXPECT_FALSE(has(lms(a), REMOTE_DOWN, DEVICE));
+}
+
+// A link's close stops its timers: the keep-alive's as well as the restart timer.
+TEST_F(Peer, ClosedLinkLeavesNoTimerBehind)
+{
+    Bytes echo(PPP_SET_ECHO_SIZE, 0);
+    put32(echo, 4, 1);
+    EXPECT_EQ(cmd(a, PPP_SET_ECHO, echo).error, 0);
+    open_lcp();
+    EXPECT_GE(sh::engine_next_timeout_ms(), 0);
+    close_head(a);
+    EXPECT_EQ(sh::engine_next_timeout_ms(), -1);
+}
+
+// Data from above goes down only while the link is open; what goes each
+// way is counted, frames and octets.
+TEST_F(Peer, DataPassesOnlyOnceOpenAndIsCounted)
+{
+    Bytes data = {0x00, 0x21, 0x45, 0x01, 0x02};
+    configure(a);
+    bring_up(a);
+    frames(p);
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(data))), 0);
+    settle();
+    EXPECT_TRUE(frames(p).empty()) << "before LCP is open";
+    fresh();
+    open_lcp();
+    frames(p);
+    put_linked(a);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(data))), 0);
+    send(p, {0xFF, 0x03, 0x00, 0x21, 0x45, 0x00, 0x01});
+    settle();
+    EXPECT_EQ(frames(p).size(), 2u);
+    Bytes raw = cmd(a, PPP_GET_RAW_STAT, Bytes(PPP_RAW_STAT_SIZE, 0)).data;
+    ASSERT_EQ(raw.size(), PPP_RAW_STAT_SIZE);
+    EXPECT_EQ(ppp_be32(raw.data()), 0u);
+    EXPECT_EQ(ppp_be32(raw.data() + 4), 1u);    // frames up
+    EXPECT_EQ(ppp_be32(raw.data() + 8), 5u);    // octets up, from the protocol field
+    EXPECT_EQ(ppp_be32(raw.data() + 12), 2u);   // frames down
+    EXPECT_EQ(ppp_be32(raw.data() + 16), 10u);  // octets down
+}
+
+// While the device is down (before the daemon's Up, after its Down) a
+// synchronous link takes no frame: none is even counted.
+TEST_F(Peer, FramesIgnoredWhileTheDeviceIsDown)
+{
+    auto last_unknown = [&] {
+        Bytes e = cmd(a, PPP_GET_LINK_ERRORS, Bytes(PPP_LINK_ERRORS_SIZE, 0)).data;
+        return e.size() == PPP_LINK_ERRORS_SIZE ? ppp_be16(e.data() + 2) : -1;
+    };
+    configure(a);
+    EXPECT_EQ(cmd(a, PPP_EVENT_OPEN, event_block(PPP_PROTO_LCP)).error, 0);
+    answer({0xFF, 0x03, 0x40, 0x21, 1});
+    EXPECT_EQ(last_unknown(), 0);
+    EXPECT_EQ(cmd(a, PPP_EVENT_UP, event_block(DEVICE)).error, 0);
+    answer({0xFF, 0x03, 0x40, 0x23, 1});
+    EXPECT_EQ(last_unknown(), 0x4023);
+    EXPECT_EQ(cmd(a, PPP_EVENT_DOWN, event_block(DEVICE)).error, 0);
+    EXPECT_TRUE(has(lms(a), TL_DOWN, DEVICE));
+    answer({0xFF, 0x03, 0x40, 0x25, 1});
+    EXPECT_EQ(last_unknown(), 0x4023);
+    EXPECT_EQ(lcp_state(a), 1);   // Starting
+}
+
+// The daemon's Close in Opened: a Terminate-Request, counted as one sent
+// after earlier requests, and LCP Closing.
+TEST_F(Peer, CloseCommandTerminatesTheLink)
+{
+    open_lcp();
+    frames(p);
+    EXPECT_EQ(cmd(a, PPP_EVENT_CLOSE, event_block(PPP_PROTO_LCP)).error, 0);
+    settle();
+    auto out = frames(p);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(parse(out[0]).code, CP_TERM_REQ);
+    EXPECT_EQ(lcp_state(a), 4);
+    Bytes e = cmd(a, PPP_GET_LINK_ERRORS, Bytes(PPP_LINK_ERRORS_SIZE, 0)).data;
+    ASSERT_EQ(e.size(), PPP_LINK_ERRORS_SIZE);
+    EXPECT_EQ(ppp_be32(e.data() + 44), 1u);   // Terminate-Requests after earlier requests
+    EXPECT_EQ(ppp_be16(e.data()), ppp_be16(status(a).data())) << "index";
+}
+
+}  // namespace
+}  // namespace lcptest
+
+namespace lcptest {
+namespace {
+
+// "hold": below the link, a line that takes frames only while let: its
+// write queue is full with one message; g_hold_release frames more go
+// down (negative: all).
+queue_t *g_hold_wq;
+int      g_hold_release;
+int hold_open(queue_t *q, dev_t *, int, int sflag, cred_t *)
+{
+    if (sflag != MODOPEN)
+        return EINVAL;
+    g_hold_wq = WR(q);
+    qprocson(q);
+    return 0;
+}
+int hold_close(queue_t *q, int, cred_t *)
+{
+    qprocsoff(q);
+    g_hold_wq = nullptr;
+    return 0;
+}
+int hold_rput(queue_t *q, mblk_t *mp)
+{
+    putnext(q, mp);
+    return 0;
+}
+int hold_wput(queue_t *q, mblk_t *mp)
+{
+    putq(q, mp);
+    return 0;
+}
+int hold_wsrv(queue_t *q)
+{
+    while (g_hold_release != 0) {
+        mblk_t *mp = getq(q);
+        if (!mp)
+            break;
+        if (g_hold_release > 0)
+            --g_hold_release;
+        putnext(q, mp);
+    }
+    return 0;
+}
+struct module_info hold_minfo = {0x484c, "hold", 0, INFPSZ, 1, 0};
+struct qinit hold_r = {hold_rput, nullptr, hold_open, hold_close, nullptr, &hold_minfo, nullptr};
+struct qinit hold_w = {hold_wput, hold_wsrv, nullptr, nullptr, nullptr, &hold_minfo, nullptr};
+struct streamtab hold_info = {&hold_r, &hold_w, nullptr, nullptr};
+
+class HeldLine : public LcpTest {
+protected:
+    void SetUp() override
+    {
+        LcpTest::SetUp();
+        ASSERT_EQ(sh_register_module("hold", &hold_info, D_MP), 0);
+        g_hold_release = -1;
+        open_raw("/dev/pair/0", a);
+        EXPECT_EQ(ioctl(a, enginetest::simple(I_PUSH, 0, "hold")).error, 0);
+        EXPECT_EQ(ioctl(a, enginetest::simple(I_PUSH, 0, "lcp")).error, 0);
+        open_raw("/dev/pair/1", p);
+    }
+    Rec a, p;
+};
+
+// The link's write queue: a writer above is stopped once 32768 bytes wait
+// for the line, and woken once fewer than 512 do (the module takes one
+// frame out to find the line still full: that is when it counts).
+TEST_F(HeldLine, WriterStopsAtTheHighMarkAndWakesBelowTheLowMark)
+{
+    configure(a);
+    bring_up(a);
+    auto f = frames(p);
+    ASSERT_EQ(f.size(), 1u);
+    Packet req = parse(f[0]);
+    send(p, lcp(CP_CONF_ACK, req.id, req.data));
+    send(p, lcp(CP_CONF_REQ, 1, {5, 6, 0x11, 0x22, 0x33, 0x44}));
+    settle();
+    ASSERT_EQ(lcp_state(a), 9);
+    frames(p);
+    g_hold_release = 0;
+    Bytes data(256, 0x21);
+    auto put = [&] {
+        EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(data))), 0);
+        settle();
+    };
+    put();   // into the line's queue, full with it
+    for (int i = 0; i < 127; ++i)
+        put();
+    EXPECT_TRUE(sh::head_canput(a.h, 0)) << "32512 bytes waiting";
+    put();
+    EXPECT_FALSE(sh::head_canput(a.h, 0)) << "32768 bytes waiting";
+    int waiting = 128 * 256, woken_at = -1;
+    size_t down = 0;
+    const int before = a.writable;
+    while (waiting > 0 && woken_at < 0) {
+        g_hold_release = 1;
+        qenable(g_hold_wq);
+        settle();
+        down += frames(p).size();
+        waiting -= 256;
+        if (a.writable != before)
+            woken_at = waiting;
+    }
+    EXPECT_EQ(woken_at, 512);
+    EXPECT_TRUE(sh::head_canput(a.h, 0));
+    g_hold_release = -1;
+    qenable(g_hold_wq);
+    settle();
+    down += frames(p).size();
+    EXPECT_EQ(down, 129u) << "nothing lost";
 }
 
 }  // namespace

@@ -191,6 +191,89 @@ TEST_F(Trace, SlowReaderLosesMessagesAndNeverHoldsUpALink)
     size_t kept = sh::head_nmsgs(t.h);
     EXPECT_GT(seen, 4u * 1400);
     EXPECT_LT(kept, seen);
+    // Read at last, it gets what its head held and nothing more: the rest is lost.
+    size_t later = 0;
+    while (size_t n = read_trace(t).size()) {
+        later += n;
+        settle();
+    }
+    EXPECT_EQ(later, kept);
+}
+
+// A listener's close leaves the others listening (the first one's as well
+// as one in the middle); a new listener takes a free place and is served.
+TEST_F(Trace, ListenersComeAndGo)
+{
+    Rec x2, x3, x4;
+    open_raw(LCP_TRACE_DEVICE, x2);
+    open_raw(LCP_TRACE_DEVICE, x3);
+    close_head(x2);
+    configure(a);
+    EXPECT_FALSE(read_trace(t).empty());
+    EXPECT_FALSE(read_trace(x3).empty());
+    close_head(t);
+    configure(a);
+    EXPECT_FALSE(read_trace(x3).empty());
+    open_raw(LCP_TRACE_DEVICE, x4);
+    configure(a);
+    EXPECT_FALSE(read_trace(x4).empty());
+    EXPECT_FALSE(read_trace(x3).empty());
+}
+
+// The header's numbers as a reader takes them: the message type of the
+// traced message, 1 for what comes up and 2 for what goes down. Every
+// command is traced going down and its answer coming up, but for the data
+// counters, whose answer is not traced.
+TEST_F(Trace, CommandsAndAnswersWithTheirTypes)
+{
+    read_trace(t);
+    cmd(a, PPP_GET_LINK_ERRORS, Bytes(PPP_LINK_ERRORS_SIZE, 0));
+    EXPECT_EQ(cmd(a, PPP_SET_CONF, Bytes(191, 0)).error, EINVAL);
+    cmd(a, PPP_GET_RAW_STAT, Bytes(PPP_RAW_STAT_SIZE, 0));
+    auto v = read_trace(t);
+    std::vector<std::pair<uint32_t, uint32_t>> got;
+    for (auto &m : v)
+        got.emplace_back(m.type, m.dir);
+    using P = std::pair<uint32_t, uint32_t>;
+    EXPECT_EQ(got, (std::vector<P>{P{0x0E, 2}, P{0x81, 1}, P{0x0E, 2}, P{0x82, 1}, P{0x0E, 2}}));
+}
+
+// The trace device takes no commands and discards what is written to it.
+TEST_F(Trace, CommandsRefusedAndWritesDiscarded)
+{
+    read_trace(t);
+    EXPECT_EQ(cmd(t, PPP_GET_LINK_STATUS, Bytes(PPP_LINK_STATUS_SIZE, 0)).error, EINVAL);
+    EXPECT_EQ(sh::head_put(t.h, enginetest::msg("dropped")), 0);
+    settle();
+    EXPECT_EQ(sh::head_nmsgs(t.h), 0u);
+}
+
+// A flush going down is traced as sent; a high-priority message passing a
+// link is traced as received whichever way it goes, and passes on.
+TEST_F(Trace, FlushesAndHighPriorityMessages)
+{
+    read_trace(t);
+    EXPECT_EQ(ioctl(a, enginetest::simple(I_FLUSH, FLUSHW)).error, 0);
+    settle();
+    auto v = read_trace(t);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].type, 0x86u);
+    EXPECT_EQ(v[0].dir, 2u);
+    EXPECT_EQ(v[0].name, "site-a");
+    EXPECT_EQ(sh::head_put(a.h, enginetest::msg("urgent", M_PCPROTO)), 0);
+    settle();
+    v = read_trace(t);
+    ASSERT_EQ(v.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(v[i].type, 0x83u);
+        EXPECT_EQ(v[i].dir, 1u);
+        EXPECT_EQ(v[i].name, i == 0 ? "site-a" : "site-b");
+        EXPECT_EQ(std::string(v[i].copy.begin(), v[i].copy.end()), "urgent");
+    }
+    mblk_t *mp = sh::head_getq(b.h);
+    ASSERT_NE(mp, nullptr);
+    EXPECT_EQ(DB_TYPE(mp), M_PCPROTO);
+    freemsg(mp);
 }
 
 bool has_quality_option(const Bytes &f)
