@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -85,9 +86,17 @@ TEST_F(Vj, ConnectionSegmentsRoundTrip)
     Seg frag = s;
     frag.frag = 0x2000;
     steps.push_back({"IP fragment", frag, VJ_TYPE_IP});
+    Seg last_frag = s;
+    last_frag.frag = 0x0010;
+    steps.push_back({"last IP fragment: an offset, no more-fragments flag", last_frag, VJ_TYPE_IP});
     Seg udp = s;
     udp.proto = 17;
     steps.push_back({"not TCP", udp, VJ_TYPE_IP});
+    for (auto [what, flags] : {std::pair<const char *, uint8_t>{"FIN", 0x11}, {"RST", 0x14}, {"ACK clear", 0x08}}) {
+        Seg f = s;
+        f.flags = flags;
+        steps.push_back({what, f, VJ_TYPE_IP});
+    }
     for (const Step &st : steps) {
         SCOPED_TRACE(st.what);
         std::string pkt = tcpip::packet(st.seg);
@@ -109,6 +118,112 @@ TEST_F(Vj, ShortSegmentGoesAsPlainIp)
 {
     std::string p = tcpip::packet(Seg{}).substr(0, 39);
     EXPECT_EQ(compress(tx, p).type, VJ_TYPE_IP);
+}
+
+// The sender's slots, as initialised and as configured (clamped to 1..16):
+// n connections each keep a slot of their own, numbered below n on the
+// wire; the next connection takes the least recently used one.
+TEST_F(Vj, SenderSlotsAsConfigured)
+{
+    struct Row {
+        const char *name;
+        int         configured;   // 0: as initialised
+        int         slots;
+    } rows[] = {{"initialised", 0, 16}, {"16", 16, 16}, {"17 is 16", 17, 16}, {"3", 3, 3}, {"0 is 1", -1, 1}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        vj_init(&tx);
+        if (r.configured)
+            vj_set_out(&tx, r.configured < 0 ? 0 : r.configured, 1);
+        std::vector<Seg> conns;
+        for (int i = 0; i <= r.slots; i++) {
+            Seg c;
+            c.sport = static_cast<uint16_t>(2000 + i);
+            c.data = "x";
+            conns.push_back(c);
+        }
+        std::set<int> numbers;
+        int first = -1;
+        for (int i = 0; i < r.slots; i++) {
+            Wire w = compress(tx, tcpip::packet(conns[i]));
+            ASSERT_EQ(w.type, VJ_TYPE_UNCOMPRESSED) << i;
+            int slot = static_cast<uint8_t>(w.bytes[9]);   // in the protocol byte
+            EXPECT_LT(slot, r.slots);
+            numbers.insert(slot);
+            if (i == 0)
+                first = slot;
+        }
+        EXPECT_EQ(numbers.size(), static_cast<size_t>(r.slots));
+        for (int i = 0; i < r.slots; i++) {   // each connection still has its slot
+            conns[i].seq++, conns[i].id++;
+            EXPECT_EQ(compress(tx, tcpip::packet(conns[i])).type, VJ_TYPE_COMPRESSED) << i;
+        }
+        Wire w = compress(tx, tcpip::packet(conns[r.slots]));
+        ASSERT_EQ(w.type, VJ_TYPE_UNCOMPRESSED);
+        EXPECT_EQ(w.bytes[9], first) << "the least recently used slot";
+        conns[0].seq++, conns[0].id++;
+        EXPECT_EQ(compress(tx, tcpip::packet(conns[0])).type, VJ_TYPE_UNCOMPRESSED) << "its connection lost it";
+    }
+}
+
+// The receiver's slots (clamped to 1..16): an uncompressed packet naming
+// the last slot is taken, one naming the next is an error.
+TEST_F(Vj, ReceiverSlotsAsConfigured)
+{
+    struct Row {
+        const char *name;
+        int         configured;   // 0: as initialised
+        int         slots;
+    } rows[] = {{"initialised", 0, 16}, {"17 is 16", 17, 16}, {"2", 2, 2}, {"1", 1, 1}, {"0 is 1", -1, 1}};
+    Seg s;
+    s.data = "data";
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        vj_init(&rx);
+        if (r.configured)
+            vj_set_in(&rx, r.configured < 0 ? 0 : r.configured, 1);
+        Wire unc{VJ_TYPE_UNCOMPRESSED, tcpip::packet(s)};
+        long res;
+        unc.bytes[9] = static_cast<char>(r.slots - 1);
+        EXPECT_EQ(uncompress(rx, unc, &res), tcpip::packet(s));
+        unc.bytes[9] = static_cast<char>(r.slots);
+        uncompress(rx, unc, &res);
+        EXPECT_EQ(res, -1);
+        EXPECT_EQ(rx.errors, 1u);
+    }
+}
+
+// After an error, a compressed packet that names its connection is taken
+// and ends the tossing: the next one without the id is taken too.
+TEST_F(Vj, ConnectionIdEndsTheToss)
+{
+    Seg s;
+    s.data = "one";
+    long r;
+    std::string p0 = tcpip::packet(s);
+    Wire w0 = compress(tx, p0);
+    ASSERT_EQ(w0.type, VJ_TYPE_UNCOMPRESSED);
+    ASSERT_EQ(uncompress(rx, w0, &r), p0);
+    s.seq += 3, s.id++, s.data = "two";
+    std::string p1 = tcpip::packet(s);
+    Wire w1 = compress(tx, p1);
+    ASSERT_EQ(w1.type, VJ_TYPE_COMPRESSED);
+    ASSERT_EQ(w1.bytes[0] & 0x40, 0);
+    uncompress(rx, Wire{VJ_TYPE_COMPRESSED, w1.bytes.substr(0, 2)}, &r);   // cut short: an error
+    ASSERT_EQ(r, -1);
+    uncompress(rx, w1, &r);
+    EXPECT_EQ(r, -1) << "tossed";
+    Wire named = w1;
+    named.bytes[0] = static_cast<char>(named.bytes[0] | 0x40);
+    named.bytes.insert(1, 1, w0.bytes[9]);
+    EXPECT_EQ(uncompress(rx, named, &r), p1);
+    s.seq += 3, s.id++, s.data = "three";
+    std::string p2 = tcpip::packet(s);
+    Wire w2 = compress(tx, p2);
+    ASSERT_EQ(w2.bytes[0] & 0x40, 0);
+    EXPECT_EQ(uncompress(rx, w2, &r), p2);
+    EXPECT_EQ(rx.errors, 1u);
+    EXPECT_EQ(rx.tossed, 1u);
 }
 
 TEST_F(Vj, SlotIdLeftOutOnlyWhenAllowed)
@@ -141,6 +256,8 @@ TEST_F(Vj, DamagedPacketsAreDroppedUntilTheNextUncompressed)
     ASSERT_EQ(w.type, VJ_TYPE_COMPRESSED);
     uncompress(fresh, w, &r);
     EXPECT_EQ(r, -1);
+    EXPECT_EQ(fresh.tossed, 1u);
+    EXPECT_EQ(fresh.errors, 0u);
     // a slot number past the slots, then a header cut short
     Wire bad = w;
     bad.bytes[0] |= 0x40;
