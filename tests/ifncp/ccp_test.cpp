@@ -120,7 +120,8 @@ TEST_F(StacDatagram, RoundTripsInEveryFormat)
         uint8_t  check, extra;
         uint16_t proto;   // without a check an IP packet must be one; these bytes are not
     } modes[] = {{CCP_STAC, 0, 0, 0x57},           {CCP_STAC, 1, 0, PPP_PROTO_IP},     {CCP_STAC, 2, 0, PPP_PROTO_IP},
-                 {CCP_STAC, 3, 0, PPP_PROTO_IP},   {CCP_STAC_EXT, 1, 3, PPP_PROTO_IP}, {CCP_STAC_EXT, 2, 3, PPP_PROTO_IP}};
+                 {CCP_STAC, 3, 0, PPP_PROTO_IP},   {CCP_STAC_EXT, 1, 3, PPP_PROTO_IP}, {CCP_STAC_EXT, 2, 3, PPP_PROTO_IP},
+                 {CCP_STAC, 2, 0, 0x8021}};   // a first byte of 0x80: two protocol bytes
     std::vector<std::string> packets = {"", "a", std::string(1400, 'r'), random_bytes(1400, 1),
                                         "the same words, the same words, the same words"};
     for (int i = 0; i < 60; i++)
@@ -242,6 +243,47 @@ TEST_F(StacDatagram, MalformedDatagramsAreDropped)
     tx.local_unit = 1500;
     std::string many = comp(std::string(1400, 'm'));
     EXPECT_EQ(uncomp(many), "drop");
+}
+
+// The largest packets each form takes in, for a local unit of 100: the
+// 6-byte form's length field up to the unit; the 5-byte form's protocol
+// and data up to the unit and 15 bytes.
+TEST_F(StacDatagram, LargestPacketTakenIn)
+{
+    struct Row {
+        const char *name;
+        uint16_t    type;
+        uint8_t     check, extra;
+        size_t      size;
+        bool        kept;
+    } rows[] = {
+        {"6-byte form, the unit", CCP_STAC_EXT, CCP_CHECK_CRC, 3, 100, true},
+        {"6-byte form, one past", CCP_STAC_EXT, CCP_CHECK_CRC, 3, 101, false},
+        {"5-byte form, the unit and 15 with the protocol byte", CCP_STAC, CCP_CHECK_CRC, 0, 114, true},
+        {"5-byte form, one past", CCP_STAC, CCP_CHECK_CRC, 0, 115, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        open(r.type, r.check, r.extra, 100);
+        tx.local_unit = 1500;
+        std::string data = random_bytes(r.size, 5);
+        std::string d = comp(data);
+        ASSERT_FALSE(d.empty());
+        EXPECT_EQ(uncomp(d), r.kept ? ip(data) : "drop");
+    }
+}
+
+// 6-byte form: the length field must be the length decompressed, even
+// when the check holds over the bytes it names.
+TEST_F(StacDatagram, LengthFieldMustMatch)
+{
+    open(CCP_STAC_EXT, CCP_CHECK_LCB, 3);
+    std::string d = comp("abc");
+    ASSERT_GE(d.size(), 7u);
+    d[3] = 2;   // "ab"
+    d[d.size() - 2] = static_cast<char>(0xFF ^ 'a' ^ 'b');
+    EXPECT_EQ(uncomp(d), "drop");
+    EXPECT_EQ(rx.reset, CCP_RESET_NEEDED);
 }
 
 // 6-byte form: a datagram from before our last reset asks again; one from
