@@ -2045,6 +2045,63 @@ protected:
         std::vector<std::string> f = frames();
         return f.size() == 1 ? f[0] : "";
     }
+    // The peer's datagram of an IP packet in our negotiated form: LZS of
+    // literals only (ANSI X3.241: a 0 bit and the byte each), the end
+    // marker, zero bits to the byte; with the check field (the sequence
+    // number in mode 3) and, in the 6-byte form, coherency count cc.
+    std::string datagram(const std::string &pkt, uint8_t seq_or_cc = 1) const
+    {
+        StacConf c = conf();
+        std::string u = c.form == 1 ? pkt : "\x21" + pkt;
+        std::string lzs;
+        uint32_t acc = 0;
+        int bits = 0;
+        auto put_bits = [&](uint32_t v, int n) {
+            acc = acc << n | v;
+            for (bits += n; bits >= 8; bits -= 8)
+                lzs += static_cast<char>(acc >> (bits - 8));
+            acc &= (1u << bits) - 1;
+        };
+        for (unsigned char b : u)
+            put_bits(b, 9);
+        put_bits(0x180, 9);
+        if (bits)
+            put_bits(0, 8 - bits);
+        uint8_t lcb = 0xFF;
+        uint16_t fcs = 0xFFFF;   // RFC 1662's FCS-16, bit by bit
+        for (unsigned char b : u) {
+            lcb ^= b;
+            fcs ^= b;
+            for (int i = 0; i < 8; i++)
+                fcs = (fcs & 1) ? (fcs >> 1) ^ 0x8408 : fcs >> 1;
+        }
+        fcs ^= 0xFFFF;
+        std::string check = c.check == 1 ? std::string(1, static_cast<char>(lcb))
+                            : c.check == 2 ? std::string{static_cast<char>(fcs >> 8), static_cast<char>(fcs)}
+                            : c.check == 3 ? std::string(1, static_cast<char>(seq_or_cc))
+                                           : std::string();
+        if (c.form != 1)
+            return std::string("\x00\xfd", 2) + check + lzs;
+        if (c.check == 1)
+            check += '\0';
+        return std::string("\x00\xfd\x00\x21", 4) + static_cast<char>(pkt.size() >> 8) + static_cast<char>(pkt.size()) +
+               static_cast<char>(seq_or_cc) + lzs + check;
+    }
+    // A datagram from the peer: the IP packets it gave, and the frames sent.
+    std::vector<std::string> take_in(const std::string &dgram, std::vector<std::string> *sent_back = nullptr)
+    {
+        put(peer.h, dgram);
+        sh::engine_run();
+        std::vector<std::string> f = frames(), v;
+        if (sent_back)
+            *sent_back = f;
+        else
+            EXPECT_TRUE(f.empty());
+        for (const Msg &m : msgs(ip))
+            v.push_back(m.rest);
+        return v;
+    }
+    using Packets = std::vector<std::string>;
     static constexpr uint8_t CP_CONF_ACK_CODE = 2;
     uint8_t req_id = 0;
 };
@@ -2137,6 +2194,11 @@ TEST_F(CcpPeer, EmptyRequestOrRejectCloses)
         SCOPED_TRACE(empty ? "empty request" : "reject");
         TearDown();
         SetUp();
+        if (!empty) {
+            EXPECT_TRUE(packet(4, static_cast<uint8_t>(req_id + 1), std::string("\x11\x05\x00\x01\x02", 5)).empty())
+                << "a reject under another Identifier";
+            EXPECT_TRUE(ccp_reports().empty());
+        }
         std::vector<std::string> f = empty ? packet(1, 9, "") : packet(4, req_id, std::string("\x11\x05\x00\x01\x02", 5));
         ASSERT_EQ(f.size(), 1u);
         EXPECT_EQ(static_cast<uint8_t>(f[0][4]), 5) << "Terminate-Request";
@@ -2197,6 +2259,90 @@ TEST_F(CcpPeer, DatagramsAndTheirReset)
     EXPECT_EQ(sent(pkt).size(), first.size()) << "history started afresh";
 }
 
+// A datagram whose CRC does not hold: our Reset-Request {0, 1}; until the
+// Reset-Ack under its Identifier comes, datagrams are dropped without
+// asking again (within the restart time).
+TEST_F(CcpPeer, OurResetRequestWaitsForItsAck)
+{
+    open_ccp();
+    std::string pkt = ip_packet(1), good = datagram(pkt), bad = good;
+    bad[2] = static_cast<char>(bad[2] ^ 1);
+    std::vector<std::string> f;
+    EXPECT_TRUE(take_in(bad, &f).empty());
+    ASSERT_EQ(f.size(), 1u);
+    uint8_t id = static_cast<uint8_t>(f[0][5]);
+    EXPECT_EQ(f[0], ccp(14, id, std::string("\x00\x01", 2)));
+    EXPECT_TRUE(take_in(good).empty()) << "waiting";
+    EXPECT_TRUE(packet(15, static_cast<uint8_t>(id + 1), "").empty());
+    EXPECT_TRUE(take_in(good).empty()) << "a Reset-Ack under another Identifier";
+    EXPECT_TRUE(packet(15, id, "").empty());
+    EXPECT_EQ(take_in(good), Packets{pkt});
+    EXPECT_EQ(take_in(good), Packets{pkt});
+}
+
+// CCP negotiated again while our Reset-Request waits: opened afresh, it
+// takes datagrams in without a Reset-Ack.
+TEST_F(CcpPeer, RenegotiationEndsAWaitingReset)
+{
+    open_ccp();
+    std::string pkt = ip_packet(2), good = datagram(pkt), bad = good;
+    bad[3] = static_cast<char>(bad[3] ^ 1);
+    std::vector<std::string> f;
+    take_in(bad, &f);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(static_cast<uint8_t>(f[0][4]), 14);
+    f = packet(1, 0x41, stac());
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(static_cast<uint8_t>(f[0][4]), 1) << "our request";
+    EXPECT_EQ(f[1], ccp(2, 0x41, stac()));
+    EXPECT_TRUE(packet(2, static_cast<uint8_t>(f[0][5]), stac()).empty());
+    EXPECT_EQ(ccp_reports(), (std::vector<uint32_t>{TL_DOWN, TL_UP}));
+    EXPECT_EQ(take_in(good), Packets{pkt});
+}
+
+// Check mode 1 in the 5-byte form: an LCB that does not hold switches
+// decompression off at once (what follows is dropped, not undone) and
+// restarts CCP.
+class CcpPeerLcb : public CcpPeer {
+protected:
+    StacConf conf() const override { return {1, 0, 1, 1}; }
+};
+
+TEST_F(CcpPeerLcb, FailureStopsDecompressionAndRestartsCcp)
+{
+    open_ccp();
+    std::string pkt = ip_packet(3), good = datagram(pkt), bad = good;
+    bad[2] = static_cast<char>(bad[2] ^ 1);
+    EXPECT_EQ(take_in(good), Packets{pkt});
+    put(peer.h, bad);
+    std::vector<std::string> f;
+    EXPECT_TRUE(take_in(good, &f).empty());
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].substr(0, 5), std::string("\xff\x03\x80\xfd\x01", 5)) << "a Configure-Request";
+    EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_DOWN});
+}
+
+// Check mode 3: the first datagram each way after CCP opens is number 1.
+class CcpPeerSeq : public CcpPeer {
+protected:
+    StacConf conf() const override { return {1, 0, 1, 3}; }
+};
+
+TEST_F(CcpPeerSeq, DatagramsNumberedFromOne)
+{
+    open_ccp();
+    open_ipcp();
+    std::string pkt = ip_packet(4);
+    for (uint8_t n : {1, 2}) {
+        std::string d = sent(pkt);
+        ASSERT_GT(d.size(), 5u);
+        EXPECT_EQ(d.substr(0, 4), std::string("\xff\x03\x00\xfd", 4));
+        EXPECT_EQ(static_cast<uint8_t>(d[4]), n);
+    }
+    EXPECT_EQ(take_in(datagram(pkt, 1)), Packets{pkt});
+    EXPECT_EQ(take_in(datagram(pkt, 2)), Packets{pkt});
+}
+
 // IPCP against a scripted peer, with 10.1.0.1 here and, unless a case says
 // otherwise, 10.1.0.2 known for the peer; CCP left alone (it shares the
 // restart time).
@@ -2241,6 +2387,14 @@ protected:
             if (f.compare(0, 4, std::string("\xff\x03\x80\x21", 4)) == 0)
                 v.push_back(f);
         return v;
+    }
+    // IPCP reported finished to the daemon since the last look.
+    bool ipcp_finished()
+    {
+        bool finished = false;
+        for (const Msg &m : msgs(ctl))
+            finished |= be(m.first, 0) == IFPPP_EVENT_IND && be(m.rest, 4) == PPP_PROTO_IPCP && be(m.rest, 0) == TL_FINISH;
+        return finished;
     }
     static std::string ipcp(uint8_t code, uint8_t id, const std::string &body)
     {
@@ -2345,10 +2499,70 @@ TEST_F(IpcpPeer, RequestResentAtTheRestartTimeUntilMaxConfigure)
         sh::engine_clock_advance(kTick * 1000000LL);
         sh::engine_run();
         EXPECT_TRUE(ipcp_frames().empty());
-        bool finished = false;
-        for (const Msg &m : msgs(ctl))
-            finished |= be(m.first, 0) == IFPPP_EVENT_IND && be(m.rest, 4) == PPP_PROTO_IPCP && be(m.rest, 0) == TL_FINISH;
-        EXPECT_TRUE(finished);
+        EXPECT_TRUE(ipcp_finished());
+    }
+}
+
+// The restart timer fires while the peer's Nak waits to be read: the Nak
+// restarts the timer (and the count, to 3 here) with our next request;
+// the expiry, of a timer no longer the machine's, sends nothing but uses
+// up one attempt, so one more request goes out before IPCP finishes.
+TEST_F(IpcpPeer, ExpiryOfAReplacedTimerCountsAnAttempt)
+{
+    constexpr int64_t kMs = 1000000, kTick = 10 * kMs;
+    std::string req = start_ipcp(0x0a010002, 3, 1000);
+    ASSERT_GT(req.size(), 5u);
+    sh::engine_clock_advance(1000 * kMs - kTick);
+    sh::engine_run();
+    EXPECT_TRUE(ipcp_frames().empty());
+    put(peer.h, std::string("\x80\x21\x03", 3) + req[5] + std::string("\x00\x0a\x03\x06\x0a\x01\x00\x01", 8));
+    sh::engine_clock_advance(kTick);   // the expiry comes first, the Nak is read before it is handled
+    sh::engine_run();
+    std::vector<std::string> f = ipcp_frames();
+    ASSERT_EQ(f.size(), 1u) << "the request answering the Nak, none for the expiry";
+    EXPECT_NE(f[0][5], req[5]);
+    sh::engine_clock_advance(1000 * kMs);
+    sh::engine_run();
+    EXPECT_EQ(ipcp_frames().size(), 1u) << "the one retry left";
+    msgs(ctl);
+    sh::engine_clock_advance(1000 * kMs);
+    sh::engine_run();
+    EXPECT_TRUE(ipcp_frames().empty());
+    EXPECT_TRUE(ipcp_finished());
+}
+
+// The peer's VJ request with maximum slot id n: we send over n + 1 slots;
+// the next connection takes the least recently used one.
+TEST_F(IpcpPeer, PeerMaximumSlotIdGivesOurSlots)
+{
+    for (int max_id : {2, 15}) {
+        SCOPED_TRACE(max_id);
+        TearDown();
+        SetUp();
+        std::string req = start_ipcp();
+        ASSERT_GT(req.size(), 8u);
+        EXPECT_TRUE(ipcp_packet(2, static_cast<uint8_t>(req[5]), req.substr(8)).empty());
+        std::string opts = s({2, 6, 0, 0x2D, max_id, 1, 3, 6, 10, 1, 0, 2});
+        ASSERT_EQ(ipcp_packet(1, 9, opts), std::vector<std::string>{ipcp(2, 9, opts)});
+        std::set<int> slots;
+        int first = -1;
+        for (int i = 0; i <= max_id + 1; i++) {
+            tcpip::Seg c;
+            c.sport = static_cast<uint16_t>(3000 + i);
+            std::string f = sent(tcpip::packet(c));
+            ASSERT_GT(f.size(), 13u) << i;
+            ASSERT_EQ(f.substr(0, 4), std::string("\xff\x03\x00\x2f", 4)) << i;
+            int slot = static_cast<uint8_t>(f[4 + 9]);
+            if (i == 0)
+                first = slot;
+            if (i <= max_id) {
+                EXPECT_LE(slot, max_id);
+                slots.insert(slot);
+            } else {
+                EXPECT_EQ(slot, first) << "the least recently used";
+            }
+        }
+        EXPECT_EQ(slots.size(), static_cast<size_t>(max_id + 1));
     }
 }
 
@@ -2379,6 +2593,20 @@ TEST_F(CcpPeerExt, CoherencyCountOfResets)
     EXPECT_EQ(static_cast<uint8_t>(after[8]), 1) << "our count is the one honoured";
     EXPECT_TRUE(packet(14, 3, std::string("\x01", 1)).empty());
     EXPECT_LT(sent(pkt).size(), first.size()) << "the same count again changes nothing";
+}
+
+// A datagram that fails: our Reset-Request carries the count we now
+// expect (1), and the peer's datagrams of that count are taken in.
+TEST_F(CcpPeerExt, FailureAsksWithTheExpectedCount)
+{
+    open_ccp();
+    std::string pkt = ip_packet(5), bad = datagram(pkt, 0);
+    bad[bad.size() - 2] = static_cast<char>(bad[bad.size() - 2] ^ 1);
+    std::vector<std::string> f;
+    EXPECT_TRUE(take_in(bad, &f).empty());
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0], ccp(14, static_cast<uint8_t>(f[0][5]), std::string("\x01", 1)));
+    EXPECT_EQ(take_in(datagram(pkt, 1)), Packets{pkt});
 }
 
 }  // namespace
