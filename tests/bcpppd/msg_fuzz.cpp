@@ -90,7 +90,7 @@ const char kConfig[] =
     "isdn_path\nname siteC\ninterface ifppp*\ncalled_number 3000 1 any A data64\n"
     "chap_peer_name siteC\nnegotiate_address on\ncallback on\n"
     "isdn_path\nname siteD\ninterface ifmpoint0\npeer_ip_address 10.3.0.9\n"
-    "called_number 4000 1 any A data64\n";
+    "called_number 4000 1 any A data64\ndefault_route\nlcp_encapsulation MP\nlcp_endpoint off\n";
 
 int fake_call_req(int32_t *slot, const void *)
 {
@@ -386,6 +386,11 @@ int bcp_msg_fuzz_one(const uint8_t *data, size_t size)
                         serve(nfd, POLLOUT);
                         if (p == b && i == 0)
                             out_fd = nfd;
+                        // Where the link's stream is in the poll table, for
+                        // the records of op 3 that tests send it.
+                        for (int k = 0; k < nfds && k < 32; k++)
+                            if (p->s[i] >= 0 && fds[k].fd == p->s[i])
+                                trace("link %s %d at %d", p->conn_name.pppConnName, i, k);
                     }
         }
     }

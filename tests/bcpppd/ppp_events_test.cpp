@@ -4,13 +4,16 @@
 // CCP, a default route), its call placed and PPP started; an unidentified
 // caller on a temporary path.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "msg_fuzz.h"
+#include "uts/common/sys/ifppp.h"
 #include "uts/common/sys/ppp_lcp.h"
 
 namespace {
@@ -243,4 +246,51 @@ TEST(PppEvents, LcpConfiguredFromThePath)
         "istr 11c 30 6",
     };
     EXPECT_EQ(t, want);
+}
+
+namespace {
+
+// pppctl's connection request for ifmpoint0 and the peer address.
+Bytes mpoint_conn_req(uint32_t peer)
+{
+    Bytes e(IFPPP_CONN_REQ_SIZE, 0);
+    be32(e, 0, IFPPP_CONN_REQ);
+    be32(e, 4, 2);   // ifmpoint0
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_addr.s_addr = htonl(peer);
+    memcpy(e.data() + 12, &sin, sizeof sin);
+    return e;
+}
+
+}  // namespace
+
+// siteD (multilink, endpoint off) dials for its multipoint interface: lcp
+// is told to send no endpoint discriminator.
+TEST(PppEvents, EndpointOffSendsNoDiscriminator)
+{
+    Bytes in{0}, rq = mpoint_conn_req(0x0a030009);
+    rec(in, 0, &rq, nullptr);
+    auto t = only(run(in), {"istr 100"});
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2], "istr 100 restarts 10 timer 3000 mru 1 pacomp 0 local 1500 remote 1500 mrru 1 endpoint 0 "
+                    "local 1600 remote 1600 class 0");
+}
+
+// IPCP up read from siteD's link stream, while the link is still in the
+// poll table: siteD asks for a default route, but on its multipoint
+// interface none is added. A first run finds where the link's stream is.
+TEST(PppEvents, NoDefaultRouteOnAMultipointInterface)
+{
+    Bytes in{0}, rq = mpoint_conn_req(0x0a030009);
+    rec(in, 0, &rq, nullptr);
+    auto where = only(run(in), {"link siteD 0 at "});
+    ASSERT_EQ(where.size(), 1u);
+    int at = std::stoi(where[0].substr(16));
+    Bytes ipcp = lm(TL_UP, PPP_PROTO_IPCP, ipcp_block(A1, A9));
+    rec(in, uint8_t(3 | at << 2), &ipcp, nullptr);
+    auto all = run(in);
+    EXPECT_EQ(only(all, {"ifmpoint0 addr"}), (std::vector<std::string>{"ifmpoint0 addr 10.1.0.1"}));   // it got there
+    EXPECT_TRUE(only(all, {"add "}).empty());
+    EXPECT_EQ(bcp_fz_fatal, 0);
 }
