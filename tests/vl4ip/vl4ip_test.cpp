@@ -481,6 +481,39 @@ TEST_F(Vl4ip, DisconnectRequests)
     delete call;
 }
 
+// Every slot of the call table, the first and the last included, is found
+// by its handle; one call past the table gets none; a freed first slot is
+// taken again under a new handle, and the old one names nothing.
+TEST_F(Vl4ip, CallsFoundByHandleInEverySlot)
+{
+    std::vector<TestCall *> calls;
+    for (int i = 0; i < VOZIP_MAX_CALLS; i++)
+        calls.push_back(make_call());
+    for (int i = 0; i < VOZIP_MAX_CALLS; i++)
+        EXPECT_EQ(VozipCall::by_handle(calls[size_t(i)]->handle()), calls[size_t(i)]) << i;
+    Voz::Exception code;
+    auto *extra = new TestCall(code, *provider_list[1]);
+    EXPECT_EQ(extra->handle(), 0);
+    EXPECT_TRUE(logged("VOZIP no room for another call (255 held)\n"));
+    delete extra;
+
+    // bcpppd clears the call of the first slot: found, not "gone".
+    int32_t first = calls[0]->handle();
+    int32_t slot = first;
+    log_text.clear();
+    bcl_disc_req(&slot);
+    EXPECT_FALSE(logged("is gone"));
+    EXPECT_EQ(slot, 0);
+    delete calls[0];
+    EXPECT_EQ(VozipCall::by_handle(first), nullptr);
+    calls[0] = make_call();
+    EXPECT_NE(calls[0]->handle(), first);
+    EXPECT_EQ(calls[0]->handle() & 0xff, first & 0xff);
+    EXPECT_EQ(VozipCall::by_handle(calls[0]->handle()), calls[0]);
+    for (TestCall *c : calls)
+        delete c;
+}
+
 // The bridge: what the framework attaches enters bcpppd's table.
 class Counter : public dpIOHandler {
 public:
