@@ -9,12 +9,13 @@
 //       answers; silent: confirms but passes no descriptor and waits for
 //       the caller to give up); refuse: hangs up without a confirmation;
 //       badcode: answers with record code 1027.
-//   l4_standin answerer INFILE [ok|badcode|hangup]
+//   l4_standin answerer INFILE [ok|longnumber|badcode|hangup]
 //       waits for the listener FIFO, offers one call with l4_conn_in and a
 //       B channel, sends INFILE in blocks of 80 bytes waiting for "ACK"
 //       after each, then hangs the call's pipe up (ok); badcode: offers
-//       record code 1030; hangup: hangs the B channel up after the first
-//       block without hanging up the call's pipe.
+//       record code 1030; longnumber: as ok, with a calling number that
+//       fills all 54 bytes of its field; hangup: hangs the B channel up
+//       after the first block without hanging up the call's pipe.
 //
 // Prints one "standin: ..." line per event; exits 0 when its side went as
 // asked, 1 otherwise. Every wait is bounded (30 s).
@@ -183,7 +184,8 @@ int answerer(const char* in, const std::string& mode)
         die("open listener");
     l4_conn_ind ci = {};
     ci.code = mode == "badcode" ? L4_FAC_CO : L4_CONN_IN;
-    snprintf(ci.number, sizeof ci.number, "%s", "5550001");
+    snprintf(ci.number, sizeof ci.number, "%s",
+             mode == "longnumber" ? "123456789012345678901234567890123456789012345678901234" : "5550001");
     ci.channel = 1;
     ci.rate = 64;
     ci.service = 'D';

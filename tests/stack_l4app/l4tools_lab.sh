@@ -142,6 +142,15 @@ send_symlink)
   [ "$(rc send)" = 1 ] || fail "status $(rc send)"
   grep -q 'does not exist or is not a fifo' "$d/send.err" || fail "link followed"
   ;;
+send_fifo_refused)
+  # a FIFO at the rendezvous path that l4send may not open (not root)
+  in_site "
+    mkfifo -m 600 /tmp/.rnis4.fifo
+    timeout 20 setpriv --reuid=65534 --regid=65534 --clear-groups l4send -a 1 > $d/send.out 2> $d/send.err
+    echo \$? > $d/send.rc"
+  [ "$(rc send)" = 3 ] || fail "status $(rc send)"
+  grep -q '^fifo open: Permission denied$' "$d/send.err" || fail "message"
+  ;;
 send_refused)
   send_case refuse -a 1
   [ "$(rc send)" = 1 ] || fail "status $(rc send)"
@@ -178,6 +187,15 @@ recv_200|recv_empty|recv_100k)
   grep -q '\[l4send\] Done\.$' "$d/recv.out" || fail "no Done."
   [ "$(count 'received [0-9]* bytes' "$d/recv.out")" = $(( (size + 79) / 80 )) ] || fail "block count"
   [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
+  ;;
+recv_long_number)
+  # a calling number that fills its 54-byte field: 53 characters shown
+  mkfile file 10
+  recv_case longnumber $d/file -f $d/got
+  [ "$(rc recv)" = 0 ] || fail "l4recv status $(rc recv)"
+  n53=$(printf '1234567890%.0s' 1 2 3 4 5)123
+  grep -q "Received connection indication calling_adddress $n53 channel_id 1 channel_rate 64000\$" "$d/recv.out" ||
+    fail "indication line"
   ;;
 recv_no_file_option)
   mkfile file 10
