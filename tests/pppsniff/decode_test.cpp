@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -158,13 +159,190 @@ const Case cases[] = {
     {"multilink end, inner LCP", {0x00, 0x3d, 0x40, 0, 0, 1, 0xc0, 0x21, 6, 1, 0, 4},
      "Multi-Link Protocol Packet (End Frag)   Sequence [0001] \n\t LCP Packet Terminate Ack     [id: 01] [length: 0004] "},
     {"multilink inter", {0x00, 0x3d, 0x00, 0, 0, 2, 0x00, 0xfd},
-     "Multi-Link Protocol Packet (Inter Frag) Sequence [0002] \n\t Compressed Packet "},
+     "Multi-Link Protocol Packet (Inter Frag) Sequence [0002] \n\t Compressed Packet "},    {"multilink sequence of 24 bits", {0x00, 0x3d, 0x00, 0xff, 0xff, 0xfe, 0x00, 0x21},
+     "Multi-Link Protocol Packet (Inter Frag) Sequence [fffffe] \n\t Internet Protocol Packet "},
+    {"802.1d hello without address field", {0x02, 0x01}, "802.1d Hello Packet "},
+    {"bytes after the packet's length", {0xc0, 0x21, 1, 1, 0, 8, 1, 4, 0x05, 0xdc, 5, 6, 1, 2, 3, 4},
+     L + "Config Request  [id: 01] [length: 0008] \n\t  Maximun Receive unit: 1500 "},
+    {"closing flag ends the options", {0xc0, 0x21, 1, 1, 0, 14, 1, 4, 0x05, 0xdc, 0x7e, 6, 1, 2, 3, 4},
+     L + "Config Request  [id: 01] [length: 000e] \n\t  Maximun Receive unit: 1500 "},
+    {"authentication algorithm other than MD5, CHAP with data",
+     {0xc0, 0x21, 1, 1, 0, 15, 3, 5, 0xc2, 0x23, 0x80, 3, 6, 0xc2, 0x23, 5, 1},
+     L + "Config Request  [id: 01] [length: 000f] \n\t  Authentication protocol: CHAP (80) \n\t  Authentication "
+         "protocol: CHAP Data: 05 01 "},
+    {"quality: unknown protocol, five bytes", {0xc0, 0x21, 1, 1, 0, 13, 4, 4, 0x00, 0x12, 4, 5, 0xc0, 0x25, 7},
+     L + "Config Request  [id: 01] [length: 000d] \n\t  Unknown Quality protocol: 12 \n\t  Link Quality protocol "
+         "Data: 07 "},
+    {"FCS null, 32-bit, 3", {0xc0, 0x21, 1, 1, 0, 13, 9, 3, 1, 9, 3, 4, 9, 3, 3},
+     L + "Config Request  [id: 01] [length: 000d] \n\t  FCS-Alternatives: Null FCS \n\t  FCS-Alternatives: CCITT 32-bit "
+         "FCS \n\t  FCS-Alternatives: <Incorrect value 3> "},
+    {"callback operations 0, 2-5, a one-byte message",
+     {0xc0, 0x21, 1, 1, 0, 23, 13, 3, 0, 13, 3, 2, 13, 3, 3, 13, 3, 4, 13, 3, 5, 13, 4, 2, 'x'},
+     L + "Config Request  [id: 01] [length: 0017] \n\t  Callback: location determined by user authentication "
+         "\n\t  Callback: Location identifier \n\t  Callback: E.164 number \n\t  Callback: Distinguished name "
+         "\n\t  Callback: <Invalid Operation value (5)> \n\t  Callback: Location identifier (x)"},
+    {"discriminator local and magic block",
+     {0xc0, 0x21, 1, 1, 0, 15, 19, 6, 1, 0xab, 0x01, 0x02, 19, 5, 4, 0xde, 0xad},
+     L + "Config Request  [id: 01] [length: 000f] \n\t  Multilink Endpoint-Discriminator: Locally Assigned Address "
+         "(ab0102) \n\t  Multilink Endpoint-Discriminator: PPP Magic-Number Block (dead) "},
+    {"discriminator IP length 8, MAC length 10",
+     {0xc0, 0x21, 1, 1, 0, 22, 19, 8, 2, 10, 0, 0, 1, 9, 19, 10, 3, 0, 1, 2, 3, 4, 5, 6},
+     L + "Config Request  [id: 01] [length: 0016] \n\t  Multilink Endpoint-Discriminator: Internet Protocol (IP) Address "
+         "<Invalid IP address length (5)> \n\t  Multilink Endpoint-Discriminator: IEEE 802.1 Globally Assigned MAC "
+         "Address <Invalid address length (7)> "},
+    {"code-reject length 3", {0xc0, 0x21, 7, 3, 0, 3}, L + "Code Reject Invalid Code Reject Packet "},
+    {"protocol-reject length 3", {0xc0, 0x21, 8, 3, 0, 3}, L + "Protocol Reject Invalid Code Reject Packet "},
+    {"protocol-reject length 4", {0xc0, 0x21, 8, 3, 0, 4, 0xc0, 0x23, 1, 2, 0, 4},
+     L + "Protocol Reject [id: 03] [length: 0004] \n\t  Rejected Protocol: c023 \n\t  Rejected Packet:\n\t  Config "
+         "Request  [id: 02] [length: 0004] "},
+    {"echo length 4", {0xc0, 0x21, 9, 4, 0, 4}, L + "Echo Request    [id: 04] [length: 0004] \n\t  Magic Number: 00000000 "},
+    {"PAP peer-ID cut at a zero byte", {0xc0, 0x23, 1, 9, 0, 10, 3, 'a', 0, 'b', 1, 'p'},
+     "PAP Packet Authenticate Request [id: 09] [length: 000a] \n\t  Peer  ID: 61  (a)\n\t  Password: *"},
+    {"PAP ack one-byte message", {0xc0, 0x23, 2, 9, 0, 6, 1, 'k'},
+     "PAP Packet Authenticate Ack [id: 09] [length: 0006] \n\t  Message: k"},
+    {"CHAP challenge empty value, name", {0xc2, 0x23, 1, 2, 0, 7, 0, 'h', 'q'},
+     "CHAP Packet Challenge [id: 02] [length: 0007] \n\t  Value:  ()\n\t  Name : 68 71  (hq)"},
+    {"IPCP compression protocols, address length 7",
+     {0x80, 0x21, 1, 1, 0, 25, 2, 4, 0x00, 0x21, 2, 4, 0x00, 0x2f, 2, 6, 0x00, 0x99, 1, 2, 3, 7, 1, 2, 3, 4, 5},
+     "NCP Packet Internet Protocol Config Request  [id: 01] [length: 0019] \n\t  IP Compression Protocol \n\t  Type IP "
+     "not compressed \n\t  IP Compression Protocol \n\t  Uncompressed TCP \n\t  IP Compression Protocol Unknown "
+     "Protocol [0099] \n\t  Data: 01 02 \n\t  IP Address: \n\t  Invalid Packet length "},
+    {"IPCP option of length 1", {0x80, 0x21, 1, 1, 0, 12, 0x81, 1, 3, 6, 10, 0, 0, 1},
+     "NCP Packet Internet Protocol Config Request  [id: 01] [length: 000c] "},
+    {"IPCP terminate request", {0x80, 0x21, 5, 1, 0, 4},
+     "NCP Packet Internet Protocol Terminate Request  [id: 01] [length: 0004] "},
+    {"IPCP terminate ack", {0x80, 0x21, 6, 1, 0, 4}, "NCP Packet Internet Protocol Terminate Ack      [id: 01] [length: 0004] "},
+    {"IPCP code reject, the last code", {0x80, 0x21, 7, 1, 0, 4},
+     "NCP Packet Internet Protocol Code Reject  [id: 01] [length: 0004] "},
+    {"IPCP code 8", {0x80, 0x21, 8, 1, 0, 4}, "NCP Packet Internet Protocol Unknown NCP request (08) "},
+    {"CCP config request, the first code", {0x80, 0xfd, 1, 6, 0, 4},
+     "Compression Control Protocol Config Request  [id: 06] [length: 0004] "},
+    {"CCP code reject, the last code", {0x80, 0xfd, 7, 6, 0, 4},
+     "Compression Control Protocol Code Reject  [id: 06] [length: 0004] "},
+    {"CCP code 0", {0x80, 0xfd, 0, 6, 0, 4}, "Compression Control Protocol Unknown CCP request (00) "},
 };
 
 TEST(PppDecode, CraftedFrames)
 {
     for (auto &c : cases)
         EXPECT_EQ(line(c.frame), c.text) << c.what;
+}
+
+// Each LCP option's length check at its edge: the length it must have (or
+// the least), one below, and one above.
+TEST(PppDecode, LcpOptionLengthEdges)
+{
+    struct {
+        uint8_t     type, n;
+        bool        at_least;
+        Bytes       body;   // n - 2 bytes
+        const char *good, *bad;
+    } rows[] = {
+        {1, 4, false, {0x05, 0xdc}, "Maximun Receive unit: 1500 ", "\n\t  Incorrect MRU length "},
+        {2, 6, false, {0, 0, 0, 0}, "Async Control Character Map: ", "\n\t  Incorrect Async Control Character Map length "},
+        {3, 4, true, {0xc0, 0x23}, "Authentication protocol: PAP ", "\n\t  Incorrect Authentication Protocol length "},
+        {4, 4, true, {0xc0, 0x25}, "Link Quality protocol ", "\n\t  Incorrect Quality protocol option length "},
+        {5, 6, false, {1, 2, 3, 4}, "Magic Number: 01020304 ", "\n\t  Incorrect Magic Number option length "},
+        {7, 2, false, {}, "Protocol Field Compression ", "\n\t  Incorrect Protocol Field Compression option length "},
+        {8, 2, false, {}, "Address and Control Field Compression ",
+         "\n\t  Incorrect length for Address and Control Field Compression "},
+        {9, 3, false, {1}, "FCS-Alternatives: Null FCS ", "\n\t  Incorrect FCS-Alternatives length "},
+        {10, 3, false, {9}, "Self-Describing-Pad: Maximum 9 ", "\n\t  Incorrect Self-Describing-Pad length "},
+        {13, 3, true, {1}, "Callback: Dialing string ", "\n\t  Incorrect Callback length "},
+        {17, 4, false, {0x05, 0xdc}, "Max-Receive-Reconstructed-Unit: 1500 ", "\n\t  Invalid Multilink-MRRU length "},
+        {18, 2, false, {}, "Short-Sequence-Number-Header-Format ", "\n\t  Invalid Multilink-SSNHF length "},
+        {19, 3, true, {0}, "Endpoint-Discriminator: Null Class ",
+         "\n\t  Invalid Multilink-Endpoint-Discriminator length "},
+    };
+    for (auto &r : rows) {
+        for (int d : {-1, 0, 1}) {
+            Bytes body = r.body;
+            body.push_back(0x21);   // the byte one above reads
+            uint8_t n = static_cast<uint8_t>(r.n + d);
+            uint8_t len = static_cast<uint8_t>(4 + 2 + body.size());
+            Bytes f = {0xc0, 0x21, 1, 1, 0, len, r.type, n};
+            for (uint8_t b : body)
+                f.push_back(b);
+            char head[64];
+            snprintf(head, sizeof head, "Config Request  [id: 01] [length: %.4x] ", len);
+            std::string got = line(f), what = std::to_string(r.type) + " length " + std::to_string(n);
+            if (d == -1 || (d == 1 && !r.at_least)) {
+                EXPECT_EQ(got, L + head + r.bad) << what;
+            } else {
+                EXPECT_EQ(got.find(r.bad), std::string::npos) << what;
+                EXPECT_NE(got.find(r.good), std::string::npos) << what << ": " << got;
+            }
+        }
+    }
+}
+
+// Every protocol name as it stands, and numbers next to them unknown.
+TEST(PppDecode, EveryProtocolName)
+{
+    struct {
+        uint16_t    proto;
+        const char *name;
+    } rows[] = {
+        {0x0021, "Internet Protocol Packet "},
+        {0x0023, "OSI Network Layer Packet "},
+        {0x0025, "Xerox NS IDP Packet "},
+        {0x0027, "DECnet Phase IV Packet "},
+        {0x0029, "Appletalk Packet "},
+        {0x002b, "Novel IPX Packet "},
+        {0x002d, "VJ Compressed   TCP/IP Packet "},
+        {0x002f, "VJ Uncompressed TCP/IP Packet "},
+        {0x0031, "Bridging PDU "},
+        {0x0033, "Stream Protocol (ST-II) Packet "},
+        {0x0035, "Banyan Vines Packet "},
+        {0x0037, "VJ (old mode)   TCP/IP Packet "},
+        {0x00fd, "Compressed Packet "},
+        {0x0201, "802.1d Hello Packet "},
+        {0x0231, "Luxcom Packet "},
+        {0x0233, "Sigma Network Systems Packet "},
+        {0x8023, "NCP Packet OSI Network layer "},
+        {0x8025, "NCP Packet Xerox NS IDP "},
+        {0x8027, "NCP Packet DECnet Phase IV "},
+        {0x8029, "NCP Packet Appletalk "},
+        {0x802b, "NCP Packet Novell IPX "},
+        {0x8031, "NCP Packet Bridging PDU "},
+        {0x8033, "NCP Packet Stream Protocol (ST-II) "},
+        {0x8035, "NCP Packet Banyan Vines "},
+        {0x803d, "NCP Multi-Link Protocol "},
+        {0x803f, "NETBIOS Framing Control Protocol "},
+        {0x8041, "Cisco Systems Control Protocol "},
+        {0x8043, "Ascom Timeplex "},
+        {0x8045, "Fujitsu LBLB Control Protocol "},
+        {0x8047, "DCA Remote Lan Network Control Protocol "},
+        {0x8049, "Serial Data Control Protocol "},
+        {0x804b, "SNA over 802.2 Control Protocol "},
+        {0x804d, "SNA Control Protocol "},
+        {0x804f, "IP6 Header Compression Control Protocol "},
+        {0x806f, "Stampede Bridging Control Protocol "},
+        {0x80fb, "Compression on single link in Multilink group control "},
+        {0xc025, "LQM Packet "},
+        {0x0039, nullptr},
+        {0x0203, nullptr},
+        {0x8001, nullptr},
+        {0x80ff, nullptr},
+        {0xc027, nullptr},
+    };
+    for (auto &r : rows) {
+        char unknown[40];
+        snprintf(unknown, sizeof unknown, "Unknown Protocol id (0x%x) ", r.proto);
+        Bytes f = {0xff, 0x03, static_cast<uint8_t>(r.proto >> 8), static_cast<uint8_t>(r.proto)};
+        EXPECT_EQ(line(f), r.name ? r.name : unknown) << std::hex << r.proto;
+    }
+    // The ones decoded further, by the start of their line.
+    struct {
+        uint16_t    proto;
+        const char *name;
+    } decoded[] = {{0x003d, "Multi-Link Protocol Packet "}, {0x8021, "NCP Packet Internet Protocol "},
+                   {0x80fd, "Compression Control Protocol "}, {0xc021, "LCP Packet "},
+                   {0xc023, "PAP Packet "},                  {0xc223, "CHAP Packet "}};
+    for (auto &r : decoded) {
+        Bytes f = {0xff, 0x03, static_cast<uint8_t>(r.proto >> 8), static_cast<uint8_t>(r.proto)};
+        EXPECT_EQ(line(f).rfind(r.name, 0), 0u) << std::hex << r.proto;
+    }
 }
 
 TEST(PppDecode, LineStartAndErrors)
@@ -180,6 +358,7 @@ TEST(PppDecode, LineStartAndErrors)
         {"M_PROTO silent", msg(1, 1, "a_0", ipcp), "", ""},
         {"M_IOCTL silent", msg(14, 1, "a_0", ipcp), "", ""},
         {"bad control field", msg(0, 1, "a_0", {0xff, 0x05, 0xc0, 0x21}), "a_0 Recv:  Invalid control field\n", ""},
+        {"control field 00", msg(0, 2, "a_0", {0xff, 0x00, 0x00, 0x21}), "a_0 Send:  Invalid control field\n", ""},
         {"name with escape", msg(0, 1, "a\x1b]0;x", {0x21}), "12:00:00: a\\x1b]0;x Recv: Internet Protocol Packet \n", ""},
         {"wrong direction", msg(0, 3, "a", {0x21}),
          "\n\t  00 00 00 00 00 00 00 03 61 00 00 00 00 00 00 00 \t\"........a.......\"\n\t  "
@@ -208,6 +387,7 @@ TEST(PppDecode, ReaderChecksAndNameFilter)
         std::string              out, err;
     } rows[] = {
         {"20 bytes", {}, Bytes(20), 20, "", "Error: received message size (20) incorrect\n"},
+        {"27 bytes", {}, Bytes(27), 27, "", "Error: received message size (27) incorrect\n"},
         {"no data part", {}, {}, -1, "", "Error: received message size (-1) incorrect\n"},
         {"header only", {}, msg(0, 1, "a_0", {}), 28, "12:00:00: a_0 Recv: Unknown Protocol id (0x0) \n", ""},
         {"other link dropped", {"a_0", "b_0"}, msg(0, 1, "c_0", ip), 30, "", ""},
@@ -226,6 +406,32 @@ TEST(PppDecode, ReaderChecksAndNameFilter)
         else
             EXPECT_EQ(o.out, r.out) << r.what;
         EXPECT_EQ(o.err, r.err) << r.what;
+    }
+    // Without "~" no message dump.
+    pppsniff::Output o;
+    Bytes m = msg(0, 1, "a_0", ip);
+    pppsniff::handle(m.data(), static_cast<int>(m.size()), pppsniff::Settings{}, "12:00:00", o);
+    EXPECT_EQ(o.out, a0);
+}
+
+// The message dump's names of the STREAMS types and directions.
+TEST(PppDecode, MessageDumpNames)
+{
+    struct {
+        uint32_t    type, way;
+        const char *type_name, *way_name;
+    } rows[] = {
+        {0, 1, "M_DATA ", "UPSTREAM "},       {1, 2, "M_PROTO ", "DOWNSTREAM "},  {14, 0, "M_IOCTL ", "UNKNOWN [0] "},
+        {129, 3, "M_IOCACK ", "UNKNOWN [3] "}, {131, 1, "M_PCPROTO ", "UPSTREAM "}, {2, 1, "UNKNOWN [2] ", "UPSTREAM "},
+        {128, 1, "UNKNOWN [128] ", "UPSTREAM "}, {130, 1, "UNKNOWN [130] ", "UPSTREAM "},
+    };
+    for (auto &r : rows) {
+        pppsniff::Output o;
+        Bytes m = msg(r.type, r.way, "x_1", {});
+        pppsniff::printmsg(m.data(), m.size(), o);
+        EXPECT_EQ(o.out, std::string("Message length: 28\nMessage type  : ") + r.type_name + "\nMessage way   : " +
+                             r.way_name + "\nConn Name     : x_1\nContent:\n\n\n")
+            << r.type << " " << r.way;
     }
 }
 
