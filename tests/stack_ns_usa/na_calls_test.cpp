@@ -110,8 +110,9 @@ const std::vector<scenario>& scenarios()
             net(0x45, {ie_cause(0x90)}, "C:c", 12),
             cc('D', B('D'), "N:RELEASE", 19),
             net(0x5A, {}, "C:d", FREED)}},
+        // The RELEASE carries cause 16 whatever the network's DISCONNECT said.
         {"ni2 clearing collision in U11", NI2, NS_BRI, 11, 0, {
-            net(0x45, {ie_cause(0x90)}, "C:c N:RELEASE", 19)}},
+            carrying(net(0x45, {ie_cause(0x91)}, "C:c N:RELEASE", 19), 16)}},
         {"ni2 CLEAR_RQ cause 44 ends the call at once", NI2, NS_BRI, 4, 0, {
             carrying(cc('C', CLEAR(2, 12), "C:d N:REL_COMP", FREED), 44)}},
         {"ni2 CLEAR_RQ in U6", NI2, NS_BRI, 6, 0, {cc('C', CLEAR(1, 1), "N:REL_COMP C:d", FREED)}},
@@ -190,6 +191,8 @@ const std::vector<scenario>& scenarios()
         {"dms CLEAR_RQ in U10, RELEASE", DMS, NS_BRI, 10, 0, {
             cc('C', CLEAR(1, 0), "N:DISCONNECT", 11),
             net(0x4D, {}, "C:d N:REL_COMP", FREED)}},
+        {"dms clearing collision in U11", DMS, NS_BRI, 11, 0, {
+            carrying(net(0x45, {ie_cause(0x91)}, "C:c N:RELEASE", 19), 16)}},
         {"dms CLEAR_RQ in U8 releases", DMS, NS_BRI, 8, 0, {cc('C', CLEAR(1, 0), "N:RELEASE", 19)}},
         {"dms T305 on basic rate sends the saved cause", DMS, NS_BRI, 10, 0, {
             cc('C', CLEAR(1, 1), "N:DISCONNECT", 11),
@@ -265,7 +268,7 @@ TEST(NaCalls, TimersExpireAtTheirDuration)
         [](env& e, uint8_t state, uint8_t op) { return na_reach(e, op, state, NS_BRI); });
 }
 
-TEST(NaCalls, Ni2T309RunsItsFullTimeAfterALinkFailure)
+TEST(NaCalls, Ni2T309RunsItsFullTimeAfterALinkFailureAndClearsWithCause41)
 {
     config c = na_config(NI2, NS_BRI);
     c.t309 = 1;
@@ -279,6 +282,7 @@ TEST(NaCalls, Ni2T309RunsItsFullTimeAfterALinkFailure)
     EXPECT_EQ(state_of(e, id), 10);
     e.elapse(100);
     ASSERT_EQ(e.step(), "C:d");
+    EXPECT_EQ(na_prim_cause(e.last_to_cc()->data, 0), 0x29) << "cause 41";
     EXPECT_EQ(state_of(e, id), FREED);
 }
 
