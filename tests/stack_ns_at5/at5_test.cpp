@@ -573,13 +573,30 @@ bytes setup_for(uint8_t usid, uint8_t tid, uint8_t interpreter)
 
 TEST(At5Initialisation, SpidReportedAssignedAndAcknowledged)
 {
+    bytes plain_setup;
+    {
+        env plain(at5());
+        plain.from_cc('A', OUT, conn_rq());
+        plain_setup = plain.last_to_net()->data;
+    }
     spid_env e;
     ns_dlci* d = e.dlci();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->ti_state, AT5_TI_NOT_INIT);
-    // In 'N' every request of call control first reports the SPID.
+    // In 'N' every request of call control first reports the SPID, on the
+    // global call reference while the call is still in state 0; the
+    // request's own message keeps its elements.
     e.from_cc('A', OUT, conn_rq());
-    EXPECT_EQ(e.step(), "N:MAN_INFO N:SETUP");
+    std::vector<out> sent = e.take();
+    ASSERT_EQ(render(sent), "N:MAN_INFO N:SETUP");
+    EXPECT_EQ(sent[0].data[2], 0) << "global call reference";
+    EXPECT_EQ(sent[1].data, plain_setup);
+    // A message of the network without endpoint identifier: reported on
+    // the call's own reference, then handled.
+    e.from_net(msg(0x02, cr(e, OUT), {CHAN_B1}));
+    sent = e.take();
+    ASSERT_EQ(render(sent), "N:MAN_INFO C:n");
+    EXPECT_EQ(sent[0].data[2], plain_setup[2]);
     e.from_net(man_info(0, 1, 1));   // the switch asks
     ASSERT_EQ(e.step(), "N:MAN_INFO");
     const bytes rep = management_of(e.last_to_net()->data);
@@ -615,6 +632,24 @@ TEST(At5Initialisation, MessagesPickedOutByTheEndpointIdentifier)
     }
 }
 
+// The broadcast TID when it is our own.
+TEST(At5Initialisation, MessagesPickedOutByTheBroadcastTidOfOurOwn)
+{
+    struct row { const char* name; uint8_t own_tid; bytes id; bool taken; };
+    const row rows[] = {
+        {"interpreter 1, TID 127 our own", 127, {0x26, 0x02, 5, 0x80 | 127}, true},
+        {"interpreter 1, TID our own", 9, {0x26, 0x02, 5, 0x80 | 9}, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        spid_env e;
+        e.from_net(assignment(5, r.own_tid));
+        e.take();
+        e.from_net_ui(msg(0x05, NET_CR, {BC_SPEECH, CHAN_B1, SHIFT6, r.id}));
+        EXPECT_EQ(e.step(), r.taken ? "C:a" : "");
+    }
+}
+
 TEST(At5Initialisation, RefusedSpid)
 {
     spid_env e;
@@ -629,6 +664,79 @@ TEST(At5Initialisation, RefusedSpid)
     e.from_net(assignment(7, 3));
     EXPECT_EQ(e.step(), "N:MAN_INFO");
     EXPECT_EQ(e.dlci()->ti_state, AT5_TI_INIT);
+    EXPECT_NE(e.log_text().find(std::string("SPID ") + SPID + " OK"), std::string::npos);
+}
+
+// Each state's answer to the events that move it or that it reports on.
+TEST(At5Initialisation, EventsInEachState)
+{
+    auto initialised = [](env& e) { e.from_net(assignment(5, 1)); };
+    auto refused = [](env& e) { e.from_net(man_info(5, 0, 2)); };
+    auto none = [](env&) {};
+    const bytes ask = man_info(0, 1, 1);
+    struct row {
+        const char* name;
+        std::function<void(env&)> reach;
+        std::function<void(env&)> act;
+        std::string expect;
+        uint8_t state;
+    };
+    const row rows[] = {
+        {"N: RELEASE COMPLETE refuses the SPID", none,
+         [](env& e) { e.from_net(msg(0x5A, 0x8F)); }, "", AT5_TI_REFUSED},
+        {"N: a message without identifier is reported on, then handled", none,
+         [](env& e) { e.from_net_ui(setup_in()); }, "N:MAN_INFO C:a", AT5_TI_NOT_INIT},
+        {"N: a broadcast message with identifier is reported on, refused", none,
+         [](env& e) { e.from_net_ui(setup_for(5, 1, 0)); }, "N:MAN_INFO", AT5_TI_NOT_INIT},
+        {"N: management (1,3,4) is no assignment", none,
+         [](env& e) { e.from_net(man_info(1, 3, 4, {0x82, 0x02, 5, 1})); }, "N:MAN_INFO", AT5_TI_NOT_INIT},
+        {"N: out of service", none, [](env& e) { e.from_mns('d'); }, "", AT5_TI_OUT_OF_SERVICE},
+        {"M: asked, the SPID is reported", initialised, [ask](env& e) { e.from_net(ask); }, "N:MAN_INFO",
+         AT5_TI_INIT},
+        {"M: TEI removed", initialised, [](env& e) { e.from_mns('F', {'b', 0, 0, 0, 0, 0, 1, 0}); }, "",
+         AT5_TI_NOT_INIT},
+        {"M: out of service", initialised, [](env& e) { e.from_mns('d'); }, "", AT5_TI_OUT_OF_SERVICE},
+        {"M: a new assignment", initialised, [](env& e) { e.from_net(assignment(7, 3)); }, "N:MAN_INFO",
+         AT5_TI_INIT},
+        {"P: asked, the SPID is reported", refused, [ask](env& e) { e.from_net(ask); }, "N:MAN_INFO",
+         AT5_TI_REFUSED},
+        {"P: TEI removed", refused, [](env& e) { e.from_mns('F', {'b', 0, 0, 0, 0, 0, 1, 0}); }, "",
+         AT5_TI_NOT_INIT},
+        {"P: out of service", refused, [](env& e) { e.from_mns('d'); }, "", AT5_TI_OUT_OF_SERVICE},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        spid_env e;
+        r.reach(e);
+        e.take();
+        r.act(e);
+        EXPECT_EQ(e.step(), r.expect);
+        EXPECT_EQ(e.dlci()->ti_state, r.state);
+    }
+}
+
+// Only the first assignment is logged.
+TEST(At5Initialisation, NewAssignmentReplacesTheIdentifierUnlogged)
+{
+    spid_env e;
+    e.from_net(assignment(5, 1));
+    e.from_net(assignment(7, 3));
+    EXPECT_EQ(e.dlci()->usid, 7);
+    EXPECT_EQ(e.dlci()->tid, 3);
+    const std::string ok = std::string("SPID ") + SPID + " OK";
+    const std::string log = e.log_text();
+    EXPECT_EQ(log.find(ok, log.find(ok) + 1), std::string::npos);
+}
+
+// TEI assigned with the link down: the terminal sets the link up.
+TEST(At5Initialisation, TeiAssignedSetsTheLinkUp)
+{
+    spid_env e;
+    e.answer_establish(false);
+    e.link_down();
+    e.take();
+    e.from_mns('F', {'a', 0, 0, 0, 0, 0, 1, 0});
+    EXPECT_EQ(e.step(), "D:A");
 }
 
 TEST(At5Initialisation, AssignmentWithoutItsParameterIsNotTaken)
@@ -671,11 +779,19 @@ TEST(At5Initialisation, InServiceSetsTheLinkUp)
 
 TEST(At5Initialisation, WithoutSpidNothingIsFiltered)
 {
-    env e(at5());
-    e.from_cc('A', OUT, conn_rq());
-    EXPECT_EQ(e.step(), "N:SETUP");
-    e.from_net_ui(setup_for(9, 9, 0));
-    EXPECT_EQ(e.step(), "C:a");
+    {
+        env e(at5());
+        e.from_cc('A', OUT, conn_rq());
+        EXPECT_EQ(e.step(), "N:SETUP");
+        e.from_net_ui(setup_for(9, 9, 0));
+        EXPECT_EQ(e.step(), "C:a");
+    }
+    // In service and not initialised: no SPID to report.
+    env f(at5());
+    f.from_mns('D');
+    f.take();
+    f.from_cc('A', OUT, conn_rq());
+    EXPECT_EQ(f.step(), "N:SETUP");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "na_env.h"
 #include "stack/ns/ns_inst.h"
@@ -87,17 +88,129 @@ TEST_P(NaInit, SpidSentThenEndpointIdentifierReceived)
     EXPECT_EQ(e.dlci()->tid, 1);
     EXPECT_NE(e.log_text().find("SPID 0123456789 OK"), std::string::npos);
 
-    // A new endpoint identifier replaces the first.
+    // A new endpoint identifier replaces the first, and is not logged.
     e.from_net(dummy_info({ie_endpoint(7, 0, 2)}));
     EXPECT_EQ(e.dlci()->usid, 7);
     EXPECT_EQ(e.dlci()->tid, 2);
+    const std::string log = e.log_text();
+    EXPECT_EQ(log.find("SPID 0123456789 OK", log.find("SPID 0123456789 OK") + 1), std::string::npos);
+}
+
+// Each answer ends the repetition of the request.
+TEST_P(NaInit, AnswersStopTheInitialisationTimer)
+{
+    struct row { const char* name; bytes data; bool from_mns; char state; };
+    const row rows[] = {
+        {"endpoint identifier", dummy_info({ie_endpoint(5, 0, 1)}), false, 'T'},
+        {"cause 99", dummy_info({ie_cause(0xE3, {0x3A})}), false, 'S'},
+        {"cause 100", dummy_info({ie_cause(0xE4, {0x3A})}), false, 'N'},
+        {"TEI removed", TEI_REMOVED, true, 'A'},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        env e(na_config(GetParam(), NS_BRI, SPID));
+        to_request_sent(e);
+        if (r.from_mns) e.from_mns('F', r.data);
+        else e.from_net(r.data);
+        EXPECT_EQ(ti_state(e), r.state);
+        e.take();
+        e.elapse(40000);
+        EXPECT_EQ(e.step(), "");
+        EXPECT_EQ(e.log_text().find("failed"), std::string::npos);
+    }
+}
+
+// What the terminal takes from the broadcast link before it is initialised:
+// a SETUP addressed by an endpoint identifier, and one that has none.
+TEST_P(NaInit, BroadcastSetupsBeforeInitialisation)
+{
+    struct row { const char* name; std::function<void(env&)> reach; char state; bool with_id, without_id; };
+    auto cause = [](uint8_t c) {
+        return [c](env& e) {
+            to_request_sent(e);
+            e.from_net(dummy_info({ie_cause(c, {0x3A})}));
+        };
+    };
+    const row rows[] = {
+        {"in service, no TEI", [](env& e) { e.from_mns('D'); }, 'A', false, false},
+        {"TEI assigned, link not up", [](env& e) {
+             e.answer_establish(false);
+             e.from_mns('D');
+             e.from_mns('F', TEI_ASSIGNED);
+         }, 'E', true, true},
+        {"request sent", to_request_sent, 'I', false, true},
+        {"cause 100", cause(0xE4), 'N', false, true},
+        {"cause 99", cause(0xE3), 'S', false, false},
+    };
+    for (const row& r : rows)
+        for (bool with_id : {true, false}) {
+            SCOPED_TRACE(std::string(r.name) + (with_id ? ", with identifier" : ", without"));
+            env e(na_config(GetParam(), NS_BRI, SPID));
+            r.reach(e);
+            EXPECT_EQ(ti_state(e), r.state);
+            e.take();
+            bytes setup = msg(0x05, NET_CR, {IE_BC_SPEECH_MU, IE_CHAN_B1, IE_SIGNAL});
+            if (with_id) append(setup, ie_endpoint(5, 0, 1));
+            e.from_net_ui(setup);
+            EXPECT_EQ(e.step(), (with_id ? r.with_id : r.without_id) ? "C:a" : "");
+        }
+}
+
+// A call-control request in service but without TEI is refused with the
+// local cause (9,2). (While the link comes up the core holds requests.)
+TEST_P(NaInit, RequestRefusedWithoutTei)
+{
+    env e(na_config(GetParam(), NS_BRI, SPID));
+    e.from_mns('D');
+    EXPECT_EQ(ti_state(e), 'A');
+    e.take();
+    e.from_cc('A', OUT0, na_conn_rq());
+    EXPECT_EQ(e.step(), "C:d");
+    EXPECT_EQ(na_prim_cause(e.last_to_cc()->data, 0), 0x92);
+    EXPECT_EQ(state_of(e, OUT0), -1);
+}
+
+// The link lost while the request waits for its answer is set up again.
+TEST_P(NaInit, LinkLostWhileRequestSentIsSetUpAgain)
+{
+    env e(na_config(GetParam(), NS_BRI, SPID));
+    to_request_sent(e);
+    e.answer_establish(false);
+    e.link_down();
+    EXPECT_EQ(e.step(), "D:A");
+    EXPECT_EQ(ti_state(e), 'I');
+}
+
+// Once initialised, the call timers run as on any access.
+TEST_P(NaInit, CallTimersRunOnceInitialised)
+{
+    env e(na_config(GetParam(), NS_BRI, SPID));
+    to_initialised(e);
+    e.from_cc('A', OUT0, na_conn_rq());
+    e.from_cc('C', OUT0, clear_rq(1, 0));
+    EXPECT_EQ(e.step(), "N:SETUP N:DISCONNECT");
+    e.elapse(30000);
+    EXPECT_EQ(e.step(), "N:RELEASE");
+}
+
+// Without a multipoint access nothing waits for an initialisation.
+TEST_P(NaInit, PointToPointAccessIsNotFiltered)
+{
+    config c = na_config(GetParam(), NS_BRI, SPID);
+    c.connection = 1;
+    c.link_up = true;
+    env e(c);
+    e.from_cc('A', OUT0, na_conn_rq());
+    EXPECT_EQ(e.step(), "N:SETUP");
 }
 
 TEST_P(NaInit, NoAnswerRepeatsTheRequest)
 {
     env e(na_config(GetParam(), NS_BRI, SPID));
     to_request_sent(e);
-    e.elapse(20000);
+    e.elapse(19900);
+    EXPECT_EQ(e.step(), "");
+    e.elapse(100);
     EXPECT_EQ(e.step(), "N:INFO");
     e.elapse(20000);
     EXPECT_EQ(e.step(), "N:INFO");
@@ -111,6 +224,9 @@ TEST_P(NaInit, NoAnswerRepeatsTheRequest)
     if (GetParam() == NI2) {
         e.from_net(dummy_info({{0x32, 0x01, 0x81}}));
         EXPECT_EQ(e.step(), "N:INFO");
+    } else {
+        e.from_net(dummy_info({{0x32, 0x01, 0x80}}));
+        EXPECT_EQ(e.step(), "");
     }
 }
 
@@ -197,6 +313,33 @@ TEST(NaInit, BroadcastSetupsByEndpointIdentifier)
             to_initialised(e);
             e.from_net_ui(msg(0x05, NET_CR, {IE_BC_SPEECH_MU, IE_CHAN_B1, IE_SIGNAL,
                                              ie_endpoint(r.usid, r.interpreter, r.tid)}));
+            EXPECT_EQ(e.step(), r.taken ? "C:a" : "");
+        }
+}
+
+// The address test's other rules: a second identifier for every terminal,
+// an identifier without its TID, the broadcast TID when it is our own.
+TEST(NaInit, BroadcastSetupsByTheOtherAddressRules)
+{
+    // DMS-100's element always carries the TID.
+    struct row { const char* name; uint8_t own_tid; std::vector<bytes> ids; bool taken; bool dms = true; };
+    const row rows[] = {
+        {"second identifier USID 127", 1, {ie_endpoint(6, 0, 1), ie_endpoint(127, 0, 9)}, true},
+        {"second identifier another USID", 1, {ie_endpoint(6, 0, 1), ie_endpoint(7, 0, 1)}, false},
+        {"TID absent", 1, {{0x3B, 0x01, 0x85}}, true, false},
+        {"TID absent, another USID", 1, {{0x3B, 0x01, 0x86}}, false, false},
+        {"interpreter 1, TID 63 our own", 63, {ie_endpoint(5, 1, 63)}, true},
+        {"interpreter 1, TID our own", 9, {ie_endpoint(5, 1, 9)}, false},
+    };
+    for (uint8_t op : {NI2, DMS})
+        for (const row& r : rows) {
+            if (op == DMS && !r.dms) continue;
+            SCOPED_TRACE(std::to_string(op) + ": " + r.name);
+            env e(na_config(op, NS_BRI, SPID));
+            to_initialised(e, 5, r.own_tid);
+            bytes setup = msg(0x05, NET_CR, {IE_BC_SPEECH_MU, IE_CHAN_B1, IE_SIGNAL});
+            for (const bytes& id : r.ids) append(setup, id);
+            e.from_net_ui(setup);
             EXPECT_EQ(e.step(), r.taken ? "C:a" : "");
         }
 }
