@@ -22,7 +22,8 @@ namespace {
 
 constexpr int FREED = -1;
 constexpr uint8_t F = 0xFF;
-constexpr uint8_t THREE = AT5_SUB_THREE_PARTY, NOTIF = AT5_SUB_NOTIF_NO_CHAN, WAITING = AT5_SUB_CALL_WAITING;
+// Subscription bits as the configuration's words set them.
+constexpr uint8_t NOTIF = 0x01, WAITING = 0x02, THREE = 0x04;
 
 bytes str(const char* s)
 {
@@ -77,7 +78,15 @@ struct step {
     std::string expect;
     int state;
     int sid = -1;   // service identifier of the step's SPF_FACILITY_CO
+    int sub = -1;   // the call's feature sub-state after the step
 };
+
+// The same step, leaving the call's feature sub-state at `sub`.
+step leaving(step s, int sub)
+{
+    s.sub = sub;
+    return s;
+}
 
 // The same step, its result to call control carrying service identifier `sid`.
 step reporting(step s, char sid)
@@ -241,24 +250,44 @@ const std::vector<scenario>& scenarios()
 
         // Features (three-party service)
         {"hold, held, reconnect refused, reconnect", THREE | NOTIF, 10, 0, {
-            cc('K', [] { return fac_rq('l'); }, "N:HOLD", 10),
+            leaving(cc('K', [] { return fac_rq('l'); }, "N:HOLD", 10), 41),
             cc('K', [] { return fac_rq('l'); }, "C:?f", 10),          // a hold is pending
-            reporting(net(AT5_MT_HOLD_ACK, {}, "C:w", 10), 'm'),
+            leaving(reporting(net(AT5_MT_HOLD_ACK, {}, "C:w", 10), 'm'), 40),
+            leaving(cc('K', [] { return fac_rq('v'); }, "N:RECONN", 10), 42),
+            leaving(reporting(net(AT5_MT_RECONN_REJ, {CAUSE_16}, "C:w", 10), 'x'), 40),
             cc('K', [] { return fac_rq('v'); }, "N:RECONN", 10),
-            reporting(net(AT5_MT_RECONN_REJ, {CAUSE_16}, "C:w", 10), 'x'),
-            cc('K', [] { return fac_rq('v'); }, "N:RECONN", 10),
-            reporting(net(AT5_MT_RECONN_ACK, {CHAN_B1}, "C:w", 10), 'w'),
+            leaving(reporting(net(AT5_MT_RECONN_ACK, {CHAN_B1}, "C:w", 10), 'w'), 0),
             cc('K', [] { return fac_rq('v'); }, "C:?f", 10)}},        // not held any more
+        {"hold and reconnect without notif_no_chan", THREE, 10, 0, {
+            leaving(cc('K', [] { return fac_rq('l'); }, "N:HOLD", 10), 30),
+            leaving(reporting(net(AT5_MT_HOLD_ACK, {}, "C:w", 10), 'm'), 36),
+            leaving(cc('K', [] { return fac_rq('v'); }, "N:RECONN", 10), 33),
+            leaving(reporting(net(AT5_MT_RECONN_ACK, {CHAN_B1}, "C:w", 10), 'w'), 0)}},
         {"hold refused", THREE, 10, 0, {
             cc('K', [] { return fac_rq('l'); }, "N:HOLD", 10),
-            reporting(net(AT5_MT_HOLD_REJ, {CAUSE_16}, "C:w", 10), 'n'),
+            leaving(reporting(net(AT5_MT_HOLD_REJ, {CAUSE_16}, "C:w", 10), 'n'), 0),
             cc('K', [] { return fac_rq('l'); }, "N:HOLD", 10)}},
+        {"a feature asked for while another is pending is unexpected", THREE, 10, 0, {
+            cc('K', [] { return fac_rq('l'); }, "N:HOLD", 10),
+            cc('K', [] { return fac_rq('2'); }, "C:?f", 10),
+            cc('K', [] { return fac_rq('5'); }, "C:?f", 10),
+            cc('K', [] { return fac_rq('i'); }, "C:?f", 10)}},
+        {"hold answers during a transfer", THREE, 3, 0, {
+            leaving(cc('K', [] { return fac_rq('5'); }, "N:TRANS", 3), 31),
+            leaving(reporting(net(AT5_MT_HOLD_ACK, {}, "C:w", 3), 'm'), 36)}},
+        {"hold answers during a conference", THREE, 4, 0, {
+            leaving(cc('K', [] { return fac_rq('2'); }, "N:CONF", 4), 32),
+            leaving(reporting(net(AT5_MT_HOLD_REJ, {CAUSE_16}, "C:w", 4), 'n'), 0)}},
+        {"hold of a call not yet active", THREE, 3, 0, {
+            net(AT5_MT_HOLD_ACK, {}, "N:STATUS", 3),
+            cc('K', [] { return fac_rq('l'); }, "N:HOLD", 3),
+            reporting(net(AT5_MT_HOLD_ACK, {}, "C:w", 3), 'm')}},
         {"the network holds an active call", THREE, 10, 0, {reporting(net(AT5_MT_HOLD_ACK, {}, "C:w", 10), 'm')}},
         {"conference refused, then with the call itself", THREE, 10, 0, {
             cc('K', [] { return fac_rq('2'); }, "N:CONF", 10),
             reporting(net(AT5_MT_CONF_REJ, {CAUSE_16}, "C:w", 10), '4'),
-            cc('K', [] { return fac_rq('2'); }, "N:CONF", 10),
-            reporting(naming(AT5_MT_CONF_ACK, "C:w", 10), '3'),
+            leaving(cc('K', [] { return fac_rq('2'); }, "N:CONF", 10), 32),
+            leaving(reporting(naming(AT5_MT_CONF_ACK, "C:w", 10), '3'), 0),
             cc('K', [] { return fac_rq('2'); }, "N:CONF", 10)}},
         {"transfer refused, then done", THREE, 3, 0, {
             cc('K', [] { return fac_rq('5'); }, "N:TRANS", 3),
@@ -269,8 +298,8 @@ const std::vector<scenario>& scenarios()
             net(0x07, {}, "", AT5_CALL_HANDED_AWAY),
             net(0x4D, {CAUSE_16}, "C:d N:REL_COMP", FREED)}},
         {"drop acknowledged and refused alike", THREE, 4, 0, {
-            cc('K', [] { return fac_rq('i'); }, "N:DROP", 4),
-            reporting(net(AT5_MT_DROP_REJ, {}, "C:w", 4), 'j'),
+            leaving(cc('K', [] { return fac_rq('i'); }, "N:DROP", 4), 35),
+            leaving(reporting(net(AT5_MT_DROP_REJ, {}, "C:w", 4), 'j'), 0),
             cc('K', [] { return fac_rq('i'); }, "N:DROP", 4),
             reporting(net(AT5_MT_DROP_ACK, {}, "C:w", 4), 'j')}},
         {"drop while the call is set up hands it away", THREE, 1, 0, {
@@ -284,6 +313,7 @@ const std::vector<scenario>& scenarios()
             net(AT5_MT_HOLD_ACK, {}, "N:STATUS", 10)}},
         {"answers nobody waits for are unexpected", THREE, 10, 0, {
             net(AT5_MT_CONF_ACK, {}, "N:STATUS", 10),
+            naming(AT5_MT_CONF_ACK, "N:STATUS", 10),
             net(AT5_MT_TRANS_ACK, {}, "N:STATUS", 10),
             net(AT5_MT_DROP_ACK, {}, "N:STATUS", 10),
             net(AT5_MT_RECONN_ACK, {CHAN_B1}, "N:STATUS", 10),
@@ -294,6 +324,12 @@ const std::vector<scenario>& scenarios()
             net(AT5_MT_ASSOC, {SHIFT6, assoc_type(13)}, "N:STATUS", 10),  // held already
             cc('K', [] { return fac_rq('v'); }, "N:RECONN", 10),
             reporting(net(AT5_MT_ASSOC, {SHIFT6, assoc_type(12)}, "C:w", 10), '8')}},
+        {"association confirming a call not held is unexpected", THREE | NOTIF, 10, 0, {
+            net(AT5_MT_ASSOC, {SHIFT6, assoc_type(8)}, "N:STATUS", 10)}},
+        {"association while a hold is pending", THREE | NOTIF, 10, 0, {
+            cc('K', [] { return fac_rq('l'); }, "N:HOLD", 10),
+            leaving(reporting(net(AT5_MT_ASSOC, {SHIFT6, assoc_type(13)}, "C:w", 10), '8'), 40),
+            cc('K', [] { return fac_rq('v'); }, "N:RECONN", 10)}},
         {"association without notif_no_chan is unexpected", THREE, 10, 0, {
             net(AT5_MT_ASSOC, {SHIFT6, assoc_type(13)}, "N:STATUS", 10)}},
         {"redirection back to overlap sending", THREE, 3, 0, {
@@ -331,6 +367,10 @@ TEST_P(At5Calls, Scenario)
             const out* o = e.last_to_cc();
             ASSERT_TRUE(o && o->code == AT5_SPF_FACILITY_CO && !o->data.empty() && o->data[0] != 0);
             EXPECT_EQ(o->data[o->data[0] + 1], st.sid);
+        }
+        if (st.sub >= 0) {
+            ASSERT_NE(e.call(id), nullptr);
+            EXPECT_EQ(e.call(id)->work_a[NS_WA_SUB_STATE], st.sub);
         }
     }
 }
@@ -488,6 +528,17 @@ TEST(At5Calls, RestartFromTheNetworkIsAnsweredNotFatal)
     e.from_net(bytes{0x08, 0x01, 0x00, 0x4E, 0x79, 0x01, 0x87});
     e.take();
     EXPECT_EQ(state_of(e, OUT), 10);
+}
+
+TEST(At5Calls, TransferAcknowledgementIsLogged)
+{
+    env e(at5(THREE));
+    uint8_t id = into(e, 10);
+    e.from_cc('K', id, fac_rq('5'));
+    e.from_net(amsg(AT5_MT_TRANS_ACK, cr(e, id)));
+    EXPECT_EQ(e.step(), "N:TRANS C:w");
+    EXPECT_NE(e.log_text().find("ns: net_swit.at5  snd to call control NS_SPF_FACILITY_CO, DA_TRANS_ACK\n"),
+              std::string::npos);
 }
 
 TEST(At5Calls, ConferenceJoiningAnotherCallHandsThisOneAway)
