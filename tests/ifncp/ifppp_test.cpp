@@ -1277,6 +1277,24 @@ TEST_F(BackToBack, TenPacketsWaitForTheLinkAndGoOutInOrder)
     EXPECT_EQ(opackets(0), 10u);
 }
 
+// Of the packets that waited for IPCP only ICMP takes the agreed address
+// as its source; others keep theirs.
+TEST_F(BackToBack, OnlyWaitingIcmpTakesTheAgreedSource)
+{
+    tcpip::Seg seg;
+    seg.src = 0x0a000009;
+    seg.data = "tcp";
+    const std::string tcp = tcpip::packet(seg);
+    send(0, ip_packet(1));
+    send(0, tcp);
+    link_both();
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    auto got = received(1);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(be(got[0], 12), kA);
+    EXPECT_EQ(got[1], tcp);
+}
+
 // Two links under one interface take turns with IP's packets (the second
 // echoes what it gets, and its frames reach no IP stream).
 TEST_F(BackToBack, TwoLinksTakeTurns)
@@ -1305,6 +1323,53 @@ TEST_F(BackToBack, SetBundleHoldsTrafficUntilIpcpOpensAgain)
     set_bundle(0, false);
     send(0, ip_packet(2));
     EXPECT_TRUE(received(1).empty());
+}
+
+// IFPPP_SET_BUNDLE restarts the multilink sequence: the first frame sent
+// afterwards carries number 0.
+TEST_F(BackToBack, SetBundleRestartsTheMultilinkSequence)
+{
+    link_both(true);
+    ASSERT_EQ(open_ipcp().size(), 2u);
+    for (uint8_t i = 0; i < 3; i++)
+        send(0, ip_packet(i));
+    EXPECT_EQ(received(1).size(), 3u);
+    Rec trace;
+    open_dev(LCP_TRACE_DEVICE, trace);
+    set_bundle(0, true);
+    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_OPEN_CODE)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_UP_CODE)).error, 0);
+    std::vector<uint32_t> seqs;
+    for (const Msg &m : msgs(trace)) {
+        std::string t = m.first + m.rest;
+        if (t.size() >= 36 && be(t, 4) == PPP_TRACE_SENT && t.compare(8, 6, std::string("link0\0", 6)) == 0 &&
+            t.compare(28, 5, "\xff\x03\x00\x3d\xc0", 5) == 0)
+            seqs.push_back(be(t, 32) & 0xFFFFFF);
+    }
+    ASSERT_FALSE(seqs.empty());
+    EXPECT_EQ(seqs[0], 0u);
+}
+
+// IFPPP_SET_BUNDLE drops the control frames held for want of a link:
+// they belong to the negotiation it ended.
+TEST_F(BackToBack, SetBundleDropsTheHeldFrames)
+{
+    set_bundle(0, false);
+    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_OPEN_CODE)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_UP_CODE)).error, 0);   // a request, held
+    set_bundle(0, false);
+    lcp_up_both();
+    Rec trace;
+    open_dev(LCP_TRACE_DEVICE, trace);
+    ASSERT_EQ(ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, low[0].h)).error, 0);
+    for (const Msg &m : msgs(trace)) {
+        std::string t = m.first + m.rest;
+        if (t.size() >= 32 && be(t, 4) == PPP_TRACE_SENT && t.compare(8, 6, std::string("link0\0", 6)) == 0) {
+            EXPECT_NE(ppp_be16(reinterpret_cast<const uint8_t *>(t.data()) + 30), PPP_PROTO_IPCP);
+        }
+    }
 }
 
 // The daemon's close makes IPCP terminate the link: the peer hears of it.
@@ -1674,6 +1739,28 @@ TEST_F(Ccp, TrafficIntactInEachMode)
             EXPECT_EQ(kstat(1, "ipackets"), static_cast<uint32_t>(n));
         }
     }
+}
+
+// IFPPP_SET_BUNDLE ends compression: a bundle renegotiated without CCP
+// sends plain IP.
+TEST_F(Ccp, SetBundleEndsCompression)
+{
+    link_both();
+    start(Stac(1), Stac(1));
+    wire();
+    std::vector<std::string> p = texts(3);
+    for (const std::string &x : p)
+        send(0, x);
+    EXPECT_EQ(diff(received(1), p), "same");
+    EXPECT_EQ(count(wire(), "link0", 0xFD), 3);
+    for (uint32_t u = 0; u < 2; u++)
+        set_bundle(u, false);
+    EXPECT_EQ(open_ipcp().size(), 2u);
+    wire();
+    for (const std::string &x : p)
+        send(0, x);
+    EXPECT_EQ(diff(received(1), p), "same");
+    EXPECT_EQ(count(wire(), "link0", 0xFD), 0);
 }
 
 // Link 0 loses one compressed datagram.  The next one cannot be undone:
