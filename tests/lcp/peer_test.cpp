@@ -1000,15 +1000,25 @@ TEST_F(Peer, ProtocolRejectOnBehalfOfPppctl)
     open_lcp();
     Bytes rej(6, 0);
     ppp_put32(rej.data(), MSG_CCP_PROTO_REJ);
+    struct Case {
+        uint16_t proto;
+        Bytes    packet, data;   // the rejected packet; the Protocol-Reject's data
+    };
+    // The Information field follows a protocol field of two octets, or of one.
+    for (const Case &c : {Case{PPP_PROTO_CCP, {0x80, 0xFD, 0x01, 0x07, 0x00, 0x04}, {0x80, 0xFD, 0x01, 0x07, 0x00, 0x04}},
+                          Case{0x00FD, {0xFD, 0xAA, 0xBB}, {0x00, 0xFD, 0xAA, 0xBB}}}) {
+        SCOPED_TRACE(c.proto);
+        ppp_put16(rej.data() + 4, c.proto);
+        mblk_t *mp = enginetest::chain({{M_PROTO, str(rej)}, {M_DATA, str(c.packet)}});
+        EXPECT_EQ(sh::head_put(a.h, mp), 0);
+        settle();
+        auto out = frames(p);
+        ASSERT_EQ(out.size(), 1u);
+        Packet r = parse(out[0]);
+        EXPECT_EQ(r.code, CP_PROTO_REJ);
+        EXPECT_EQ(r.data, c.data);
+    }
     ppp_put16(rej.data() + 4, PPP_PROTO_CCP);
-    mblk_t *mp = enginetest::chain({{M_PROTO, str(rej)}, {M_DATA, str({0x80, 0xFD, 0x01, 0x07, 0x00, 0x04})}});
-    EXPECT_EQ(sh::head_put(a.h, mp), 0);
-    settle();
-    auto out = frames(p);
-    ASSERT_EQ(out.size(), 1u);
-    Packet r = parse(out[0]);
-    EXPECT_EQ(r.code, CP_PROTO_REJ);
-    EXPECT_EQ(r.data, (Bytes{0x80, 0xFD, 0x01, 0x07, 0x00, 0x04}));
     // Without the packet, and MSG_LINKED without a bundle: warnings only.
     EXPECT_EQ(sh::head_put(a.h, enginetest::msg(str(rej), M_PROTO)), 0);
     Bytes linked(4 + sizeof(void *), 0);
