@@ -344,6 +344,22 @@ TEST(NaInit, BroadcastSetupsByTheOtherAddressRules)
         }
 }
 
+// Asked again once initialised, the terminal sends its SPID (and again at
+// each expiry until answered) and stays initialised meanwhile.
+TEST(NaInit, Ni2AskedAgainWhenInitialisedStaysInitialised)
+{
+    env e(na_config(NI2, NS_BRI, SPID));
+    to_initialised(e);
+    e.from_net(dummy_info({{0x32, 0x01, 0x81}}));
+    EXPECT_EQ(e.step(), "N:INFO");
+    EXPECT_EQ(ti_state(e), 'T');
+    e.elapse(20000);
+    EXPECT_EQ(e.step(), "N:INFO");
+    EXPECT_EQ(ti_state(e), 'T');
+    e.from_net_ui(msg(0x05, NET_CR, {IE_BC_SPEECH_MU, IE_CHAN_B1, ie_endpoint(5, 0, 1)}));
+    EXPECT_EQ(e.step(), "C:a");
+}
+
 // A 20-digit SPID goes out whole.
 TEST(NaInit, LongestSpid)
 {
