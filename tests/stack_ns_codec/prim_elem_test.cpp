@@ -6,6 +6,8 @@
 // facility tails, additional information and charges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -453,4 +455,423 @@ TEST_F(PrimElem, Tr6ChargeInFourOctets) {
     EXPECT_EQ(hex(written()), hex({1, 2, 3, 4}));
     on(ch, W, {}, 4);
     EXPECT_EQ(tr6_charging_info_ssdu(), RES_FAILED);
+}
+
+// ---------------------------------------------------------------------------
+// VN3, VN6, NI-2, DMS-100, NTT and Hong Kong
+
+namespace {
+
+struct fr_variant { const char* name; void (*use)(); uint8_t (*fac)(); bool vn6; uint8_t count_gap, charge_gap; };
+const fr_variant FRENCH[] = {
+    {"VN3", use_vn3, vn3_spf_fac_ssdu, false, 13, 9},
+    {"VN6", use_vn6, vn6_get_spf_fac_ssdu, true, 9, 5},
+};
+
+// The facility state and code where each variant keeps them.
+ns_i_spf_fac& french_fac(const fr_variant& v, uint8_t state, uint8_t code) {
+    ns_i_spf_fac& f = i_spf_fac[0];
+    std::memset(&f, 0xFF, sizeof f);
+    f.parameter_text = nullptr;
+    (v.vn6 ? f.facility_state : f.network_identification_plan) = state;
+    (v.vn6 ? f.facility_code : f.network_identification_type) = code;
+    return f;
+}
+
+} // namespace
+
+// The user-to-user and user-facility permissions of the call: a primitive
+// from call control carrying the element while its flag is 0 is refused.
+TEST_F(PrimElem, FrenchPermissionsFromCallControl) {
+    struct proc { const char* name; void (*use)(); uint8_t (*f)(); int byte; char letter; };
+    const proc procs[] = {
+        {"VN3 user-user", use_vn3, vn3_uui_protocol_ssdu, 5, 'o'},
+        {"VN3 user facility", use_vn3, vn3_user_fac_protocol_ssdu, 7, 'p'},
+        {"VN6 user facility", use_vn6, vn6_user_fac_protocol_ssdu, 7, 'p'},
+    };
+    for (const proc& p : procs) {
+        for (int cleared : {5, 7}) {
+            for (uint8_t dir : {R, W}) {
+                SCOPED_TRACE(std::string(p.name) + ", byte " + std::to_string(cleared) + (dir == R ? " from" : " to"));
+                p.use();
+                new_event('C');
+                add_call(internal_ref(5, false), 10).wa[cleared] = 0;
+                core.current = 0;
+                ns_i_uui u{};
+                ie_id = 0x7E;
+                on(u, dir);
+                const bool refused = dir == R && cleared == p.byte;
+                EXPECT_EQ(p.f(), refused ? RES_FAILED : RES_DONE);
+                EXPECT_EQ(error_letters(), refused ? std::string(1, p.letter) : "");
+            }
+        }
+        // No call: nothing to check.
+        p.use();
+        new_event('C');
+        ns_i_uui u{};
+        on(u, R);
+        EXPECT_EQ(p.f(), RES_DONE);
+    }
+}
+
+// The facility codes each request admits; a refused one records error b.
+TEST_F(PrimElem, FrenchFacilityCodesByPrimitive) {
+    struct row { uint8_t code_letter, state, code; bool ok; };
+    const row cases[] = {
+        {'A', 65, 23, true}, {'A', 65, 28, true}, {'A', 65, 30, false}, {'A', 65, 22, false},
+        {'A', 67, 23, false},
+        {'K', 67, 22, true}, {'K', 67, 23, true}, {'K', 67, 25, true}, {'K', 67, 29, true},
+        {'K', 67, 32, true}, {'K', 67, 24, false}, {'K', 67, 30, false}, {'K', 67, 21, false},
+        {'C', 67, 22, true}, {'C', 67, 23, false},
+        {'L', 67, 22, false},
+        {'D', 67, 99, true},
+    };
+    for (const fr_variant& v : FRENCH) {
+        for (const row& c : cases) {
+            SCOPED_TRACE(std::string(v.name) + " " + char(c.code_letter) + " state " + std::to_string(c.state) +
+                         " code " + std::to_string(c.code));
+            v.use();
+            new_event('C');
+            ssdu_id = c.code_letter;
+            ie_id = 0x20;
+            on(french_fac(v, c.state, c.code), R);
+            EXPECT_EQ(v.fac(), c.ok ? RES_DONE : RES_FAILED);
+            EXPECT_EQ(error_letters(), c.ok ? "" : "b");
+        }
+    }
+}
+
+// Registration digits after each variant's gap: a count, then up to that
+// many digits (a zero ends them), then one terminating position.
+TEST_F(PrimElem, FrenchRegistrationDigits) {
+    struct row { const char* what; bytes after_gap; uint8_t result; std::string letters, text; size_t used; };
+    const row cases[] = {
+        {"three digits", {3, '1', '2', '3', 0}, RES_DONE, "", "123", 5},
+        {"zero ends early", {3, '9', 0, 0, 0}, RES_DONE, "", "9", 3},
+        {"a letter", {2, '1', 'A', 0}, RES_FAILED, "d", "", 0},
+        {"count 0", {0, 0}, RES_FAILED, "b", "", 0},
+    };
+    for (const fr_variant& v : FRENCH) {
+        for (const row& c : cases) {
+            SCOPED_TRACE(std::string(v.name) + " " + c.what);
+            v.use();
+            new_event('C');
+            ssdu_id = 'L';
+            ie_id = 0x20;
+            bytes body(v.count_gap, 0xFF);
+            body.insert(body.end(), c.after_gap.begin(), c.after_gap.end());
+            ns_i_spf_fac& f = french_fac(v, 65, 21);
+            on(f, R, body);
+            EXPECT_EQ(v.fac(), c.result);
+            EXPECT_EQ(error_letters(), c.letters);
+            if (c.result != RES_DONE) continue;
+            EXPECT_EQ(f.parameter_length, c.text.size());
+            ASSERT_NE(f.parameter_text, nullptr);
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(f.parameter_text)), c.text);
+            EXPECT_EQ(p_ssdu_val, buf + v.count_gap + c.used);
+        }
+    }
+}
+
+// To call control: the charge after its gap for clearing and information,
+// the registration text with its count after the other gap.
+TEST_F(PrimElem, FrenchChargeAndRegistrationToCallControl) {
+    static uint8_t text[] = {'4', '2', 0};
+    for (const fr_variant& v : FRENCH) {
+        for (uint8_t code : {'c', 'd', 'e', 'w', 'x', 'f'}) {
+            SCOPED_TRACE(std::string(v.name) + " " + char(code));
+            v.use();
+            new_event('d');
+            ssdu_id = code;
+            ns_i_spf_fac& f = french_fac(v, 65, 22);
+            f.charging_value = 0x01020304;
+            f.parameter_text = text;
+            f.parameter_length = 2;
+            on(f, W);
+            ASSERT_EQ(v.fac(), RES_DONE);
+            bytes want;
+            if (code == 'c' || code == 'd' || code == 'e') {
+                want.assign(v.charge_gap, 0xFF);
+                uint32_t value = 0x01020304;
+                const uint8_t* p = reinterpret_cast<const uint8_t*>(&value);
+                want.insert(want.end(), p, p + 4);
+            } else if (code == 'w' || code == 'x') {
+                want.assign(v.count_gap, 0xFF);
+                want.insert(want.end(), {3, '4', '2', 0});
+            }
+            EXPECT_EQ(hex(written()), hex(want));
+        }
+    }
+}
+
+// VN3's own modem types pass without being kept, below 48 any other fails,
+// from 48 on it is kept; the octet is looked at, not passed over.
+TEST_F(PrimElem, Vn3ModemTypeFromCallControl) {
+    use_vn3();
+    struct row { uint8_t dir, modem, result, kept; };
+    const row cases[] = {
+        {R, 0xFF, RES_DONE, 0xEE}, {R, 16, RES_DONE, 0xEE}, {R, 28, RES_DONE, 0xEE}, {R, 15, RES_FAILED, 0xEE},
+        {R, 29, RES_FAILED, 0xEE}, {R, 47, RES_FAILED, 0xEE}, {R, 48, RES_DONE, 48}, {R, 50, RES_DONE, 50},
+        {W, 40, RES_DONE, 0xEE},
+    };
+    for (const row& c : cases) {
+        SCOPED_TRACE(std::to_string(c.modem) + (c.dir == R ? " from" : " to"));
+        ns_i_llc& l = i_llc[0];
+        l.modem_type = 0xEE;
+        on(l, c.dir, {c.modem});
+        EXPECT_EQ(vn3_llc_ssdu_check_modem(), c.result);
+        EXPECT_EQ(l.modem_type, c.kept);
+        EXPECT_EQ(p_ssdu_val, buf);
+    }
+}
+
+// Layer 1 only for unrestricted digital information; otherwise both layer 1
+// parts (1 and 13 octets) are passed over before layers 2 and 3.
+TEST_F(PrimElem, Vn3LowLayerProtocolOneByCapability) {
+    use_vn3();
+    for (uint8_t cap : {8, 16, 0}) {
+        SCOPED_TRACE(int(cap));
+        ns_i_llc& l = i_llc[0];
+        std::memset(&l, 0xFF, sizeof l);
+        l.transfer_capability = cap;
+        l.layer_1_protocol = 2;
+        l.layer_2_protocol = 2, l.layer_3_protocol = 6;
+        on(l, W);
+        ASSERT_EQ(vn3_llc_protocol_1_ssdu(), RES_DONE);
+        bytes want(14, 0xFF);
+        if (cap == 8) want[0] = 2;
+        want.push_back(2);
+        want.push_back(6);
+        EXPECT_EQ(hex(written()), hex(want));
+    }
+}
+
+// The rate-adaption part each layer 1 protocol selects, variant by variant:
+// a part with fields writes some of them, the padding part nothing but
+// absent values.
+TEST_F(PrimElem, RateAdaptionPartsOfTheOtherVariants) {
+    struct row { const char* name; void (*use)(); uint8_t (*f)(); bool llc; std::vector<uint8_t> with_fields, padded; };
+    const row cases[] = {
+        {"VN6 bearer", use_vn6, vn6_bc_ra_ssdu, false, {1, 7}, {2, 8}},
+        {"VN6 low layer", use_vn6, vn6_llc_ra_ssdu, true, {1, 8}, {2, 7}},
+        {"VN3 low layer", use_vn3, vn3_llc_ra_ssdu, true, {1, 8}, {2, 7}},
+        {"NI-2 low layer", use_ni2, ni2_llc_ra_ssdu, true, {1, 8}, {2, 7}},
+        {"DMS-100 low layer", use_dms, dms_llc_ra_ssdu, true, {1, 8}, {2, 7}},
+        {"NTT bearer", use_ntt, ntt_bc_ra_ssdu, false, {1}, {2, 7, 8}},
+        {"NTT low layer", use_ntt, ntt_llc_ra_ssdu, true, {1, 8}, {2, 7}},
+        {"Hong Kong bearer", use_hkt, hkt_bc_ra_ssdu, false, {1, 7, 8}, {2, 6, 9}},
+        {"Hong Kong low layer", use_hkt, hkt_llc_ra_ssdu, true, {1, 8}, {2, 7}},
+    };
+    for (const row& c : cases) {
+        c.use();
+        for (bool fields : {true, false}) {
+            for (uint8_t protocol : fields ? c.with_fields : c.padded) {
+                SCOPED_TRACE(std::string(c.name) + ", protocol " + std::to_string(protocol));
+                // Every rate-adaption field 1, the layer 2 and 3 values absent.
+                if (c.llc) {
+                    ns_i_llc& l = i_llc[0];
+                    std::memset(&l, 0xFF, sizeof l);
+                    std::memset(&l.synchronous_asynchronous, 1, offsetof(ns_i_llc, layer_2_identifier) -
+                                                                  offsetof(ns_i_llc, synchronous_asynchronous));
+                    l.layer_1_protocol = protocol;
+                    on(l, W);
+                } else {
+                    ns_i_bc& b = i_bc[0];
+                    std::memset(&b, 0xFF, sizeof b);
+                    std::memset(&b.synchronous_asynchronous, 1, offsetof(ns_i_bc, layer_2_identifier) -
+                                                                 offsetof(ns_i_bc, synchronous_asynchronous));
+                    b.layer_1_protocol = protocol;
+                    on(b, W);
+                }
+                ASSERT_EQ(c.f(), RES_DONE);
+                const bytes w = written();
+                EXPECT_EQ(std::count(w.begin(), w.end(), 1) > 0, fields) << hex(w);
+            }
+        }
+        // A V.110 value refused fails the element.
+        SCOPED_TRACE(std::string(c.name) + ", V.110 value refused");
+        ie_codeset = 0;
+        new_event('C');
+        if (c.llc) {
+            std::memset(&i_llc[0], 0xFF, sizeof i_llc[0]);
+            i_llc[0].layer_1_protocol = 1;
+            ie_id = 0x7C;
+            on(i_llc[0], R, {9});
+        } else {
+            std::memset(&i_bc[0], 0xFF, sizeof i_bc[0]);
+            i_bc[0].layer_1_protocol = 1;
+            ie_id = 0x04;
+            on(i_bc[0], R, {9});
+        }
+        EXPECT_EQ(c.f(), RES_FAILED);
+    }
+}
+
+// Return result and return error parts of the other variants' facility.
+TEST_F(PrimElem, FacilityComponentPartsOfTheOtherVariants) {
+    struct row { const char* name; void (*use)(); uint8_t (*f)(); };
+    const row cases[] = {
+        {"VN6", use_vn6, vn6_fac_ssdu}, {"DMS-100", use_dms, fac_ssdu}, {"NTT", use_ntt, ntt_fac_ssdu},
+    };
+    static uint8_t id[] = {0x05, 0};
+    for (const row& c : cases) {
+        c.use();
+        std::string result_part, error_part;
+        for (uint8_t type : {2, 3}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(type));
+            ns_i_facility& f = i_facility[0];
+            std::memset(&f, 0xFF, sizeof f);
+            f.component_type = type;
+            f.operation_or_error_value = 0x11;
+            f.invoke_identifier_length = 1;
+            f.invoke_identifier = id;
+            on(f, W);
+            ASSERT_EQ(c.f(), RES_DONE);
+            (type == 2 ? result_part : error_part) = hex(written());
+        }
+        EXPECT_EQ(result_part.find("11"), std::string::npos) << result_part;   // no error value
+        EXPECT_NE(error_part.find("11"), std::string::npos) << error_part;
+    }
+}
+
+TEST_F(PrimElem, Ni2BearerCalledNumberRedirectionAndCause) {
+    use_ni2();
+    // Multirate only on primary rate.
+    struct mr { uint8_t itf, dir, rate, result; };
+    for (const mr& c : {mr{NS_BRI, R, 24, RES_FAILED}, mr{NS_BRI, R, 16, RES_DONE}, mr{NS_PRI, R, 24, RES_DONE},
+                        mr{NS_BRI, W, 24, RES_DONE}}) {
+        core.itf = c.itf;
+        i_bc[0].transfer_rate = c.rate;
+        on(i_bc[0], c.dir);
+        EXPECT_EQ(ni2_bc_check_mult_ssdu(), c.result) << int(c.itf) << " " << int(c.rate);
+    }
+    for (uint8_t itf : {NS_BRI, NS_PRI}) {
+        core.itf = itf;
+        ie_if_flag = 7;
+        on(i_called_nb[0], R);
+        ni2_called_nb_ssdu();
+        EXPECT_EQ(ie_if_flag, itf == NS_PRI ? 0 : 1);
+    }
+    for (uint8_t pres : {0, 1, 2, 3}) {
+        i_redir_nb[0].presentation_indicator = pres;
+        on(i_redir_nb[0], R);
+        EXPECT_EQ(ni2_redir_ssdu(), pres == 3 ? RES_FAILED : RES_DONE) << int(pres);
+    }
+    static uint8_t text[4];
+    struct cause { uint8_t coding, v, dl, first, result; };
+    const cause causes[] = {
+        {0, 43, 2, 0x1C, RES_DONE}, {0, 101, 1, 0x05, RES_DONE}, {0, 16, 1, 0x01, RES_FAILED}, {0, 16, 0, 0, RES_DONE},
+        {0, 16, 0xFF, 0, RES_DONE}, {3, 53, 1, 1, RES_DONE}, {3, 53, 1, 0, RES_DONE}, {3, 53, 1, 2, RES_FAILED},
+        {3, 53, 2, 1, RES_FAILED}, {3, 53, 0, 0, RES_DONE}, {3, 54, 1, 5, RES_DONE}, {3, 52, 1, 5, RES_DONE},
+    };
+    for (const cause& c : causes) {
+        SCOPED_TRACE(std::to_string(c.coding) + "/" + std::to_string(c.v) + " length " + std::to_string(c.dl));
+        ns_i_cause& k = i_cause[0];
+        k.coding_standard = c.coding;
+        k.cause_class = c.v >> 4;
+        k.cause_value = c.v & 15;
+        k.diagnostic_length = c.dl;
+        text[0] = c.first;
+        text[1] = 1;
+        k.diagnostic_text = text;
+        on(k, W);
+        EXPECT_EQ(ni2_cause_ssdu(), c.result);
+    }
+}
+
+// The last channel number is marked only for a list of numbers, not for a
+// slot map; the interface type must agree with the access where checked.
+TEST_F(PrimElem, ChannelListsOfTheOtherVariants) {
+    struct proc { const char* name; void (*use)(); uint8_t (*f)(); bool itf_checked, marks; };
+    const proc procs[] = {
+        {"NI-2", use_ni2, ni2_chan_id_ssdu, true, true},
+        {"NTT", use_ntt, ntt_chan_id_ssdu, true, true},
+        {"DMS-100", use_dms, dms_chan_id_ssdu, true, false},
+        {"Hong Kong", use_hkt, hkt_chan_id_ssdu, false, true},
+    };
+    struct row { const char* what; uint8_t itf, dir, type, map; bytes list; bool refused_if_checked; bool marked; };
+    const row cases[] = {
+        {"numbers from call control", NS_PRI, R, 1, 0, {0x01, 0x03}, false, true},
+        {"slot map from call control", NS_PRI, R, 1, 1, {0x01, 0x03}, false, false},
+        {"numbers to call control", NS_PRI, W, 1, 0, {0x01, 0x03}, false, false},
+        {"primary form on basic rate", NS_BRI, R, 1, 0, {0x01}, true, true},
+        {"basic form on primary rate", NS_PRI, R, 0, 0, {}, true, false},
+        {"basic form on basic rate", NS_BRI, R, 0, 0, {}, false, false},
+    };
+    for (const proc& p : procs) {
+        p.use();
+        for (const row& c : cases) {
+            SCOPED_TRACE(std::string(p.name) + ", " + c.what);
+            core.itf = c.itf;
+            uint8_t list[4] = {};
+            std::memcpy(list, c.list.data(), c.list.size());
+            ns_i_chan_id& ch = i_chan_id[0];
+            ch.interface_type = c.type;
+            ch.number_map = c.map;
+            ch.channel_list_length = uint8_t(c.list.size());
+            ch.channel_list = list;
+            on(ch, c.dir);
+            const bool refused = p.itf_checked && c.refused_if_checked;
+            EXPECT_EQ(p.f(), refused ? RES_FAILED : RES_DONE);
+            bytes want = c.list;
+            if (!refused && p.marks && c.marked && !want.empty()) want.back() |= 0x80;
+            EXPECT_EQ(hex(bytes(list, list + c.list.size())), hex(want));
+        }
+    }
+}
+
+// The network identification in its fixed field: written from its first
+// byte, read from its second, 9 characters at most, bit 8 refused.
+TEST_F(PrimElem, NorthAmericanNetworkIdentificationFields) {
+    struct variant { const char* name; void (*use)(); uint8_t (*f)(); size_t field; };
+    const variant vs[] = {{"NI-2", use_ni2, ni2_spf_fac_ssdu, 5}, {"DMS-100", use_dms, dms_spf_fac_ssdu, 11}};
+    for (const variant& v : vs) {
+        v.use();
+        for (uint8_t dir : {R, W}) {
+            for (std::string text : {std::string("AB"), std::string("A\xC2"), std::string(v.field - 1, 'N'),
+                                     std::string(v.field, 'N')}) {
+                SCOPED_TRACE(std::string(v.name) + (dir == R ? " from " : " to ") + text);
+                ns_i_spf_fac& s = i_spf_fac[0];
+                std::memset(&s, 0, sizeof s);
+                s.network_identification_length = uint8_t(text.size());
+                bytes body(text.size() + 1, uint8_t(text.size()));
+                if (dir == R) {
+                    std::copy(text.begin(), text.end(), body.begin() + 1);
+                } else {
+                    std::memcpy(s.network_identification, text.data(), std::min<size_t>(text.size(), NS_NET_ID_SIZE));
+                }
+                on(s, dir, body);
+                const bool fits = text.size() + (dir == R ? 1 : 0) <= v.field && text.size() < NS_NET_ID_SIZE;
+                const bool ok = fits && !(text[1] & 0x80);
+                ASSERT_EQ(v.f(), ok ? RES_DONE : RES_FAILED);
+                if (!ok) continue;
+                EXPECT_EQ(p_ssdu_val, buf + v.field);
+                if (dir == R) {
+                    EXPECT_EQ(std::string(reinterpret_cast<char*>(s.network_identification), text.size()), text);
+                } else {
+                    EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), text.size()), text);
+                }
+            }
+        }
+    }
+}
+
+// A DMS-100 cause that needs its diagnostic (96, 97, 99, 100, 101) fails
+// without one, absent or empty; 98 and others pass.
+TEST_F(PrimElem, DmsCauseDiagnosticRequired) {
+    use_dms();
+    static uint8_t text[] = {0x1C, 0};
+    for (uint8_t v : {96, 97, 98, 99, 100, 101, 16}) {
+        for (uint8_t dl : {0, 0xFF, 1}) {
+            SCOPED_TRACE(std::to_string(v) + " length " + std::to_string(dl));
+            ns_i_cause& c = i_cause[0];
+            c.cause_class = v >> 4;
+            c.cause_value = v & 15;
+            c.diagnostic_length = dl;
+            c.diagnostic_text = dl == 1 ? text : nullptr;
+            on(c, R);
+            const bool required = v == 96 || v == 97 || v == 99 || v == 100 || v == 101;
+            EXPECT_EQ(dms_cause_ssdu(), required && dl != 1 ? RES_FAILED : RES_DONE);
+        }
+    }
 }
