@@ -40,6 +40,15 @@ bytes written() { return bytes(buf, p_ssdu_val); }
 constexpr uint8_t W = NS_DIR_SSDU_ENC;   // to call control
 constexpr uint8_t R = NS_DIR_SSDU_DEC;   // from call control
 
+// A bearer or low-layer instance with layer 1 protocol `protocol`, every
+// rate-adaption field `rate` and the rest absent, made current.
+template <class T> void rate_fields(T& x, uint8_t protocol, uint8_t rate, uint8_t dir, const bytes& in = {}) {
+    std::memset(&x, 0xFF, sizeof x);
+    std::memset(&x.synchronous_asynchronous, rate, offsetof(T, layer_2_identifier) - offsetof(T, synchronous_asynchronous));
+    x.layer_1_protocol = protocol;
+    on(x, dir, in);
+}
+
 class PrimElem : public ::testing::Test {
 protected:
     void SetUp() override { use_ets(); }
@@ -142,15 +151,8 @@ TEST_F(PrimElem, RateAdaptionValueRefusedFailsTheElement) {
         v.use();
         ie_id = v.llc ? 0x7C : 0x04;
         ie_codeset = 0;
-        if (v.llc) {
-            std::memset(&i_llc[0], 0xFF, sizeof i_llc[0]);
-            i_llc[0].layer_1_protocol = 1;
-            on(i_llc[0], R, {9});
-        } else {
-            std::memset(&i_bc[0], 0xFF, sizeof i_bc[0]);
-            i_bc[0].layer_1_protocol = 1;
-            on(i_bc[0], R, {9});
-        }
+        if (v.llc) rate_fields(i_llc[0], 1, 0xFF, R, {9});
+        else rate_fields(i_bc[0], 1, 0xFF, R, {9});
         EXPECT_EQ(v.proc(), RES_FAILED);
         EXPECT_NE(error_letters().find('b'), std::string::npos);
     }
@@ -667,22 +669,8 @@ TEST_F(PrimElem, RateAdaptionPartsOfTheOtherVariants) {
         for (bool fields : {true, false}) {
             for (uint8_t protocol : fields ? c.with_fields : c.padded) {
                 SCOPED_TRACE(std::string(c.name) + ", protocol " + std::to_string(protocol));
-                // Every rate-adaption field 1, the layer 2 and 3 values absent.
-                if (c.llc) {
-                    ns_i_llc& l = i_llc[0];
-                    std::memset(&l, 0xFF, sizeof l);
-                    std::memset(&l.synchronous_asynchronous, 1, offsetof(ns_i_llc, layer_2_identifier) -
-                                                                  offsetof(ns_i_llc, synchronous_asynchronous));
-                    l.layer_1_protocol = protocol;
-                    on(l, W);
-                } else {
-                    ns_i_bc& b = i_bc[0];
-                    std::memset(&b, 0xFF, sizeof b);
-                    std::memset(&b.synchronous_asynchronous, 1, offsetof(ns_i_bc, layer_2_identifier) -
-                                                                 offsetof(ns_i_bc, synchronous_asynchronous));
-                    b.layer_1_protocol = protocol;
-                    on(b, W);
-                }
+                if (c.llc) rate_fields(i_llc[0], protocol, 1, W);
+                else rate_fields(i_bc[0], protocol, 1, W);
                 ASSERT_EQ(c.f(), RES_DONE);
                 const bytes w = written();
                 EXPECT_EQ(std::count(w.begin(), w.end(), 1) > 0, fields) << hex(w);
@@ -692,17 +680,9 @@ TEST_F(PrimElem, RateAdaptionPartsOfTheOtherVariants) {
         SCOPED_TRACE(std::string(c.name) + ", V.110 value refused");
         ie_codeset = 0;
         new_event('C');
-        if (c.llc) {
-            std::memset(&i_llc[0], 0xFF, sizeof i_llc[0]);
-            i_llc[0].layer_1_protocol = 1;
-            ie_id = 0x7C;
-            on(i_llc[0], R, {9});
-        } else {
-            std::memset(&i_bc[0], 0xFF, sizeof i_bc[0]);
-            i_bc[0].layer_1_protocol = 1;
-            ie_id = 0x04;
-            on(i_bc[0], R, {9});
-        }
+        ie_id = c.llc ? 0x7C : 0x04;
+        if (c.llc) rate_fields(i_llc[0], 1, 0xFF, R, {9});
+        else rate_fields(i_bc[0], 1, 0xFF, R, {9});
         EXPECT_EQ(c.f(), RES_FAILED);
     }
 }
