@@ -23,7 +23,8 @@ inline bytes header(uint8_t pd, uint8_t type, uint8_t itf, uint8_t cr = CR) {
 }
 
 // `type` with `body` from the network, on a call the network began (a
-// SETUP opens one). `cr` is the call reference octet as received.
+// SETUP opens one; the global call reference 0 names none). `cr` is the
+// call reference octet as received.
 inline codec_test::decoded receive(uint8_t pd, uint8_t type, const bytes& body, uint8_t itf = NS_BRI,
                                    uint8_t cr = CR) {
     using namespace codec_test;
@@ -32,7 +33,7 @@ inline codec_test::decoded receive(uint8_t pd, uint8_t type, const bytes& body, 
     core.calls.clear();
     core.current = -1;
     core.ces = type == 0x05 ? 0 : 1;
-    if (type != 0x05) add_call(internal_ref(cr & 0x7F, !(cr & 0x80)), 10).ref_lgth = itf == NS_PRI ? 2 : 1;
+    if (type != 0x05 && cr != 0) add_call(internal_ref(cr & 0x7F, !(cr & 0x80)), 10).ref_lgth = itf == NS_PRI ? 2 : 1;
     return decode(cat({header(pd, type, itf, cr), body}));
 }
 
