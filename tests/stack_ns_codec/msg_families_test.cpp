@@ -5,6 +5,7 @@
 // network identification and bearer/teleservice compatibility.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ template <class T> void on(T& inst, uint8_t dir, const bytes& octets = {}) {
     i_ie_x = 0;
     direction = dir;
     std::memset(msg, 0, sizeof msg);
-    if (!octets.empty()) std::memcpy(msg, octets.data(), octets.size());
+    if (!octets.empty()) std::copy(octets.begin(), octets.end(), msg);
     p_spdu = msg;
     p_spdu_end = msg + sizeof msg;
     p_ie = msg;
@@ -283,7 +284,7 @@ TEST_F(MsgFamilies, CauseDiagnosticsSent) {
     for (const row& c : cases) {
         SCOPED_TRACE(std::to_string(c.cv) + " " + c.text);
         static uint8_t text[8];
-        std::memcpy(text, c.text.data(), c.text.size());
+        std::copy(c.text.begin(), c.text.end(), text);
         ns_i_cause& k = i_cause[0];
         k.coding_standard = 0;
         k.cause_class = c.cv >> 4;
@@ -327,7 +328,7 @@ TEST_F(MsgFamilies, NetworkIdentification) {
         std::memset(&s, 0x55, sizeof s);
         s.network_identification_length = uint8_t(c.text.size());
         const bytes text(c.text.begin(), c.text.end());
-        if (c.dir == ENC) std::memcpy(s.network_identification, text.data(), std::min<size_t>(text.size(), NS_NET_ID_SIZE));
+        if (c.dir == ENC) std::copy_n(text.begin(), std::min<size_t>(text.size(), NS_NET_ID_SIZE), s.network_identification);
         on(s, c.dir, c.dir == DEC ? text : bytes{});
         ASSERT_EQ(ets_spf_fac_spdu(), c.result);
         if (c.result != RES_DONE) continue;

@@ -30,7 +30,7 @@ template <class T> void on(T& inst, uint8_t dir, const bytes& in = {}, size_t ro
     i_ie_x = 0;
     direction = dir;
     std::memset(buf, 0xFF, sizeof buf);
-    if (!in.empty()) std::memcpy(buf, in.data(), in.size());
+    if (!in.empty()) std::copy(in.begin(), in.end(), buf);
     p_ssdu_val = buf;
     p_ssdu_end = buf + room;
 }
@@ -71,7 +71,7 @@ TEST_F(PrimElem, EtsChannelListAndInterfaceType) {
         SCOPED_TRACE(c.what);
         core.itf = c.itf;
         uint8_t list[8] = {};
-        std::memcpy(list, c.list.data(), c.list.size());
+        std::copy(c.list.begin(), c.list.end(), list);
         ns_i_chan_id& ch = i_chan_id[0];
         ch.interface_type = c.type;
         ch.channel_list_length = uint8_t(c.list.size());
@@ -202,7 +202,7 @@ TEST_F(PrimElem, EtsNetworkIdentification) {
         std::memset(&s, 0, sizeof s);
         s.network_identification_length = uint8_t(c.text.size());
         const bytes text(c.text.begin(), c.text.end());
-        if (c.dir == W) std::memcpy(s.network_identification, text.data(), std::min<size_t>(text.size(), NS_NET_ID_SIZE));
+        if (c.dir == W) std::copy_n(text.begin(), std::min<size_t>(text.size(), NS_NET_ID_SIZE), s.network_identification);
         on(s, c.dir, c.dir == R ? text : bytes{});
         ASSERT_EQ(ets_spf_fac_ssdu(), c.result);
         if (c.result != RES_DONE) continue;
@@ -284,9 +284,9 @@ TEST_F(PrimElem, At5FeatureIndicationItems) {
         f.item_index = c.last;
         f.leading_value_1 = c.lead1;
         f.leading_value_2 = c.lead2;
-        std::memcpy(f.list_a, c.a.data(), c.a.size());
-        std::memcpy(f.list_b, c.b.data(), c.b.size());
-        std::memcpy(f.list_c, c.c.data(), c.c.size());
+        std::copy(c.a.begin(), c.a.end(), f.list_a);
+        std::copy(c.b.begin(), c.b.end(), f.list_b);
+        std::copy(c.c.begin(), c.c.end(), f.list_c);
         f.first_item = 0;
         f.ssdu_item_index = 9;
         on(f, W);
@@ -784,7 +784,7 @@ TEST_F(PrimElem, ChannelListsOfTheOtherVariants) {
             SCOPED_TRACE(std::string(p.name) + ", " + c.what);
             core.itf = c.itf;
             uint8_t list[4] = {};
-            std::memcpy(list, c.list.data(), c.list.size());
+            std::copy(c.list.begin(), c.list.end(), list);
             ns_i_chan_id& ch = i_chan_id[0];
             ch.interface_type = c.type;
             ch.number_map = c.map;
@@ -818,7 +818,7 @@ TEST_F(PrimElem, NorthAmericanNetworkIdentificationFields) {
                 if (dir == R) {
                     std::copy(text.begin(), text.end(), body.begin() + 1);
                 } else {
-                    std::memcpy(s.network_identification, text.data(), std::min<size_t>(text.size(), NS_NET_ID_SIZE));
+                    std::copy_n(text.begin(), std::min<size_t>(text.size(), NS_NET_ID_SIZE), s.network_identification);
                 }
                 on(s, dir, body);
                 const bool fits = text.size() + (dir == R ? 1 : 0) <= v.field && text.size() < NS_NET_ID_SIZE;
