@@ -609,7 +609,9 @@ TEST(Vn3Calls, T309ClearsTheActiveCallOnlyWithTheOption)
         e.answer_establish(false);
         e.link_down();
         e.take();
-        e.elapse(60100);
+        e.elapse(59900);
+        EXPECT_EQ(e.step().find("C:d"), std::string::npos);   // not before its 60 s
+        e.elapse(200);
         const std::string s = e.step();
         if (option) {
             EXPECT_NE(s.find("C:d"), std::string::npos) << s;
@@ -779,3 +781,16 @@ INSTANTIATE_TEST_SUITE_P(Vn3, Vn3EveryTimer, ::testing::ValuesIn(timer_cases()),
                          });
 
 } // namespace
+
+// A RELEASE COMPLETE whose only cause is faulty still clears the call, and
+// call control hears #16.
+TEST(Vn3Calls, FaultyReleaseCompleteGivesCause16)
+{
+    env e(vn3());
+    const uint8_t id = into(e, 10);
+    e.from_net(msg(0x5A, cr(e, id), {{0x08, 0x01, 0x80}}));
+    ASSERT_EQ(e.step(), "C:d");
+    ASSERT_NE(e.last_to_cc(), nullptr);
+    EXPECT_EQ(vn3_cause_in_primitive(e.last_to_cc()->data, 0).cause, 0x10);   // class 1, value 0
+    EXPECT_EQ(state_of(e, id), FREED);
+}
