@@ -17,9 +17,19 @@ fail() {
   exit 1
 }
 
+# For snippets: standin_caller MODE OUT starts the caller stand-in in the
+# background (pid in s) and waits for its ready line in OUT. OUT goes
+# first: the background start may not have truncated it yet, and an
+# earlier stand-in's ready line there would pass for this one's.
+standin_caller='standin_caller() {
+  rm -f "$2"
+  l4_standin caller '"$d"'/got "$1" > "$2" 2>&1 & s=$!
+  for _ in $(seq 1 100); do grep -qs ready "$2" && break; sleep 0.1; done
+}'
+
 # Runs a snippet in a site with streamhost; every process ends with the site.
 in_site() {
-  "$bin/labsite" --dir "$site" --timeout 90 --grace 1 -- bash -c "cd $d; $1"
+  "$bin/labsite" --dir "$site" --timeout 90 --grace 1 -- bash -c "cd $d; $standin_caller; $1"
 }
 
 mkfile() {  # name size
@@ -29,11 +39,8 @@ mkfile() {  # name size
 # caller side: stand-in mode, l4send arguments...
 send_case() {
   local mode=$1; shift
-  # an earlier case's "ready" must not count for this one
-  rm -f "$d/standin.out"
   in_site "
-    l4_standin caller $d/got $mode > $d/standin.out 2>&1 & s=\$!
-    for _ in \$(seq 1 100); do grep -q ready $d/standin.out && break; sleep 0.1; done
+    standin_caller $mode $d/standin.out
     timeout 60 l4send $* > $d/send.out 2> $d/send.err; echo \$? > $d/send.rc
     wait \$s; echo \$? > $d/standin.rc"
 }
@@ -107,13 +114,16 @@ send_services)
   # every service word's letter reaches the request; the stand-in refuses
   words="g3fax:F g4fax:4 data:D data64:D data56:K datatrans:T modem:M audio7:7 v110:1 v120:2 video:O
     x25p:P x25c:X voice:V voicetrans:W datah0:0 datah11:H datah12:I datamultirate:R data128:S"
+  # each word's l4send and stand-in lines are kept for a failure's report
   in_site "
     for ws in $(echo $words); do
-      l4_standin caller $d/got refuse > $d/standin.out 2>&1 & s=\$!
-      for _ in \$(seq 1 100); do grep -q ready $d/standin.out && break; sleep 0.1; done
-      timeout 20 l4send -a 1 -s \${ws%%:*} > /dev/null 2>&1
+      w=\${ws%%:*}
+      standin_caller refuse $d/standin.out
+      echo \"== \$w\" >> $d/send.out
+      timeout 20 l4send -a 1 -s \$w >> $d/send.out 2>&1
       wait \$s
-      echo \${ws%%:*} \$(grep -o 'service=.' $d/standin.out) >> $d/services.out
+      { echo \"== \$w\"; cat $d/standin.out; } >> $d/standins.out
+      echo \$w \$(grep -o 'service=.' $d/standin.out) >> $d/services.out
     done"
   want=$(for ws in $words; do echo "${ws%%:*} service=${ws#*:}"; done)
   [ "$(cat "$d/services.out")" = "$want" ] || fail "service letters: $(cat "$d/services.out")"
@@ -134,8 +144,7 @@ send_no_fifo)
 send_symlink)
   # a link at the rendezvous path is not followed
   in_site "
-    l4_standin caller $d/got ok > $d/standin.out 2>&1 & s=\$!
-    for _ in \$(seq 1 100); do grep -q ready $d/standin.out && break; sleep 0.1; done
+    standin_caller ok $d/standin.out
     mv /tmp/.rnis4.fifo /tmp/real.fifo 2>/dev/null; ln -s /tmp/real.fifo /tmp/.rnis4.fifo
     timeout 20 l4send -a 1 > $d/send.out 2> $d/send.err; echo \$? > $d/send.rc
     kill \$s"
