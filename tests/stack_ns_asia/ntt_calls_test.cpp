@@ -130,6 +130,11 @@ const std::vector<scenario>& scenarios()
         {"U4 alerting 50 s", P2P, 4, 0, {
             carrying(wait(50000, "N:DISCONNECT", 11), 16),
             carrying(wait(30000, "N:RELEASE", 19), 16)}},
+        // The supervision runs from the request; the two messages that bring
+        // the call here took a 50 ms tick each.
+        {"U4 supervision at its 50 s", P2P, 4, 0, {
+            wait(49800, "", 4),
+            carrying(wait(100, "N:DISCONNECT", 11), 16)}},
         {"U4 CONNECT", P2P, 4, 0, {net(0x07, {}, "C:b N:CONNECT_ACK", 10), wait(60000, "", 10)}},
         {"U4 PROGRESS", P2P, 4, 0, {net(0x03, {IE_PROGRESS}, "C:p", 4)}},
         // Incoming
