@@ -62,6 +62,9 @@ paths_up() {  # HOST PEER
     done
     bcpppd -d 9 > /dev/null 2>&1 || { echo "site $SITE: bcpppd did not start" >&2; return 1; }
     log_wait 'bcl_init: listening on' 30 || { echo "site $SITE: no l4appip listener" >&2; return 1; }
+    # The daemon registers the interfaces after its listener: a packet
+    # before that asks no one, and its interface asks again only 10 s on.
+    log_wait '\[pppd\] create_sec_fifo' 30 || { echo "site $SITE: interfaces not registered" >&2; return 1; }
     BCPPPD=$(daemon_pid)
 }
 SH
