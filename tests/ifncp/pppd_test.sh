@@ -222,8 +222,11 @@ grep -q '1408 bytes from' "$W/ping.out" && pass "mp: 1400-byte echo replies from
     fail "mp: no 1400-byte reply: $(cat "$W/ping.out")"
 expect_con mp '1408 bytes from 192\.0\.2\.2' "1400-byte echo replies from our side"
 # RFC 1990: the first fragment of a bundle is number 0; a bundle that
-# starts later counts a lost fragment.
-expect_out mp '^trace link0 .* first_seq 0$' "our first multilink frame is number 0"
+# starts later counts a lost fragment.  Which link carries it is the
+# round robin's turn at that moment.
+first=$(awk '$1 == "trace" && $2 ~ /^link/ && $4 > 0 && (m == "" || $10 < m) { m = $10 } END { print m }' "$OUT")
+[ "$first" = 0 ] && pass "mp: our first multilink frame is number 0" ||
+    fail "mp: our first multilink frame is number ${first:-none}"
 # ppp0 in /proc/net/dev (the VM's script prints it while the bundle is up):
 # receive errors and drops, send errors and drops
 read -r rerr rdrop terr tdrop < <(tr -d '\r' < "$CON" | sed -n 's/^ *ppp0:/ppp0 /p' | tail -1 | awk '{ print $4, $5, $12, $13 }')
