@@ -128,6 +128,8 @@ CF
   ip route add 10.77.0.0/24 dev ifppp0
   bcpppd -d 9 > $D/pp.out 2>&1; echo "pp.start=$?"
   waitfor "grep -q 'bcl_init: listening on' $log" || echo "pp.listening=0"
+  # the interfaces are registered after the listener; the probe dials only then
+  waitfor "grep -q '\[pppd\] create_sec_fifo' $log" 300 || echo "pp.registered=0"
   bpid=$(sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' $log | tail -1)
   echo probe > /dev/udp/10.77.0.5/9
   waitfor "[ \$(grep -c 'process_ppp_msg: IP_NCP up' $log) -ge 2 ]" 300 || echo "pp.ipcp=0"
@@ -313,7 +315,7 @@ bcpppd)
   expect bd.ended 1 "bcpppd ends on SIGTERM"
   ;;
 ppp|ppp_unidentified)
-  for k in pp.if0 pp.if1 pp.listening pp.ipcp pp.down; do
+  for k in pp.if0 pp.if1 pp.listening pp.registered pp.ipcp pp.down; do
     [ -z "$(val $k)" ] && pass "$CASE: $k" || fail "$CASE: $k not reached"
   done
   expect pp.start 0 "bcpppd starts with its default module"

@@ -80,6 +80,9 @@ ppp_up() {  # LOCAL PEER: ifppp0 configured and up, bcpppd started
     ip addr add "$1" peer "$2" dev ifppp0 && ip link set ifppp0 up || return 1
     bcpppd -d 9 > /dev/null 2>&1 || { echo "site $SITE: bcpppd did not start" >&2; return 1; }
     log_wait 'bcl_init: listening on' 10 || { echo "site $SITE: no l4appip listener" >&2; return 1; }
+    # The daemon registers the interfaces after its listener: a packet
+    # before that asks no one, and its interface asks again only 10 s on.
+    log_wait '\[pppd\] create_sec_fifo' 30 || { echo "site $SITE: interfaces not registered" >&2; return 1; }
     BCPPPD=$(daemon_pid)
 }
 ppp_down() { kill -TERM "$BCPPPD" 2>/dev/null; gone "$BCPPPD"; }
