@@ -20,16 +20,23 @@ int pppctl = -1;
 namespace {
 
 // A link stream reporting the same unasked-for event again and again is
-// taken down; anything else unknown is dropped from the table.
+// taken down; anything else unknown is dropped from the table.  A hang-up
+// never clears, so it is dealt with at its first report: two hung-up
+// descriptors reported in turn would otherwise never make a run and be
+// logged on every wait.  The control stream hung up (the host is gone)
+// ends the daemon.
 void log_bad_event(pollfd rec)
 {
     static int count = 0;
     static pollfd kept{};
     log(0, "log_bad_event: fds.{fd, events, revents}={%d, 0x%x, 0x%x}\n", rec.fd,
         unsigned(uint16_t(rec.events)), unsigned(uint16_t(rec.revents)));
+    bool hangup = (rec.revents & ~rec.events & POLLHUP) != 0;
+    if (hangup && rec.fd == pppctl)
+        fail("log_bad_event: %s hung up\n", kname[5]);
     bool same = rec.fd == kept.fd && rec.events == kept.events && rec.revents == kept.revents;
-    if (count > 0 && same) {
-        int before = count++;
+    if (hangup || (count > 0 && same)) {
+        int before = hangup ? 6 : count++;
         if (before > 5) {
             log(42, "log_bad_event: possible loop terminated\n");
             int link = 0;

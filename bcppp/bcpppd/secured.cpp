@@ -230,11 +230,17 @@ int accept_sec_fifo_connection(int index, uint32_t)
             log(42, "main_loop: poll timed out\n");
             continue;
         }
-        // An entry with events it did not ask for is passed over, and counted.
+        // An entry with events it did not ask for is passed over, and counted;
+        // but a hang-up never clears, and only the request FIFO does not ask
+        // for one: the host is gone, and passing it over would spin.
         for (int i = 0; ready > 0 && i < nfds; i++) {
             if (fds[i].revents == 0)
                 continue;
             ready--;
+            if ((fds[i].revents & ~fds[i].events & POLLHUP) != 0) {
+                errno = EPIPE;
+                fail("main_loop: fd %d hung up\n", fds[i].fd);
+            }
             if (expected_event(fds[i]) && callbacks[i].fn != nullptr)
                 callbacks[i].fn(i, callbacks[i].arg);
         }

@@ -105,6 +105,14 @@ TEST_F(LoopTest, RefreshTicksAtMostOncePerTurn)
     EXPECT_EQ(fired, std::vector<std::string>{"1"});
 }
 
+size_t bad_event_lines(const std::string &log)
+{
+    size_t lines = 0;
+    for (size_t at = 0; (at = log.find("log_bad_event: fds.{fd, events, revents}", at)) != std::string::npos; at++)
+        lines++;
+    return lines;
+}
+
 int served;
 int serve(int, uint32_t arg)
 {
@@ -140,9 +148,9 @@ TEST_F(LoopTest, RepeatedBadEventDropsTheDescriptor)
 {
     int p[2];
     ASSERT_EQ(pipe(p), 0);
-    close(p[1]);   // the read end reports a hang-up nobody asked for
+    close(p[0]);   // the write end reports an error nobody asked for
     served = 0;
-    add_to_fds(p[0], POLLPRI, serve, 0);
+    add_to_fds(p[1], POLLPRI, serve, 0);
     CapturedLog cap(0);
     int turns = 0;
     while (nfds > 0 && turns < 10) {
@@ -155,12 +163,9 @@ TEST_F(LoopTest, RepeatedBadEventDropsTheDescriptor)
     EXPECT_EQ(turns, 5);
     EXPECT_EQ(served, 0);
     std::string log = cap.text();
-    size_t lines = 0;
-    for (size_t at = 0; (at = log.find("log_bad_event: fds.{fd, events, revents}", at)) != std::string::npos; at++)
-        lines++;
-    EXPECT_EQ(lines, 5u);
+    EXPECT_EQ(bad_event_lines(log), 5u);
     EXPECT_NE(log.find("log_bad_event: path_link not found fd"), std::string::npos);
-    close(p[0]);
+    close(p[1]);
 }
 
 // Reports a bad event on table entry `i` alone, as a wait would.
@@ -181,20 +186,20 @@ TEST_F(LoopTest, BadEventRunsRestart)
     add_to_fds(201, POLLPRI, serve, 0);
     CapturedLog cap(0);
     for (int k = 0; k < 4; k++)
-        bad_report(0, POLLHUP);
-    bad_report(1, POLLHUP);
+        bad_report(0, POLLERR);
+    bad_report(1, POLLERR);
     for (int k = 0; k < 4; k++)
-        bad_report(0, POLLHUP);
+        bad_report(0, POLLERR);
     EXPECT_EQ(nfds, 2);
     for (int k = 0; k < 7; k++)
-        bad_report(0, k % 2 ? POLLHUP : POLLERR);
+        bad_report(0, k % 2 ? POLLERR : POLLNVAL);
     EXPECT_EQ(nfds, 2);
-    bad_report(0, POLLHUP);
-    bad_report(0, POLLHUP);
-    bad_report(0, POLLHUP);
-    bad_report(0, POLLHUP);
+    bad_report(0, POLLERR);
+    bad_report(0, POLLERR);
+    bad_report(0, POLLERR);
+    bad_report(0, POLLERR);
     EXPECT_EQ(nfds, 2);
-    bad_report(0, POLLHUP);   // the fifth in a row
+    bad_report(0, POLLERR);   // the fifth in a row
     EXPECT_EQ(nfds, 1);
     EXPECT_EQ(fds[0].fd, 201);
     EXPECT_EQ(served, 0);
@@ -210,11 +215,11 @@ TEST_F(LoopTest, RepeatedBadEventTakesTheLinkDown)
     ASSERT_TRUE(parse("isdn_path\ncalled_number 1 1 any A data64\n").ok);
     int p[2];
     ASSERT_EQ(pipe(p), 0);
-    close(p[1]);
+    close(p[0]);
     bcp_path_t *path = bcp_path_first();
-    path->s[0] = p[0];
+    path->s[0] = p[1];
     path->link_state[0] = LS_DIALING;
-    add_to_fds(p[0], POLLPRI, serve, 0);
+    add_to_fds(p[1], POLLPRI, serve, 0);
     CapturedLog cap(2);
     for (int turns = 0; nfds > 0 && turns < 10; turns++) {
         int n = poll(fds, nfds_t(nfds), 1000);
@@ -228,18 +233,95 @@ TEST_F(LoopTest, RepeatedBadEventTakesTheLinkDown)
     // The count starts over: a new stream on the same descriptor number
     // is not taken down at its first bad report.
     ASSERT_EQ(pipe(p), 0);
-    close(p[1]);
-    path->s[0] = p[0];
+    close(p[0]);
+    path->s[0] = p[1];
     path->link_state[0] = LS_DIALING;
-    add_to_fds(p[0], POLLPRI, serve, 0);
+    add_to_fds(p[1], POLLPRI, serve, 0);
     int n = poll(fds, nfds_t(nfds), 1000);
     ASSERT_GT(n, 0);
     bcp_serve_fds(n);
     EXPECT_EQ(path->link_state[0], LS_DIALING);
-    delete_from_fds(p[0]);
-    close(p[0]);
+    delete_from_fds(p[1]);
+    close(p[1]);
     path->s[0] = -1;
     free_all_paths();
+}
+
+// A descriptor whose other end is gone, asked for input only as the
+// control stream and the card FIFO are.
+int hung_up_stream()
+{
+    int p[2];
+    if (pipe(p) != 0)
+        return -1;
+    close(p[1]);
+    return p[0];
+}
+
+// Hang-ups reported in turn on two descriptors (the host gone under the
+// daemon) each leave the table at their first report: one line each.
+TEST_F(LoopTest, HangupsInTurnLeaveTheTableAtOnce)
+{
+    int a = hung_up_stream(), b = hung_up_stream();
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    served = 0;
+    add_to_fds(a, POLLIN, serve, 0);
+    add_to_fds(b, POLLIN, serve, 0);
+    CapturedLog cap(0);
+    int turns = 0;
+    while (nfds > 0 && turns < 10) {   // the second may wait a turn, moved down
+        int n = poll(fds, nfds_t(nfds), 1000);
+        ASSERT_GT(n, 0);
+        bcp_serve_fds(n);
+        turns++;
+    }
+    EXPECT_EQ(nfds, 0);
+    EXPECT_LE(turns, 2);
+    EXPECT_EQ(served, 0);
+    std::string log = cap.text();
+    EXPECT_EQ(bad_event_lines(log), 2u);
+    close(a);
+    close(b);
+}
+
+// A link stream that hangs up while the daemon waits to write on it is
+// taken down at the first report.
+TEST_F(LoopTest, HungUpLinkIsTakenDownAtOnce)
+{
+    bcp_host_lookup = fake_lookup;
+    ASSERT_TRUE(parse("isdn_path\ncalled_number 1 1 any A data64\n").ok);
+    int fd = hung_up_stream();
+    ASSERT_GE(fd, 0);
+    bcp_path_t *path = bcp_path_first();
+    path->s[0] = fd;
+    path->link_state[0] = LS_DIALING;
+    add_to_fds(fd, POLLOUT, serve, 0);
+    CapturedLog cap(2);
+    int n = poll(fds, nfds_t(nfds), 1000);
+    ASSERT_EQ(n, 1);
+    bcp_serve_fds(n);
+    EXPECT_EQ(nfds, 0);
+    EXPECT_EQ(path->link_state[0], LS_INACTIVE);
+    EXPECT_EQ(path->s[0], -1);
+    EXPECT_NE(cap.text().find("terminate_path: TERMINATED p "), std::string::npos);
+    free_all_paths();
+}
+
+// The control stream hung up: the daemon cannot go on and says so once.
+TEST_F(LoopTest, ControlStreamHangupEndsTheDaemon)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            pppctl = hung_up_stream();
+            add_to_fds(pppctl, POLLIN, serve, 0);
+            int n = poll(fds, nfds_t(nfds), 1000);
+            if (n == 1)
+                bcp_serve_fds(n);
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 // A timer of one second pops once nine tenths of a second (and a tenth

@@ -66,6 +66,9 @@ int main(int argc, char **argv)
                 break;
             continue;
         }
+        // The host gone (a hang-up with nothing left to read) ends the trace.
+        if ((p.revents & (POLLERR | POLLNVAL)) != 0 || (p.revents & (POLLHUP | POLLIN)) == POLLHUP)
+            break;
         if (stopping)
             after_stop++;
         strbuf d{int(sizeof buf), 0, reinterpret_cast<char *>(buf)};

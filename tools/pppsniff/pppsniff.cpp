@@ -3,9 +3,11 @@
 #include "ppp_decode.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stropts.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,7 +77,18 @@ int main(int argc, char **argv)
         int r = getmsg(fd, nullptr, &data, &flags);
         if (r < 0) {
             perror("getmsg");
-            continue;
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return 1;
+        }
+        // Nothing read: a hang-up (the host gone) if nothing is left to
+        // come, else an empty message.
+        if (data.len <= 0) {
+            struct pollfd p = {fd, POLLIN, 0};
+            if (poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLIN)) == POLLHUP) {
+                fputs("pppsniff: /dev/lcp hung up\n", stderr);
+                return 1;
+            }
         }
         // What getmsg leaves of a message too big for buf comes with the
         // next calls: not a message of its own, dropped.
