@@ -461,9 +461,14 @@ void lcp_up(bcp_path_t *p, int link, const uint8_t *blk)
     bool mlp = ppp_be32(blk + 200) != 0;
     int first = first_bundle_link(p, link);
     if (first) {
-        // The multilink header takes 4 bytes of each frame.
+        // With multilink each packet goes as one fragment: the 4-byte
+        // header and the packet's 1-byte protocol field share the peer's
+        // MRU with it, and the packet with its protocol field fits the
+        // peer's MRRU (RFC 1990).
         unsigned old = get_if_mtu(p);
-        unsigned mtu = p->remote_mru - (mlp ? 4u : 0u);
+        unsigned mtu = p->remote_mru - (mlp ? 5u : 0u);
+        if (mlp && p->remote_mrru > 1 && p->remote_mrru - 1u < mtu)
+            mtu = p->remote_mrru - 1u;
         if (mtu != old) {
             log(2, "new IP MTU %u, old %u\n", mtu, old);
             if (!try_set_if_mtu(p, mtu))

@@ -48,13 +48,13 @@ Bytes lm(uint32_t type, uint32_t proto, const Bytes &data = {})
     return m;
 }
 
-Bytes lcp_block(uint16_t mru, bool multilink, uint16_t remote_mru = 0)
+Bytes lcp_block(uint16_t mru, bool multilink, uint16_t remote_mru = 0, uint16_t remote_mrru = 1600)
 {
     Bytes b(232, 0);
     ppp_put16(b.data() + 24, mru);
     ppp_put16(b.data() + 26, remote_mru ? remote_mru : mru);
     ppp_put16(b.data() + 112, 1600);
-    ppp_put16(b.data() + 114, 1600);
+    ppp_put16(b.data() + 114, remote_mrru);
     be32(b, 200, multilink ? 1 : 0);
     return b;
 }
@@ -126,17 +126,27 @@ TEST(PppEvents, MtuAtLcpUpAndAtCcpUp)
     rec(in, 1, &up, nullptr);
     ncp_up(in, PPP_PROTO_CCP, Bytes(232, 0));
     auto t = only(run(in), {"ifppp0 mtu"});
-    EXPECT_EQ(t, (std::vector<std::string>{"ifppp0 mtu 1496", "ifppp0 mtu 1295"}));
+    EXPECT_EQ(t, (std::vector<std::string>{"ifppp0 mtu 1495", "ifppp0 mtu 1295"}));
     EXPECT_EQ(bcp_fz_fatal, 0);
 }
 
-// The interface MTU is the peer's MRU, less the multilink header.
+// The interface MTU is the peer's MRU, less the multilink header and the
+// fragment's protocol field.
 TEST(PppEvents, MtuFromThePeersMru)
 {
-    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, true, 1400));
-    rec(in, 1, &up, nullptr);
-    auto t = only(run(in), {"ifppp0 mtu"});
-    EXPECT_EQ(t, (std::vector<std::string>{"ifppp0 mtu 1396"}));
+    struct Case {
+        uint16_t remote_mru, remote_mrru;
+        bool multilink;
+        const char *mtu;
+    };
+    for (const Case &c : {Case{1400, 1600, true, "ifppp0 mtu 1395"}, Case{576, 1600, true, "ifppp0 mtu 571"},
+                          Case{1500, 1600, true, "ifppp0 mtu 1495"}, Case{1500, 1000, true, "ifppp0 mtu 999"},
+                          Case{576, 1600, false, "ifppp0 mtu 576"}}) {
+        Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, c.multilink, c.remote_mru, c.remote_mrru));
+        rec(in, 1, &up, nullptr);
+        auto t = only(run(in), {"ifppp0 mtu"});
+        EXPECT_EQ(t, (std::vector<std::string>{c.mtu})) << c.remote_mru << " " << c.remote_mrru;
+    }
 }
 
 // The first link's LCP up: bundle options, CCP and IPCP configured and
