@@ -684,6 +684,19 @@ void do_lcp_endpoint(reader &r, const keyword &)
     }
 }
 
+// The interface driver holds 1024 units of each type (0 to 1023): a
+// number past them names no interface (and would not fit the unit field).
+constexpr unsigned long kIfUnits = 1024;
+
+bool unit_in_table(const char *digits)
+{
+    unsigned long v = 0;
+    for (; *digits; digits++)
+        if ((v = v * 10 + unsigned(*digits - '0')) >= kIfUnits)
+            return false;
+    return true;
+}
+
 // Interface names: "ifppp" or "ifmpoint" then the rest, without regard to case.
 int if_prefix(const char *t, const char **rest)
 {
@@ -710,7 +723,7 @@ void do_interface(reader &r, const keyword &)
         return;
     }
     r.cur->if_type = type;
-    if (*rest == '\0' || all_digits(rest)) {
+    if ((*rest == '\0' || all_digits(rest)) && unit_in_table(rest)) {
         r.cur->if_unit = to_int(rest);
     } else if (strcmp(rest, "*") == 0 || strcmp(rest, "?") == 0) {
         if (type == 1)
@@ -729,7 +742,8 @@ void do_ifconfig(reader &r, const keyword &)
         return;
     skip_line(r);
     const char *rest;
-    if (if_prefix(t, &rest) == 0 || (*rest != '\0' && !all_digits(rest)) || strlen(t) >= 32) {
+    if (if_prefix(t, &rest) == 0 || (*rest != '\0' && !all_digits(rest)) || !unit_in_table(rest) ||
+        strlen(t) >= 32) {
         error(r, "invalid interface -> %s\n", t);
         return;
     }
