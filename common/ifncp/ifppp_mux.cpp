@@ -957,9 +957,11 @@ int ifppp_lrsrv(queue_t *q)
     while (mblk_t *mp = getq(q)) {
         Global g;
         auto *e = static_cast<ifppp_entry_t *>(q->q_ptr);
+        // Every message queued is taken on this pass: a service procedure
+        // that leaves messages behind is not scheduled again by putq.
         if (!e || !e->ifp->bundle) {
             freemsg(mp);
-            return 0;
+            continue;
         }
         mblk_t *p = msgpullup(mp, -1);
         if (!p || MBLKL(p) < 8) {
@@ -975,7 +977,7 @@ int ifppp_lrsrv(queue_t *q)
             if (l)
                 ifppp_ncp_proto_reject(l, proto);
             freemsg(mp);
-            return 0;
+            continue;
         }
         switch (proto) {
         case DEVICE:
