@@ -156,7 +156,7 @@ struct bcp_path_t {
     int32_t ip_spoofing;
     int32_t call_nai[10];
     int32_t ipcp_vj_flag;
-    int32_t reserved2644;
+    uint32_t ipsetup_timer;   // id of the running "ipsetup" timer, 0 when none
 };
 constexpr size_t BCP_PATH_SIZE = 2648;
 static_assert(sizeof(bcp_path_t) == BCP_PATH_SIZE);

@@ -224,7 +224,7 @@ void free_path(bcp_path_t *p)
     for (uint32_t &id : p->suspend_timer)
         if (id != 0)
             untimeout(id);
-    for (uint32_t *id : {&p->reenable_timer, &p->callback_timer, &p->hunting_timer})
+    for (uint32_t *id : {&p->reenable_timer, &p->callback_timer, &p->hunting_timer, &p->ipsetup_timer})
         if (*id != 0)
             untimeout(*id);
     for (int i = 0; i < BCP_PATH_TEXTS; i++)

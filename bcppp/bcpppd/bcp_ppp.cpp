@@ -73,6 +73,7 @@ void take_all_links_down(bcp_path_t *p)
 // place in the list stays.
 void reset_temporary_path(bcp_path_t *p)
 {
+    stop_ipsetup_timer(p);
     bcp_ref next = p->next;
     for (int i = 0; i < BCP_PATH_TEXTS; i++) {
         bcp_text_free(*bcp_path_texts(p, i));
@@ -82,6 +83,17 @@ void reset_temporary_path(bcp_path_t *p)
     p->next = next;
 }
 
+bool has_call(const bcp_path_t *p);
+
+void ipsetup_expired(uint32_t ref, uint32_t, uint32_t)
+{
+    bcp_path_t *p = bcp_path_at(ref);
+    if (p == nullptr || !has_call(p))
+        return;
+    log(0, "ipsetup_timer: no IP on path %x after %d s, clearing the call\n", ref, p->ipsetup_timeout);
+    take_all_links_down(p);
+}
+
 void refuse_temporary(bcp_path_t *tp)
 {
     terminate_path(tp, 0, 0);
@@ -89,6 +101,22 @@ void refuse_temporary(bcp_path_t *tp)
 }
 
 }  // namespace
+
+// ---- the IP set-up timer ----
+
+void start_ipsetup_timer(bcp_path_t *p)
+{
+    if (p->ipsetup_timer != 0)
+        return;
+    timeout(&p->ipsetup_timer, "ipsetup", p->ipsetup_timeout > 0 ? p->ipsetup_timeout : 1, ipsetup_expired,
+            bcp_path_ref(p), 0, 0);
+}
+
+void stop_ipsetup_timer(bcp_path_t *p)
+{
+    if (p->ipsetup_timer != 0)
+        untimeout(p->ipsetup_timer);
+}
 
 // ---- events ----
 
@@ -372,6 +400,8 @@ int start_ppp(int index, uint32_t arg)
         terminate_path(p, link, 0);
         return 0;
     }
+    if (first_bundle_link(p, link))
+        start_ipsetup_timer(p);
     send_ppp_event(p->s[link], PPP_EVENT_OPEN, PPP_PROTO_LCP);
     send_ppp_event(p->s[link], PPP_EVENT_UP, DEVICE);
     p->link_state[link] = LS_PPP;
@@ -497,6 +527,15 @@ void lcp_up(bcp_path_t *p, int link, const uint8_t *blk)
     send_ismux_event(p, PPP_EVENT_UP, PPP_PROTO_IPCP);
 }
 
+// A call of the path is up (its IP set-up timer has something to clear).
+bool has_call(const bcp_path_t *p)
+{
+    for (int i = 0; i < p->nlinks && i < BCP_MAXLINKS; i++)
+        if (p->link_state[i] == LS_PPP || p->link_state[i] == LS_IP)
+            return true;
+    return false;
+}
+
 void ipncp_up(bcp_path_t *p, int link, const uint8_t *blk)
 {
     uint32_t local = ppp_be32(blk + 56), remote = ppp_be32(blk + 60);
@@ -510,6 +549,15 @@ void ipncp_up(bcp_path_t *p, int link, const uint8_t *blk)
     p->vj_up = (sent == 0x2D || sent == 0x37 || recv == 0x2D || recv == 0x37) ? 1 : 0;
     if (p->type == 0) {
         uint32_t cur = get_if_addr(p);
+        // Both ends with one address is no IP at all.
+        uint32_t mine = local != 0 ? local : cur;
+        uint32_t theirs = remote != 0 ? remote : p->if_type == 1 ? get_if_dst_addr(p) : 0;
+        if (mine != 0 && mine == theirs) {
+            log(0, "process_ppp_msg: Remote IP [%s], address negotiation FAILED: the peer has our address\n",
+                bcp_dotted(theirs));
+            take_all_links_down(p);
+            return;
+        }
         if (local != 0 && local != cur) {
             log(2, "new pppIPLocalAddr %s\n", bcp_dotted(local));
             log(2, "old pppIPLocalAddr %s\n", bcp_dotted(cur));
@@ -534,6 +582,7 @@ void ipncp_up(bcp_path_t *p, int link, const uint8_t *blk)
             }
         }
     }
+    stop_ipsetup_timer(p);
     if (p->default_route)
         add_default_route(p);
     mark_if_up(p);
@@ -638,6 +687,8 @@ void validate(bcp_path_t *tp, int link, int index, const uint8_t *msg)
         terminate_path(pp, pl, 0);
         return;
     }
+    if (first_bundle_link(pp, pl))
+        start_ipsetup_timer(pp);
     log(2, "found permanent path pp %x pp_linkid %d fd %d\n", bcp_path_ref(pp), pl, pp->s[pl]);
 }
 
@@ -688,7 +739,11 @@ void process_message(bcp_path_t *p, int link, int index, uint8_t *msg, size_t le
             if (link >= 0)
                 terminate_path(p, link, 0);
             break;
-        case PPP_PROTO_IPCP: log(2, "process_ppp_msg, IP_NCP down\n"); break;
+        case PPP_PROTO_IPCP:
+            log(2, "process_ppp_msg, IP_NCP down\n");
+            if (has_call(p))
+                start_ipsetup_timer(p);
+            break;
         case PPP_PROTO_CCP: log(2, "process_ppp_msg: CCP down\n"); break;
         case 0x80FB: log(2, "process_ppp_msg: CCP_SL down\n"); break;
         default: log(2, "process_ppp_msg: TL_DOWN from unknown protocol %d\n", int(proto)); break;
@@ -701,7 +756,11 @@ void process_message(bcp_path_t *p, int link, int index, uint8_t *msg, size_t le
             if (link >= 0)
                 terminate_path(p, link, 0);
             break;
-        case PPP_PROTO_IPCP: log(2, "process_ppp_msg: IP_NCP finished\n"); break;
+        case PPP_PROTO_IPCP:
+            log(2, "process_ppp_msg: IP_NCP finished\n");
+            if (has_call(p))
+                start_ipsetup_timer(p);
+            break;
         case PPP_PROTO_CCP: log(2, "process_ppp_msg: CCP finished\n"); break;
         case 0x80FB: log(2, "process_ppp_msg: CCP_SL finished\n"); break;
         default: log(2, "process_ppp_msg: TL_FINISH from unknown protocol %d\n", int(proto)); break;
@@ -725,6 +784,14 @@ void process_message(bcp_path_t *p, int link, int index, uint8_t *msg, size_t le
         }
         break;
     case PPP_NEED_VALIDATION: validate(p, link, index, msg); break;
+    case PPP_CONF_FAILED:
+        if (proto == PPP_PROTO_IPCP && has_call(p)) {
+            log(0, "process_ppp_msg: IP_NCP address negotiation FAILED, the peer refused our address\n");
+            take_all_links_down(p);
+            break;
+        }
+        log(2, "process_ppp_msg: IGNORED UNKNOWN MSG=0x%x\n", type);
+        break;
     case PPP_AUTH_FAILED:
         // lcp closes LCP itself; the tear-down follows its finish.
         log(0, "process_ppp_msg: PPP_AUTH_FAILED, protocol 0x%x\n", proto);

@@ -34,6 +34,12 @@ int send_ppp_event(int fd, int event, uint32_t protocol);
 int send_ismux_event(bcp_path_t *p, int event, uint32_t protocol);
 int first_bundle_link(const bcp_path_t *p, int link);
 
+// The IP set-up timer: from the moment a call starts PPP, or loses IPCP,
+// until IPCP is up with a usable address pair; at ipsetup_timeout every
+// link of the path is taken down. It runs whatever traffic waits.
+void start_ipsetup_timer(bcp_path_t *p);
+void stop_ipsetup_timer(bcp_path_t *p);
+
 // The block sizes of the commands, as the kernel modules check them.
 constexpr size_t BCP_LCP_CONF_SIZE = 192;
 constexpr size_t BCP_NCP_CONF_SIZE = 208;

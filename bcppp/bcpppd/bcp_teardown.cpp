@@ -65,6 +65,7 @@ void close_link_stream(bcp_path_t *p, int link)
     }
     if (is_last_link(p)) {
         log(0, "terminate_path: last link\n");
+        stop_ipsetup_timer(p);
         // mp_up up to ccp_up: what the link's negotiation set for the path.
         memset(&p->mp_up, 0, offsetof(bcp_path_t, local_addr) - offsetof(bcp_path_t, mp_up));
     }

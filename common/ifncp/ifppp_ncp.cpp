@@ -190,6 +190,9 @@ void ncp_layer(ppp_machine_t *m, int le)
         l->vj_tx_cslot = l->vj_rx_cslot = 1;
         ifppp_tell_lm(ifp, TL_DOWN, m->protocol, nullptr, 0);
         break;
+    case LE_OPT_LOST:   // the peer refused our address: no IP on this bundle
+        ifppp_tell_lm(ifp, PPP_CONF_FAILED, m->protocol, nullptr, 0);
+        break;
     default: break;
     }
 }
@@ -320,6 +323,11 @@ int addresses(ppp_machine_t *m, ppp_opt_t *o)
     uint32_t src = ppp_be32(o->value), dst = ppp_be32(o->value + 4);
     if ((src == 0 && peer == 0) || (dst != 0 && local != 0 && dst != local))
         return OPT_REJ;
+    if (src != 0 && src == local) {   // the peer cannot be us
+        if (peer == 0 || peer == local)
+            return OPT_REJ;
+        src = 0;
+    }
     int r = OPT_ACK;
     if (src)
         ppp_put32(l->results + R_PEER, src);
@@ -347,12 +355,13 @@ int ipaddress(ppp_machine_t *m, ppp_opt_t *o)
     }
     if (o->len != 6)
         return OPT_REJ;
-    uint32_t a = ppp_be32(o->value);
-    if (a) {
+    uint32_t a = ppp_be32(o->value), local = local_addr(l);
+    if (a && a != local) {
         ppp_put32(l->results + R_PEER, a);
         return OPT_ACK;
     }
-    if (!peer)
+    // No address, or ours: offer the one we know for the peer.
+    if (!peer || peer == local)
         return OPT_REJ;
     ppp_put32(o->value, peer);
     return OPT_NAK;
@@ -744,6 +753,12 @@ int ipncp_set_conf(ifppp_link_t *l, const uint8_t *c)
         std::memcpy(both, c + 56, 4);
         std::memcpy(both + 4, c + 60, 4);
         err = ppp_add_opt(m->my_opts, 1, 10, both, nak_addresses);
+    }
+    // An address of our own that is configured, not negotiated: a peer that
+    // refuses it leaves this side without IP, and IPCP gives up.
+    if (ppp_be32(c + 56) != 0 && !(m->mode[3] & OPT_NO_REQ)) {
+        m->mode[1] |= OPT_MANDATORY;
+        m->mode[3] |= OPT_MANDATORY;
     }
     return err ? EINVAL : 0;
 }

@@ -288,6 +288,7 @@ static void sca(ppp_machine_t *m)
         return;
     p->b_rptr[0] = CP_CONF_ACK;
     m->counters[C_CACK_TX]++;
+    m->naks_sent = 0;
     cp_send(m, p);
 }
 
@@ -296,6 +297,8 @@ static void scn(ppp_machine_t *m)
     mblk_t *p = take_pending(m);
     if (!p)
         return;
+    if (p->b_rptr[0] == CP_CONF_NAK)
+        m->naks_sent++;
     m->counters[p->b_rptr[0] == CP_CONF_NAK ? C_CNAK_TX : C_CREJ_TX]++;
     cp_send(m, p);
 }
@@ -438,6 +441,8 @@ void lcp_fsm(ppp_machine_t *m, int event)
     m->prev_state = before;
     if (m->lcp_rules && (next == ST_STARTING || next == ST_CLOSED))
         m->resend_req = 1;
+    if (next <= ST_STOPPED)   // a new negotiation starts from here
+        m->naks_sent = 0;
     if (next <= ST_STOPPED || next == ST_OPENED)
         cancel_restart_timer(m);
     if (m->ops->stepped)
@@ -549,7 +554,12 @@ int rx_conf_req(ppp_machine_t *m, mblk_t *mp)
         }
         absent[t] = false;
         ppp_opt_handler_t h = m->imp_opts[t]->handler;
+        ppp_opt_t asked = o;   // the option as it came, for a Reject
         int r = (!h || (m->mode[t] & OPT_REFUSE)) ? OPT_REJ : h(m, &o);
+        if (r == OPT_NAK && m->naks_sent >= PPP_MAX_FAILURE) {
+            o = asked;
+            r = OPT_REJ;
+        }
         switch (r) {
         case OPT_REJ: build_pkt(rej, &o); break;
         case OPT_NAK: build_pkt(nak, &o); break;
@@ -571,7 +581,8 @@ int rx_conf_req(ppp_machine_t *m, mblk_t *mp)
         o.type = static_cast<uint8_t>(t);
         o.len = 2;
         o.absent = 1;
-        if (m->imp_opts[t]->handler(m, &o) == OPT_NAK)
+        // Past Max-Failure an option the peer left out is no longer asked for.
+        if (m->imp_opts[t]->handler(m, &o) == OPT_NAK && m->naks_sent < PPP_MAX_FAILURE)
             build_pkt(nak, &o);
     }
     int ev;
@@ -608,7 +619,12 @@ int rx_conf_req(ppp_machine_t *m, mblk_t *mp)
 bool drop_value(ppp_machine_t *m, int t)
 {
     lcp_remove_opt(m->my_opts, t);
-    return (m->mode[t] & OPT_MANDATORY) && !m->my_opts[t];
+    if (!(m->mode[t] & OPT_MANDATORY) || m->my_opts[t])
+        return false;
+    // IPCP's IP-Addresses and IP-Address count as one.
+    if (m->protocol == 0x8021 && (t == 1 || t == 3))
+        return !m->my_opts[t == 1 ? 3 : 1];
+    return true;
 }
 
 int give_up(ppp_machine_t *m, mblk_t *mp)

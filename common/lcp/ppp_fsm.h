@@ -44,6 +44,10 @@ constexpr uint32_t OPT_NO_REQ    = 0x00010000;
 constexpr uint32_t OPT_MANDATORY = 0x00040000;
 constexpr uint32_t OPT_OFF       = 0x00010002;
 
+// RFC 1661 4.6: Max-Failure, Configure-Naks sent without a Configure-Ack
+// before a value the peer keeps asking for is rejected instead.
+constexpr uint32_t PPP_MAX_FAILURE = 5;
+
 // Results of a Configure-Request handler.
 enum : int { OPT_ACK = 0, OPT_REJ = 1, OPT_NAK = 2, OPT_FATAL = 3, OPT_IGNORE = 4, OPT_DISCARD = 5, OPT_LOOP = 6 };
 
@@ -125,6 +129,7 @@ struct ppp_machine_t {
     uint32_t          counters[C_NCOUNTERS];
     uint32_t          requests_sent;
     uint32_t          resend_req;
+    uint32_t          naks_sent;     // since our last Configure-Ack (Max-Failure)
     const ppp_cp_ops *ops;
     bool              lcp_rules;     // resend_req and the other LCP-only steps
 };

@@ -271,3 +271,135 @@ TEST_F(FsmTest, RenegotiationFromOpenedRetriesALostAnswer)
 }
 
 }  // namespace
+
+// RFC 1661 4.6, Max-Failure: a value the peer keeps asking for, which this
+// side keeps Nak'ing, is Nak'ed 5 times without a Configure-Ack; the 6th
+// request has it rejected as the peer sent it.
+namespace {
+
+std::vector<std::vector<uint8_t>> g_sent;   // control packets, code on
+
+int nak_always(ppp_machine_t *, ppp_opt_t *o)
+{
+    o->value[0] ^= 0xFF;   // "use this instead"
+    return OPT_NAK;
+}
+
+int nak_when_absent(ppp_machine_t *, ppp_opt_t *o)
+{
+    if (!o->absent)
+        return OPT_ACK;
+    o->len = 3;
+    o->value[0] = 0x42;
+    return OPT_NAK;
+}
+
+const ppp_cp_ops kSendOps = {
+    nullptr,
+    [](ppp_machine_t *, mblk_t *f) {
+        g_sent.emplace_back(f->b_rptr + 4, f->b_wptr);
+        freemsg(f);
+    },
+    [](ppp_machine_t *, int) {},
+    nullptr,
+    [](ppp_machine_t *, uint32_t) {},
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+ppp_opt_t g_opt1 = {1, 3, {}, nak_always, 0, 0, nullptr};
+ppp_opt_t g_opt2 = {2, 3, {}, nak_when_absent, 0, 0, nullptr};
+ppp_opt_t g_opt3 = {3, 2, {}, nak_when_absent, 0, 0, nullptr};
+ppp_opt_t *g_imp[PPP_NOPTS_MAX] = {nullptr, &g_opt1, &g_opt2, &g_opt3};
+
+class MaxFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sh::engine_clock_manual(1000000000LL);
+        ASSERT_EQ(sh::engine_init(""), 0);
+        g_sent.clear();
+        std::memset(&m, 0, sizeof m);
+        ppp_fsm_init(&m, nullptr, nullptr, &kSendOps);
+        m.protocol = 0x8021;
+        m.nopts = 3;
+        m.imp_opts = g_imp;
+        lcp_fsm(&m, EV_UP);
+        lcp_fsm(&m, EV_OPEN);
+        ASSERT_EQ(m.state, ST_REQSENT);
+        g_sent.clear();
+    }
+    void TearDown() override
+    {
+        ppp_fsm_release(&m);
+        sh::engine_shutdown();
+        EXPECT_EQ(sh::engine_mblks_alive(), 0);
+    }
+    // The peer's Configure-Request with the given options; our answer.
+    std::vector<uint8_t> request(uint8_t id, std::vector<uint8_t> opts)
+    {
+        mblk_t *p = allocb(4 + opts.size(), BPRI_MED);
+        uint8_t h[4] = {CP_CONF_REQ, id, 0, uint8_t(4 + opts.size())};
+        std::memcpy(p->b_wptr, h, 4);
+        std::memcpy(p->b_wptr + 4, opts.data(), opts.size());
+        p->b_wptr += 4 + opts.size();
+        g_sent.clear();
+        lcp_do_incoming_options(&m, p, 0);
+        cancel_restart_timer(&m);
+        for (auto &s : g_sent)
+            if (s[0] >= CP_CONF_ACK && s[0] <= CP_CONF_REJ)
+                return s;
+        return {};
+    }
+    ppp_machine_t m;
+};
+
+}  // namespace
+
+TEST_F(MaxFailureTest, TheSixthNakOfAValueBecomesAReject)
+{
+    const std::vector<uint8_t> opt = {1, 3, 0x11};
+    for (uint8_t i = 1; i <= PPP_MAX_FAILURE; ++i) {
+        std::vector<uint8_t> a = request(i, opt);
+        ASSERT_EQ(a, (std::vector<uint8_t>{CP_CONF_NAK, i, 0, 7, 1, 3, 0xEE})) << "request " << int(i);
+    }
+    EXPECT_EQ(m.naks_sent, PPP_MAX_FAILURE);
+    // the 6th: rejected unchanged, as the peer sent it
+    EXPECT_EQ(request(6, opt), (std::vector<uint8_t>{CP_CONF_REJ, 6, 0, 7, 1, 3, 0x11}));
+    EXPECT_EQ(request(7, opt), (std::vector<uint8_t>{CP_CONF_REJ, 7, 0, 7, 1, 3, 0x11}));
+    EXPECT_EQ(m.counters[C_CNAK_TX], PPP_MAX_FAILURE);
+}
+
+TEST_F(MaxFailureTest, AnAckStartsTheCountAgain)
+{
+    const std::vector<uint8_t> opt = {1, 3, 0x11};
+    for (uint8_t i = 1; i < PPP_MAX_FAILURE; ++i)
+        ASSERT_EQ(request(i, opt)[0], CP_CONF_NAK);
+    ASSERT_EQ(request(9, {2, 3, 0x42})[0], CP_CONF_ACK);   // acceptable
+    EXPECT_EQ(m.naks_sent, 0u);
+    m.state = ST_REQSENT;
+    for (uint8_t i = 10; i < 10 + PPP_MAX_FAILURE; ++i)
+        ASSERT_EQ(request(i, opt)[0], CP_CONF_NAK) << "request " << int(i);
+    EXPECT_EQ(request(20, opt)[0], CP_CONF_REJ);
+}
+
+TEST_F(MaxFailureTest, AnInsistedOptionIsNoLongerAskedForPastMaxFailure)
+{
+    m.mode[2] = OPT_INSIST;
+    for (uint8_t i = 1; i <= PPP_MAX_FAILURE; ++i)
+        ASSERT_EQ(request(i, {3, 2}), (std::vector<uint8_t>{CP_CONF_NAK, i, 0, 7, 2, 3, 0x42}));
+    // the 6th request without it is taken as it is
+    EXPECT_EQ(request(6, {3, 2}), (std::vector<uint8_t>{CP_CONF_ACK, 6, 0, 6, 3, 2}));
+}
+
+TEST_F(MaxFailureTest, ANewNegotiationStartsTheCountAgain)
+{
+    const std::vector<uint8_t> opt = {1, 3, 0x11};
+    for (uint8_t i = 1; i <= PPP_MAX_FAILURE; ++i)
+        ASSERT_EQ(request(i, opt)[0], CP_CONF_NAK);
+    lcp_fsm(&m, EV_DOWN);
+    lcp_fsm(&m, EV_UP);
+    ASSERT_EQ(m.state, ST_REQSENT);
+    EXPECT_EQ(request(30, opt)[0], CP_CONF_NAK);
+}

@@ -90,17 +90,41 @@ ppp_down() { kill -TERM "$BCPPPD" 2>/dev/null; gone "$BCPPPD"; }
 default_wait() { local n=200; until ip route show | grep -q '^default'; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
 SH
 
+# open_path_config [more lines]: A's path to B without authentication, for
+# a far end that does none (hostppp).
+open_path_config() {
+  local cf=$WORK/site-A/etc/bcppp.cf
+  printf 'version 1\nifconfig ifppp0\nisdn_path\nname siteB\ninterface ifppp0\ncalled_number 2000 1 any A data64\nwill_do_authentication off\nrequire_authentication off\n%s\n' "${1:-}" > "$cf"
+  chmod 600 "$cf"
+}
+
+# run_hostppp_b ARGS [SECS]: site B is hostppp (10.1.0.2) with ARGS until A
+# is done (at most SECS, default 100); its events in $W/host.out.
+run_hostppp_b() {
+  site_run B "
+hostppp -a 10.1.0.2 $1 > \$W/host.out 2> \$W/host.err & HP=\$!
+n=100; until grep -q listening \$W/host.out 2>/dev/null; do n=\$((n - 1)); [ \$n -gt 0 ] || exit 1; sleep 0.1; done
+touch \$W/b.ready
+site_wait \$W/a.done ${2:-100}
+echo b_running=1 > \$W/b.state
+kill -TERM \$HP; wait \$HP
+exit 0" > "$WORK/b.out" 2>&1 &
+  ISDN_PIDS+=($!)
+  B_JOB=$!
+}
+
 ppp_sites_start() {
   sites_start "$1" || return 1
   site_config A "${2:-}" "${3:-}"
   site_config B
 }
 
-# site B: answers until A says it is done; [CMDS] run before its bcpppd starts
+# site B: answers until A says it is done; [CMDS] run before its bcpppd
+# starts; B_ADDRS: its address and its peer's (10.1.0.2 10.1.0.1)
 run_site_b() {
   site_run B "$PPP_SITE_PROLOGUE
 ${1:-}
-ppp_up 10.1.0.2 10.1.0.1 || exit 1
+ppp_up ${B_ADDRS:-10.1.0.2 10.1.0.1} || exit 1
 touch \$W/b.ready
 site_wait \$W/a.done ${B_WAIT:-100}
 echo b_running=\$(kill -0 \$BCPPPD 2>/dev/null && echo 1 || echo 0) > \$W/b.state
