@@ -69,10 +69,12 @@ struct Client : Ev {
 
 // Attachments (fattach.cpp).
 int  attach_init();                    // the inotify descriptor, or -1
-int  attach_make(const char *path, const sh::Cred &cred, Stream *s, int held, uint64_t owner);
+// The file work is done with the caller's ids and groups.
+int  attach_make(const char *path, const sh::Cred &cred, const std::vector<gid_t> &groups, Stream *s,
+                 int held, uint64_t owner);
 // The attachment of the FIFO dev/ino: its stream and held client end.
 bool attach_lookup(uint64_t dev, uint64_t ino, Stream **s, int *held);
-int  attach_detach_path(const char *path, const sh::Cred &cred);
+int  attach_detach_path(const char *path, const sh::Cred &cred, const std::vector<gid_t> &groups);
 void attach_drop_owner(uint64_t owner);
 void attach_drop_stream(Stream *s);
 void attach_inotify_ready();

@@ -48,6 +48,14 @@ bool restricted(const std::string &epath)
     return false;
 }
 
+// Made 0755 whatever the host's umask; a link is never followed to set a
+// mode (fchmodat with AT_SYMLINK_NOFOLLOW fails on one).
+void make_dir(const char *d)
+{
+    if (mkdir(d, 0755) == 0)
+        (void)fchmodat(AT_FDCWD, d, 0755, AT_SYMLINK_NOFOLLOW);
+}
+
 void mkdir_p(const std::string &p)
 {
     for (size_t i = 1; i <= p.size(); i++)
@@ -58,10 +66,10 @@ void mkdir_p(const std::string &p)
                 if (!S_ISDIR(st.st_mode)) {
                     // Something else sits where a directory must be.
                     unlink(d.c_str());
-                    mkdir(d.c_str(), 0755);
+                    make_dir(d.c_str());
                 }
             } else
-                mkdir(d.c_str(), 0755);
+                make_dir(d.c_str());
         }
 }
 
@@ -89,7 +97,7 @@ void make_file(NodeFile &f, size_t index)
         if (g_group >= 0 && lchown(f.fpath.c_str(), 0, static_cast<gid_t>(g_group)) < 0)
             mode = 0600;
     }
-    chmod(f.fpath.c_str(), mode);
+    (void)fchmodat(AT_FDCWD, f.fpath.c_str(), mode, AT_SYMLINK_NOFOLLOW);
     if (lstat(f.fpath.c_str(), &st) == 0) {
         f.dev = st.st_dev;
         f.ino = st.st_ino;

@@ -758,7 +758,7 @@ void do_fattach(Client *c, const ShReq &rq, const char *path, int *fds, int nfds
         reply(c, rq.seq, EINVAL, 0, nullptr, 0, nullptr, 0);
         return;
     }
-    int e = attach_make(path, cred, p->s, fds[0], c->id);
+    int e = attach_make(path, cred, c->groups, p->s, fds[0], c->id);
     if (e == 0)
         fds[0] = -1;  // held by the attachment
     reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
@@ -825,7 +825,7 @@ void client_input(Client *c)
                 reply(c, rq.seq, EINVAL, 0, nullptr, 0, nullptr, 0);
             break;
         case SH_OP_FDETACH:
-            reply(c, rq.seq, str_ok ? attach_detach_path(payload, cred) : EINVAL, 0, nullptr, 0,
+            reply(c, rq.seq, str_ok ? attach_detach_path(payload, cred, c->groups) : EINVAL, 0, nullptr, 0,
                   nullptr, 0);
             break;
         case SH_OP_STATUS: {
@@ -984,8 +984,12 @@ int listen_on(const std::string &path)
         unlink(path.c_str());  // left by an earlier host (host_live said so)
     int one = 1;
     setsockopt(s, SOL_SOCKET, SO_PASSCRED, &one, sizeof one);
-    if (bind(s, reinterpret_cast<struct sockaddr *>(&a), sizeof a) < 0 || chmod(path.c_str(), 0666) < 0 ||
-        listen(s, 128) < 0) {
+    // Every user may connect: the socket is made 0666 as it is bound, with
+    // no change by name afterwards.
+    mode_t old = umask(0111);
+    int bound = bind(s, reinterpret_cast<struct sockaddr *>(&a), sizeof a);
+    umask(old);
+    if (bound < 0 || listen(s, 128) < 0) {
         int e = errno;
         close(s);
         errno = e;
@@ -1009,7 +1013,6 @@ void fe_log(const char *fmt, ...)
 int run(const Config &cfg)
 {
     signal(SIGPIPE, SIG_IGN);
-    umask(0);
     // Every open stream costs the host a descriptor or two.
     struct rlimit rl;
     if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur < rl.rlim_max) {

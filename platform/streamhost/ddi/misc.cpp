@@ -4,6 +4,10 @@
 #include <sys/ddi.h>
 #include <sys/debug.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +24,40 @@ std::string g_console_text;
 constexpr size_t console_keep = 4u << 20;  // text kept in memory for tests
 }
 
+// The console log is the host's own file, mode 0640, appended to.  What
+// else may stand at the path (a link, a FIFO, a file of someone else's,
+// a second name of another file) is neither followed nor written: it is
+// removed and the file made afresh.
+static FILE *open_log(const char *path)
+{
+    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int fd = open(path, flags | O_NONBLOCK, 0640);
+    struct stat st;
+    if (fd >= 0 && (fstat(fd, &st) < 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() ||
+                    st.st_nlink != 1)) {
+        close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        unlink(path);
+        fd = open(path, flags | O_EXCL, 0640);
+        if (fd < 0)
+            return nullptr;
+    } else
+        fcntl(fd, F_SETFL, O_APPEND);
+    (void)fchmod(fd, 0640);  // a log kept from an older host may be looser
+    FILE *f = fdopen(fd, "a");
+    if (f == nullptr)
+        close(fd);
+    return f;
+}
+
 void console_open(const char *path)
 {
     console_close();
     g_console_text.clear();
     if (path && *path)
-        g_console = std::fopen(path, "ae");
+        g_console = open_log(path);
 }
 
 void console_close()
