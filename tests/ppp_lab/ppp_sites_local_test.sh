@@ -15,6 +15,9 @@
 #                 the PPP daemons before they start, in both sites: each
 #                 daemon ends with its own FIFO there, answers statistics,
 #                 takes a call from the other site; nothing else touched
+#   planted_names a user's files at 400 names streamhost might make in /tmp
+#                 (.streamhost.PID.1 to .400) before sigstackd, bcpppd and
+#                 secured start: the same, and the files are left alone
 set -u
 BUILD=$1
 PPP_SITES_LIB=1
@@ -96,6 +99,11 @@ plant() {
     link) for p; do ln -s /tmp/target-file "$p"; done ;;
     file) for p; do touch "$p"; chown 4321:4321 "$p"; done ;;
     fifo) for p; do mkfifo -m 666 "$p"; chown 4321:4321 "$p"; done ;;
+    names)
+        local pid i
+        pid=$(pgrep -x streamhost) || return 1
+        for i in $(seq 1 400); do echo "/tmp/.streamhost.$pid.$i"; done |
+            setpriv --reuid 4242 --regid 4242 --clear-groups xargs touch ;;
     listener)
         privprobe listen 4321 4321 "$@" > /tmp/listener.out 2>&1 & LISTENER=$!
         local n=50
@@ -109,11 +117,15 @@ state() {
     l4appip_stats > $W/stats.$SITE.out 2>&1; echo "stats=$?"
     [ -n "${LISTENER:-}" ] && kill -0 "$LISTENER" 2>/dev/null && echo "listener_alive"
     [ -f /tmp/target-file ] && [ ! -L /tmp/target-file ] && echo "target=$(cat /tmp/target-file)"
+    echo "planted=$(find /tmp -maxdepth 1 -name '.streamhost.*' -user 4242 -type f -empty | wc -l)"
 }
 SH
 
 planted() {
   local kind=$1
+  # planted names are there before the first attach (sigstackd's)
+  [ "$kind" = names ] && SITES_BEFORE="$PLANT
+plant names || exit 1"
   ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 4' || { finish; exit 1; }
   site_run B "$PPP_SITE_PROLOGUE
 $PLANT
@@ -163,6 +175,7 @@ ppp_down" > "$WORK/a.out" 2>&1
     grep -qx 'stats=0' "$W/state.$s" || fail "$s: no statistics: $(cat "$W/stats.$s.out")"
     [ "$kind" = link ] && { grep -qx 'target=keep' "$W/state.$s" || fail "$s: the link's target changed"; }
     [ "$kind" = listener ] && { grep -qx 'listener_alive' "$W/state.$s" || fail "$s: the stranger's listener was ended"; }
+    [ "$kind" = names ] && { grep -qx 'planted=400' "$W/state.$s" || fail "$s: the user's files: $(grep planted= "$W/state.$s")"; }
   done
   grep -qx 'ours /tmp/.fifo.to.secd' "$W/state.A" || fail "A: /tmp/.fifo.to.secd is not secured's FIFO"
   grep -qx 'secured_running' "$W/state.A" || fail "A: secured ended"
@@ -180,6 +193,7 @@ planted_link) planted link ;;
 planted_file) planted file ;;
 planted_fifo) planted fifo ;;
 planted_listener) planted listener ;;
+planted_names) planted names ;;
 *) fail "unknown case $CASE" ;;
 esac
 [ "${FAILS:-0}" = 0 ] && pass "$CASE"

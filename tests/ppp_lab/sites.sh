@@ -28,6 +28,7 @@
 #   SITES_SH_ARGS   extra streamhost options for both sites
 #   SITES_SH_ARGS_A, SITES_SH_ARGS_B  extra streamhost options for one site
 #   SITES_TIMEOUT   seconds a site may run (default 120)
+#   SITES_BEFORE    commands run in each site before its sigstackd starts
 #   SIM_ARGS        extra isdnsim options
 
 : "${BUILD:?BUILD must name the build tree}"
@@ -100,7 +101,8 @@ site_run() {
         --env "SITE=$s" --env "NUMBER=${SITE_NUMBER[$s]}" --env "PEER=${SITE_NUMBER[$peer]}" \
         --env "W=$W" --env "LOG=/var/opt/KRVLisdn/log" \
         --streamhost-args "--isdn ${SITES_ISDN:-te} --isdnsim /run/krvl/line.sock --site $s --module $BUILD/lib/isdnattach.so $ifs ${SITES_SH_ARGS:-} ${!own:-}" \
-        -- bash -c "$SITE_PROLOGUE
+        -- bash -c "${SITES_BEFORE:-}
+$SITE_PROLOGUE
 (
 $cmds
 )
