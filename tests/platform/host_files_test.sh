@@ -6,7 +6,7 @@
 #   race     the user attaches and detaches a pipe at a file of its own,
 #            mode 4777, in a directory of its own, while a thread swaps a
 #            link to root's files in for every name the host makes there
-#            (fattach_race), CYCLES times (default 2000): root's files keep
+#            (fattach_race), CYCLES times (default 5000): root's files keep
 #            their modes and owners
 #   console  the console log of this site's host, and of a second host
 #            whose console path the user planted as a link to root's
@@ -15,7 +15,7 @@
 #            socket is still for everyone
 set -u
 CASE=$1
-CYCLES=${2:-2000}
+CYCLES=${2:-5000}
 USER_ID=4242
 FAILS=0
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
