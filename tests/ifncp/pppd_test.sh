@@ -9,7 +9,8 @@
 #            ways, a file over TCP and back intact, compressed (0x2D) and
 #            uncompressed-TCP (0x2F) frames seen from pppd and sent by us;
 #            CCP: pppd offers Deflate and BSD-Compress only, we Stac LZS:
-#            our request reaches pppd and is refused, we refuse pppd's
+#            our request reaches pppd and is refused (or discarded when
+#            pppd reads it before LCP is open), we refuse pppd's
 #            options, its empty request that follows ends our CCP, nothing
 #            is agreed and the traffic goes uncompressed
 #   mp       two lines, two pppd with multilink: one bundle over both
@@ -18,7 +19,7 @@
 #            frames numbered from 0, pppd's bundle counts no error or drop
 #   calls    20 calls in a row to one pppd (persist), CCP on: each call's
 #            first ping is answered, each call's Stac LZS request reaches
-#            pppd
+#            pppd and is refused or discarded
 # usage: pppd_test.sh BUILDDIR WORKDIR
 set -u
 BUILD=$1
@@ -146,6 +147,14 @@ expect_con() {  # expect_con NAME REGEX WHAT
 expect_out() {
     grep -qE "$2" "$OUT" && pass "$1: $3" || fail "$1: $3 (no '$2' from ncpdial)"
 }
+# expect_refused NAME CALLS WHAT: our Stac LZS request (17, one history,
+# CRC check, in hex as pppd shows it) read by pppd in each call, and each
+# one read refused or discarded, never agreed
+expect_refused() {
+    local why
+    why=$(python3 "$HERE/../pppvm/pppdlog.py" refused "$CON" CCP '< 11 05 00 01 02>' "$2") &&
+        pass "$1: $3 ($why)" || fail "$1: $3: $why"
+}
 # trace_count DIRECTION PROTOCOL: frames counted by ncpdial
 trace_count() { awk -v d="$1" -v p="$2" '$1 == "trace" && $2 == d && $3 == p { n = $4 } END { print n + 0 }' "$OUT"; }
 expect_frames() {  # NAME DIRECTION PROTOCOL WHAT
@@ -183,11 +192,14 @@ expect_out ipcp_vj '^kstat ierrors 0$' "no receive errors in ifppp0's kstats"
 # CCP: our request goes out as the link is linked, before pppd's
 # (Deflate, BSD-Compress) comes and is refused; its empty request then
 # ends our CCP (an empty request is fatal): nothing is agreed. pppd shows
-# our option (17, one history, CRC check) in hex.
+# our option (17, one history, CRC check) in hex.  pppd may read our
+# request before our LCP Configure-Ack (two descriptors, read in turn)
+# and discard it; its empty request can then end our CCP before our
+# restart timer sends ours again.
 expect_con ipcp_vj 'rcvd \[CCP ConfRej id=0x[0-9a-f]+ <deflate 15> <deflate\(old#\) 15> <bsd v1 15>\]' \
     "we refused pppd's Deflate and BSD-Compress"
-expect_con ipcp_vj 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "our Stac LZS request reached pppd"
-expect_con ipcp_vj 'sent \[CCP ConfRej id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "pppd refused our Stac LZS"
+expect_frames ipcp_vj sent 80fd "CCP packets from us"
+expect_refused ipcp_vj 1 "pppd read our Stac LZS request and refused or discarded it"
 ! grep -q 'sent \[CCP ConfAck' "$CON" && pass "ipcp_vj: pppd acknowledged no CCP option" ||
     fail "ipcp_vj: pppd acknowledged a CCP option"
 expect_out ipcp_vj '^ev 4 80fd ' "our CCP ended (TL_FINISH)"
@@ -268,9 +280,7 @@ done" > "$WORK/a.out" 2>&1 || fail "calls: site A: $(cat "$WORK/a.out")"
         done
         [ $answered = $CALLS ] && pass "calls: the first ping of each of $CALLS calls answered" ||
             fail "calls: the first ping answered in $answered of $CALLS calls"
-        n=$(grep -cE 'rcvd \[CCP ConfReq id=0x[0-9a-f]+ < 11 05 00 01 02>\]' "$CON")
-        [ "$n" -ge $CALLS ] && pass "calls: our Stac LZS request reached pppd in each call ($n)" ||
-            fail "calls: our Stac LZS request reached pppd $n times in $CALLS calls"
+        expect_refused calls $CALLS "pppd read our Stac LZS request in each call, and refused or discarded it"
     else
         fail "calls: pppd or the sites did not start"
     fi

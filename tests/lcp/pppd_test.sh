@@ -94,7 +94,10 @@ SHORTS+=("$WORK")
 # pppd's echo requests are answered and ours are answered by pppd.
 one lcp "exec pppd /dev/ttyS1 $OPTS noauth lcp-echo-interval 1 lcp-echo-failure 3" "-q -e 1,3 -w 4" 0
 expect_con lcp 'sent \[LCP ConfRej id=0x[0-9a-f]+ <quality' "pppd rejected our Quality-Protocol"
-expect_con lcp 'rcvd \[LCP ConfAck' "pppd acknowledged our request without it"
+# pppd's Configure-Ack of a request of ours, the one without the option
+grep -E '^sent \[LCP ConfAck ' "$CON" | grep -qv '<quality' &&
+    pass "lcp: pppd acknowledged our request without it" ||
+    { fail "lcp: pppd acknowledged no request of ours without Quality-Protocol"; grep -E 'LCP Conf' "$CON"; }
 expect_con lcp 'rcvd \[LCP EchoRep' "pppd's echo requests answered"
 expect_con lcp 'sent \[LCP EchoRep' "our echo requests answered by pppd"
 expect_out lcp '^lm TL_UP c021' "LCP up"

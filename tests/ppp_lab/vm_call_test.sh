@@ -63,7 +63,7 @@ grep -q '^confreq=ok' "$WORK/client.out" &&
 [ $site_rc -eq 0 ] && grep -q 'relay closed' "$WORK/site.out" && grep -q 'done' "$WORK/site.out" &&
     pass "the terminal cleared the call when the client was done" || fail "terminal status $site_rc"
 "$VM" stop "$R" 30 && pass "the VM stopped by itself" || fail "the VM did not stop by itself"
-for l in 'rcvd \[LCP ConfAck id=0x1 ' 'LCP terminated by peer' '^pppvm: run.sh exited'; do
+for l in 'rcvd \[LCP ConfAck id=0x[0-9a-f]+ ' 'LCP terminated by peer' '^pppvm: run.sh exited'; do
     grep -qE "$l" "$R/console.log" && pass "console: $l" || fail "console lacks $l"
 done
 check_capture "$SIMDIR/dchannel-A0.pcap" SETUP CONNECT DISCONNECT

@@ -38,7 +38,7 @@ lcp)
     grep -q '^confreq=ok' "$W/client.out" && pass "pppd's first Configure-Request is well framed" ||
         fail "no valid Configure-Request"
     "$VM" stop "$R" 30 && pass "the VM stopped by itself" || fail "the VM did not stop by itself"
-    for l in 'rcvd \[LCP ConfAck id=0x1 ' 'sent \[LCP ConfAck id=0x41\]' 'LCP terminated by peer' \
+    for l in 'rcvd \[LCP ConfAck id=0x[0-9a-f]+ ' 'sent \[LCP ConfAck id=0x41\]' 'LCP terminated by peer' \
              '^pppvm: run.sh exited'; do
         grep -qE "$l" "$R/console.log" && pass "console: $l" || fail "console lacks $l"
     done
