@@ -66,6 +66,11 @@ in_site() {
     send_until() { for _ in \$(seq 1 \${3:-60}); do send; sleep 0.5; [ \$(count \"\$1\") -ge \${2:-1} ] && return 0; done; return 1; }
     $daemon >/dev/null 2>&1
     wait_for ' module: bcl_init' || { echo 'no daemon'; exit 3; }
+    # The interfaces are registered after the module's bcl_init, then the
+    # reply FIFO is attached: a packet before that asks no one, and its
+    # interface asks again only 10 s on.
+    for _ in \$(seq 1 100); do [ -p /tmp/.fifo.from.secd ] && break; sleep 0.1; done
+    [ -p /tmp/.fifo.from.secd ] || { echo 'no interfaces registered'; exit 3; }
     p=\$(daemon_pid)
     $1
     kill -0 \$p && echo running

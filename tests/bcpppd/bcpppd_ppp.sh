@@ -65,6 +65,10 @@ in_site() {
     count() { grep -c -- \"\$1\" \$L 2>/dev/null; }
     daemon_pid() { sed -n 's/.*PPP connection manager (\([0-9]*\)) started.*/\1/p' \$L | tail -1; }
     gone() { for _ in \$(seq 1 100); do kill -0 \$1 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+    # The daemon registers the interfaces after the module's bcl_init: a
+    # packet before that asks no one, and its interface asks again only
+    # 10 s on.  The reply FIFO is made right after the registration.
+    daemon_up() { wait_for 'pair module: bcl_init' && wait_for '\\[pppd\\] create_sec_fifo'; }
     for i in 0 1; do
       for _ in \$(seq 1 100); do grep -q \"ip: ifppp\$i is up over\" $site/console.log && break; sleep 0.1; done
     done
@@ -87,7 +91,7 @@ up)
     lcpcap $site/ppp.pcap & cap=\$!
     # it writes the file's header once the trace device is open
     for _ in \$(seq 1 100); do [ -s $site/ppp.pcap ] && break; sleep 0.05; done
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; daemon_up || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     send 9
     wait_for 'interface ifppp0, link 0, timeout set' 100 || echo 'no bundle A'
@@ -124,9 +128,9 @@ idle)
   config AtoB-S3cr3t 'default_route
 inactivity_timeout 8' 'inactivity_timeout 8'
   out=$(in_site "
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; daemon_up || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
-    ipcp_up() { for _ in \$(seq 1 100); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge \$1 ] && return 0; sleep 0.1; done; return 1; }
+    ipcp_up() { for _ in \$(seq 1 300); do [ \$(count 'process_ppp_msg: IP_NCP up') -ge \$1 ] && return 0; sleep 0.1; done; return 1; }
     send 9
     ipcp_up 2 || echo 'no first IPCP'
     for _ in \$(seq 1 200); do ip route show | grep -q '^default' && break; sleep 0.1; done
@@ -151,7 +155,7 @@ rip)
   # With ip_spoofing (the default) a RIP packet does not dial.
   config
   out=$(in_site "
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; daemon_up || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     send 520
     wait_for 'process_ifppp_msg:RIP/router packets' || echo 'no refusal'
@@ -167,7 +171,7 @@ wrong_secret)
   # daemon stays up; the secret is never logged.
   config Wrong-S3cr3t default_route
   out=$(in_site "
-    $start >/dev/null 2>&1; wait_for 'pair module: bcl_init' || { echo 'no daemon'; exit 3; }
+    $start >/dev/null 2>&1; daemon_up || { echo 'no daemon'; exit 3; }
     p=\$(daemon_pid)
     send 9
     wait_for 'terminate_path: TERMINATED' 150 || echo 'no tear-down'
