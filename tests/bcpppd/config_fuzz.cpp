@@ -16,12 +16,15 @@ namespace {
 
 bool no_lookup(const char *, uint8_t *) { return false; }
 
+char path[64];   // each input is written here
+void remove_input() { unlink(path); }
+
 int config_fuzz_one(const uint8_t *data, size_t size)
 {
-    static char path[64];
     static FILE *sink;
     if (path[0] == '\0') {
         snprintf(path, sizeof path, "/tmp/bcppp_fuzz.%d", int(getpid()));
+        atexit(remove_input);
         sink = fopen("/dev/null", "w");
     }
     FILE *f = fopen(path, "wb");

@@ -295,13 +295,18 @@ int fz_ioctl(int, unsigned long req, ...)
 
 }  // extern "C"
 
+namespace {
+char path[64];   // the configuration, written once per process
+void remove_config() { unlink(path); }
+}  // namespace
+
 // One input; answers the number of records served.
 int bcp_msg_fuzz_one(const uint8_t *data, size_t size)
 {
-    static char path[64];
     static FILE *sink;
     if (path[0] == '\0') {
         snprintf(path, sizeof path, "/tmp/bcppp_msgfuzz.%d", int(getpid()));
+        atexit(remove_config);
         sink = getenv("BCPPP_MSGFUZZ_LOG") ? stderr : fopen("/dev/null", "w");
         FILE *f = fopen(path, "w");
         if (f == nullptr)

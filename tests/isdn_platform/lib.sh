@@ -25,9 +25,11 @@ trap isdn_cleanup EXIT
 
 # use_short_workdir DIR: socket paths must stay under 108 bytes, so the runs
 # happen in a short directory under /tmp, linked from DIR as DIR/run (kept
-# on failure for a look, removed on success).
+# on failure for a look, removed on success; those kept by earlier runs go
+# once a day old).
 use_short_workdir() {
     rm -rf "$1"; mkdir -p "$1"
+    find /tmp -maxdepth 1 -name 'isdnp.??????' -type d -mmin +1440 -exec rm -rf {} + 2>/dev/null
     SHORT_WORK=$(mktemp -d /tmp/isdnp.XXXXXX)
     ln -s "$SHORT_WORK" "$1/run"
     WORK=$SHORT_WORK

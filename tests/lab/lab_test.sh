@@ -126,6 +126,14 @@ case_exit_status() {
   rc=0; echo "through the site" | lab --no-streamhost -- cat >"$WORK/out" || rc=$?
   expect_eq "$rc" 0 "cat"
   expect_eq "$(cat "$WORK/out")" "through the site" "standard input"
+  # Directories of labsite's own making: those of the failed runs kept, of
+  # the passing ones none; one kept by a run a day ago or more goes.
+  expect_eq "$(ls -d "$WORK"/labsite.* | wc -l)" 6 "site directories kept (failed runs)"
+  mkdir "$WORK/labsite.old123" && touch -d '25 hours ago' "$WORK/labsite.old123"
+  mkdir "$WORK/labsite.new123" && touch -d '23 hours ago' "$WORK/labsite.new123"
+  lab --no-streamhost -- true || fail "true"
+  [ ! -e "$WORK/labsite.old123" ] && [ -e "$WORK/labsite.new123" ] || fail "the sweep of old site directories"
+  expect_eq "$(ls -d "$WORK"/labsite.* | wc -l)" 7 "site directories after a passing run"
 }
 
 # A hanging command with helpers that ignore SIGTERM, one of them in its own
@@ -307,6 +315,34 @@ case_real_streamhost() {
     readlink /proc/self/ns/mnt >"$LABSITE_DIR/mntns"
     test -S "$STREAMHOST_SOCK"' >"$WORK/out" 2>&1 || { cat "$WORK/out" "$d/streamhost.log"; fail "streamhost in a site"; }
   mntns_gone "$(cat "$d/mntns")" "$d" || fail "streamhost outlived its site"
+}
+
+# Many sites start at once while the directories they graft change under
+# them: the host (here a private mount namespace with its own /var/opt and
+# /run) makes and removes the very site directory and other entries.
+# Every site must start and see its own /var/opt/KRVLisdn.
+case_many_at_once() {
+  local n=12
+  unshare -m --propagation private bash -c '
+    set -u
+    mount -t tmpfs tmpfs /var/opt && mount -t tmpfs tmpfs /run || exit 3
+    ( exec -a "'"$MARK"'-churn" bash -c "while :; do mkdir -p /var/opt/KRVLisdn /run/krvl; touch /var/opt/f /run/f
+        rmdir /var/opt/KRVLisdn /run/krvl; rm -f /var/opt/f /run/f; done" 2>/dev/null ) & churn=$!
+    pids=()
+    for i in $(seq 1 '$n'); do
+      TMPDIR='"$WORK"' timeout -s KILL 120 "'"$LABSITE"'" --timeout 60 --no-streamhost --dir "'"$WORK"'/s$i" -- \
+        bash -c "echo site >> /var/opt/KRVLisdn/log && test \"\$(cat /var/opt/KRVLisdn/log)\" = site" \
+        > "'"$WORK"'/out.$i" 2>&1 & pids+=($!)
+    done
+    ok=0
+    for i in $(seq 1 '$n'); do wait "${pids[$((i - 1))]}" && ok=$((ok + 1)); done
+    kill $churn; wait $churn 2>/dev/null
+    echo "started=$ok"' >"$WORK/out" 2>&1
+  grep -qx "started=$n" "$WORK/out" || { cat "$WORK/out" "$WORK"/out.*; fail "not every site started"; }
+  local i
+  for i in $(seq 1 $n); do
+    [ "$(cat "$WORK/s$i/var/log")" = site ] || fail "site $i wrote elsewhere: $(cat "$WORK/out.$i")"
+  done
 }
 
 [ $# = 1 ] || { echo "usage: $0 CASE" >&2; exit 2; }
