@@ -191,7 +191,9 @@ void blank_secrets(mblk_t *copy)
 
 void tracemsg(ppp_link_t *l, mblk_t *mp, uint32_t direction)
 {
-    if (nb_traceq == 0)
+    // The trace header has no room to say whose link it was, so a link
+    // any user may name and drive is left out rather than pass as ours.
+    if (nb_traceq == 0 || l->untraced)
         return;
     rw_enter(&traceq_lock, RW_READER);
     mblk_t *hdr = allocb(sizeof(ppp_trace_hdr_t), BPRI_MED);
@@ -333,6 +335,7 @@ int ppp_open(queue_t *q, dev_t *, int, int sflag, cred_t *cr)
     set_status_defaults(l);
     // Only privileged pushes enter the table: another user's link can
     // neither fill it nor answer the daemon's name searches.
+    l->untraced = drv_priv(cr) != 0;
     rw_enter(&miblock, RW_WRITER);
     for (int i = 1; i <= PPP_MAX_LINKS && drv_priv(cr) == 0; ++i) {
         if (!ppp_mib[i]) {

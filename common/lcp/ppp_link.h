@@ -114,6 +114,7 @@ struct ppp_link_t {
     uint32_t lqr_rx_period;      // what this side asked the peer for
     uint32_t lqr_agreed;
     int      mib_index;
+    int      untraced;           // pushed without privilege: not the system's link
 };
 
 // Status block fields.

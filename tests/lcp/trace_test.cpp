@@ -167,6 +167,48 @@ TEST_F(Trace, OnlyRootMayListen)
     EXPECT_EQ(err, EPERM);
 }
 
+// A user pushes lcp on a pipe of its own, names the link as one of ours,
+// brings it up and writes CHAP Success frames both ways: nothing of it
+// reaches the trace, while the same done on a link root pushed is traced.
+TEST_F(Trace, LinkPushedWithoutPrivilegeIsNotTraced)
+{
+    const Bytes success = {0xFF, 0x03, 0xC2, 0x23, 0x03, 0x01, 0x00, 0x0C, 'W', 'e', 'l', 'c', 'o', 'm', 'e', '!'};
+    struct {
+        const char *who;
+        sh::Cred cred;
+        bool traced;
+    } cases[] = {{"user 4242", {4242, 4242, 7, 4242, 4242}, false}, {"root", enginetest::kRoot, true}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.who);
+        read_trace(t);
+        Rec top, bottom;
+        sh::Head *ht = nullptr, *hb = nullptr;
+        ASSERT_EQ(sh::pipe_open(c.cred, &enginetest::kOps, &top, &bottom, &ht, &hb), 0);
+        top.h = ht;
+        bottom.h = hb;
+        opened.push_back(ht);
+        opened.push_back(hb);
+        auto as = [&](sh::IocReq r) {
+            r.cred = c.cred;
+            return ioctl(top, r);
+        };
+        ASSERT_EQ(as(enginetest::simple(I_PUSH, 0, "lcp")).error, 0);
+        for (auto [code, block] : {std::pair{PPP_SET_CONN_NAME, name_block("site-b")},
+                                   std::pair{PPP_EVENT_UP, event_block(DEVICE)},
+                                   std::pair{PPP_EVENT_OPEN, event_block(PPP_PROTO_LCP)}})
+            EXPECT_EQ(as(enginetest::istr(code, block.data(), block.size())).error, 0);
+        send(top, success);
+        send(bottom, success);
+        settle(200);
+        int seen = 0;
+        for (auto &m : read_trace(t))
+            seen += m.name == "site-b" && m.copy == success;
+        EXPECT_EQ(seen > 0, c.traced) << seen;
+        close_head(top);
+        close_head(bottom);
+    }
+}
+
 TEST_F(Trace, SlowReaderLosesMessagesAndNeverHoldsUpALink)
 {
     Rec fast;
