@@ -21,6 +21,7 @@
 #include "bcp_log.h"
 #include "bcp_loop.h"
 #include "uts/common/sys/l4_fifo.h"
+#include "uts/common/sys/log_rate.h"
 #include "uts/common/sys/ppp_lcp.h"
 #include "uts/common/sys/sec_token.h"
 
@@ -91,17 +92,25 @@ void create_sec_fifo()
 
 int accept_sec_fifo_connection(int index, uint32_t)
 {
-    log(2, "accept_sec_fifo_connection index %d\n", index);
+    // Anyone may open the FIFO: a refusal's lines are written at a bounded rate.
+    static log_rate refusals;
     strrecvfd r;
     memset(&r, 0, sizeof r);
-    if (bcp_sec_sys.ioctl(fds[index].fd, I_RECVFD, &r) < 0)
+    if (bcp_sec_sys.ioctl(fds[index].fd, I_RECVFD, &r) < 0) {
+        log(2, "accept_sec_fifo_connection index %d\n", index);
         fail("accept_sec_fifo_connection: ioctl failed\n");
+    }
     if (!peer_allowed(r.uid, r.gid)) {
-        log(0, "WARNING:accept_sec_fifo_connection: connection from uid %d gid %d refused\n", int(r.uid),
-            int(r.gid));
+        if (log_rate_pass(&refusals, static_cast<log_rate_logger>(log), 0, "accept_sec_fifo_connection",
+                          "refused connections")) {
+            log(2, "accept_sec_fifo_connection index %d\n", index);
+            log(0, "WARNING:accept_sec_fifo_connection: connection from uid %d gid %d refused\n", int(r.uid),
+                int(r.gid));
+        }
         bcp_sec_sys.close(r.fd);
         return 0;
     }
+    log(2, "accept_sec_fifo_connection index %d\n", index);
     // A reply is read when poll says so; a writer never holds the daemon.
     int fl = fcntl(r.fd, F_GETFL);
     if (fl >= 0)

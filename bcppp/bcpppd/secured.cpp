@@ -23,6 +23,7 @@
 #include "sec_args.h"
 #include "sec_log.h"
 #include "uts/common/sys/l4_fifo.h"
+#include "uts/common/sys/log_rate.h"
 #include "uts/common/sys/sec_token.h"
 
 extern char **environ;
@@ -188,20 +189,30 @@ int process_challenge(int index, uint32_t)
 int accept_sec_fifo_connection(int index, uint32_t)
 {
     const pollfd e = fds[index];
-    log(0, "accept_event: fds.{fd, events, revents}={%d, 0x%x, 0x%x}\n", e.fd,
-        unsigned(uint16_t(e.events)), unsigned(uint16_t(e.revents)));
+    auto accept_event = [&e] {
+        log(0, "accept_event: fds.{fd, events, revents}={%d, 0x%x, 0x%x}\n", e.fd,
+            unsigned(uint16_t(e.events)), unsigned(uint16_t(e.revents)));
+    };
     struct strrecvfd r;
     memset(&r, 0, sizeof r);
-    if (ioctl(e.fd, I_RECVFD, &r) < 0)
+    if (ioctl(e.fd, I_RECVFD, &r) < 0) {
+        accept_event();
         fail("SECD accept_sec_fifo_connection: ioctl failed\n");
+    }
     // Only bcpppd's user (root or our own) may ask for tokens: anyone else's
-    // connection is closed unread.
+    // connection is closed unread, and its lines are written at a bounded rate.
+    static log_rate refusals;
     if (!l4_peer_allowed(r.uid, r.gid, getuid(), l4_peer_group())) {
-        log(0, "WARNING:accept_sec_fifo_connection: connection from uid %d gid %d refused\n",
-            int(r.uid), int(r.gid));
+        if (log_rate_pass(&refusals, static_cast<log_rate_logger>(log), 0, "accept_sec_fifo_connection",
+                          "refused connections")) {
+            accept_event();
+            log(0, "WARNING:accept_sec_fifo_connection: connection from uid %d gid %d refused\n",
+                int(r.uid), int(r.gid));
+        }
         close(r.fd);
         return 0;
     }
+    accept_event();
     set_cloexec(r.fd);
     add_to_fds(r.fd, POLLIN | POLLHUP, process_challenge, 0);
     return 0;

@@ -28,6 +28,7 @@
 #include "bcp_path.h"
 #include "uts/common/sys/l4_fifo.h"
 #include "uts/common/sys/l4_pipe.h"
+#include "uts/common/sys/log_rate.h"
 #include "l4appip.h"
 
 namespace {
@@ -150,8 +151,11 @@ int take_bchannel(conn &c)
     uid_t uid = 0;
     gid_t gid = 0;
     int fd = l4_take_fd(c.fd, peer_group, &refused, &uid, &gid);
-    if (fd == -2 && refused)
-        log(0, "l4appip: B channel from uid %d gid %d refused\n", int(uid), int(gid));
+    static log_rate refusals;
+    if (fd == -2 && refused) {
+        if (log_rate_pass(&refusals, static_cast<log_rate_logger>(log), 0, "l4appip", "refused B channels"))
+            log(0, "l4appip: B channel from uid %d gid %d refused\n", int(uid), int(gid));
+    }
     else if (fd == -2)
         log(0, "l4appip: no B-channel descriptor on pipe %d, errno %d\n", c.fd, errno);
     return fd;
@@ -336,7 +340,10 @@ void accept_connection(conn &l)
         return;
     }
     if (!l4_peer_allowed(r.uid, r.gid, getuid(), peer_group)) {
-        log(0, "l4appip: connection from uid %d gid %d refused\n", int(r.uid), int(r.gid));
+        // anyone may open the listener: refusals are logged at a bounded rate
+        static log_rate refusals;
+        if (log_rate_pass(&refusals, static_cast<log_rate_logger>(log), 0, "l4appip", "refused connections"))
+            log(0, "l4appip: connection from uid %d gid %d refused\n", int(r.uid), int(r.gid));
         close(r.fd);
         return;
     }

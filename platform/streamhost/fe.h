@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "uts/common/sys/log_rate.h"
 
 namespace fe {
 
@@ -92,6 +93,9 @@ const char *node_lookup(uint64_t dev, uint64_t ino);
 
 // Front-end log lines go to the console log.
 void fe_log(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// What any client can provoke is logged at a bounded rate: whether this
+// one's line is written (a count of those that were not goes first).
+bool fe_admit(log_rate *r, const char *what);
 
 } // namespace fe
 

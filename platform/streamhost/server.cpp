@@ -272,7 +272,9 @@ void port_input(Port *p, bool force)
         ShMsgHdr h;
         memcpy(&h, g_buf, sizeof h);
         if (!stream_record_ok(h, static_cast<size_t>(n), (mh.msg_flags & MSG_TRUNC) != 0)) {
-            fe_log("streamhost: bad record on a stream socket, closing that stream\n");
+            static log_rate bad_records;
+            if (fe_admit(&bad_records, "bad records"))
+                fe_log("streamhost: bad record on a stream socket, closing that stream\n");
             port_close(p);
             return;
         }
@@ -790,7 +792,8 @@ void client_input(Client *c)
         if (n < 0 || !request_ok(rq, static_cast<size_t>(n), (mh.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0)) {
             for (int i = 0; i < nfds; i++)
                 close(fds[i]);
-            if (n > 0)
+            static log_rate bad_requests;
+            if (n > 0 && fe_admit(&bad_requests, "bad requests"))
                 fe_log("streamhost: bad request from pid %d, dropping its connection\n",
                        static_cast<int>(c->pid));
             client_drop(c);
@@ -1008,6 +1011,11 @@ void fe_log(const char *fmt, ...)
     vsnprintf(line, sizeof line, fmt, ap);
     va_end(ap);
     cmn_err(CE_CONT, "%s", line);
+}
+
+bool fe_admit(log_rate *r, const char *what)
+{
+    return log_rate_pass(r, "streamhost", what, [](const char *line) { fe_log("%s", line); });
 }
 
 int run(const Config &cfg)

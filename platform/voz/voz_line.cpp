@@ -30,6 +30,7 @@
 
 #include "uts/common/sys/l4_fifo.h"
 #include "uts/common/sys/l4_pipe.h"
+#include "uts/common/sys/log_rate.h"
 #include "voz/dispatch.h"
 #include "voz/voz.h"
 
@@ -51,6 +52,12 @@ void note(const char *fmt, ...)
     va_end(ap);
     if (n > 0)
         (void)!write(2, line, strlen(line));
+}
+
+// A refusal anyone may provoke is noted at a bounded rate.
+bool admit(log_rate *r, const char *what)
+{
+    return log_rate_pass(r, "voz", what, [](const char *line) { note("%s", line); });
 }
 
 struct prov_rec {
@@ -214,7 +221,8 @@ int take_fd(int pipe)
     uid_t uid = 0;
     gid_t gid = 0;
     int fd = l4_take_fd(pipe, peer_group, &refused, &uid, &gid);
-    if (refused)
+    static log_rate refusals;
+    if (refused && admit(&refusals, "refused descriptors"))
         note("voz: descriptor from uid %d gid %d refused\n", int(uid), int(gid));
     return fd;
 }
@@ -332,7 +340,9 @@ void accept_offer()
         return;
     }
     if (!l4_peer_allowed(r.uid, r.gid, getuid(), peer_group)) {
-        note("voz: connection from uid %d gid %d refused\n", int(r.uid), int(r.gid));
+        static log_rate refusals;
+        if (admit(&refusals, "refused connections"))
+            note("voz: connection from uid %d gid %d refused\n", int(r.uid), int(r.gid));
         close(r.fd);
         return;
     }

@@ -19,6 +19,7 @@
 #include "stack/ph/ph.h"
 #include "stack/services/entity.h"
 #include "uts/common/sys/l4_fifo.h"
+#include "uts/common/sys/log_rate.h"
 
 namespace {
 
@@ -88,21 +89,40 @@ void create_fifo(void)
     l4i_add_to_fds(p[0], POLLIN, accept_fifo_connection, 0);
 }
 
+namespace {
+
+// Anyone may open the rendezvous: the lines of a refusal, and the one
+// before it, are written at a bounded rate.
+log_rate recvfd_failures, refusals;
+
+bool admit(log_rate* r, const char* what)
+{
+    return log_rate_pass(r, static_cast<log_rate_logger>(log), 0, "accept_fifo_connection", what);
+}
+
+}  // namespace
+
 int accept_fifo_connection(int handle, int fd, short revents, long arg)
 {
-    log(0, "accept_fifo_connection handle 0x%x fds %d\n", handle, fd);
     struct strrecvfd r;
     memset(&r, 0, sizeof r);
     if (l4_sys.ioctl(fd, I_RECVFD, &r) < 0) {
-        log(0, "WARNING:accept_fifo_connection: ioctl failed on fd %d\n", fd);
+        if (admit(&recvfd_failures, "ioctl failures")) {
+            log(0, "accept_fifo_connection handle 0x%x fds %d\n", handle, fd);
+            log(0, "WARNING:accept_fifo_connection: ioctl failed on fd %d\n", fd);
+        }
         return 0;
     }
     if (!peer_allowed(r.uid, r.gid)) {
-        log(0, "WARNING:accept_fifo_connection: connection from uid %d gid %d refused\n",
-            int(r.uid), int(r.gid));
+        if (admit(&refusals, "refused connections")) {
+            log(0, "accept_fifo_connection handle 0x%x fds %d\n", handle, fd);
+            log(0, "WARNING:accept_fifo_connection: connection from uid %d gid %d refused\n",
+                int(r.uid), int(r.gid));
+        }
         l4_sys.close(r.fd);
         return 0;
     }
+    log(0, "accept_fifo_connection handle 0x%x fds %d\n", handle, fd);
     log(0, "accept_fifo_connection recvfd.fd %d\n", r.fd);
     // The daemon never waits on a client.
     int fl = fcntl(r.fd, F_GETFL);

@@ -18,6 +18,15 @@
 #   planted_names a user's files at 400 names streamhost might make in /tmp
 #                 (.streamhost.PID.1 to .400) before sigstackd, bcpppd and
 #                 secured start: the same, and the files are left alone
+#   refusal_flood while A's call carries pings, uid 4242 opens every FIFO
+#                 of A's daemons FLOOD times (default 2000; refused each
+#                 time) and sends streamhost as many bad requests: the log
+#                 and the console grow by at most their bound, the pings go
+#                 on, root's callers are still served
+#   forged_trace  while A's call is up, uid 4242 pushes lcp on a pipe of
+#                 its own, gives it the call's link name, brings it up and
+#                 writes made-up CHAP Success frames: neither root's trace
+#                 capture nor pppsniff shows one, both show the real call
 set -u
 BUILD=$1
 PPP_SITES_LIB=1
@@ -187,8 +196,128 @@ ppp_down" > "$WORK/a.out" 2>&1
   no_secrets
 }
 
+# Each place that refuses writes at most 5 refusals a minute in full (two
+# lines at most, under 128 bytes each) and one summary line: 1536 bytes a
+# minute. The log has 4 such places (sigstackd's rendezvous, l4appip's
+# listener, bcpppd's and secured's FIFOs), the console one (streamhost's bad
+# requests); the rest of the log meanwhile is the call's pings and root's
+# own connections.
+PLACE_BOUND=1536
+BACKGROUND=4096
+FIFOS='/tmp/.rnis4.fifo /tmp/.bcppp.fifo /tmp/.fifo.from.secd /tmp/.fifo.to.secd'
+
+# In site A: root's connection at PATH, taken by its daemon (served after
+# every connection queued before it) once REGEX has one more line in the log.
+read -r -d '' MARK <<'SH'
+mark() {
+    local c n=300
+    c=$(grep -c -- "$2" $LOG)
+    privprobe flood 0 0 1 $1 > /dev/null
+    until [ "$(grep -c -- "$2" $LOG)" -gt "$c" ]; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done
+}
+SH
+
+refusal_flood() {
+  local n=${FLOOD:-2000}
+  ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 60' || { finish; exit 1; }
+  B_WAIT=$((100 + n / 1000)) run_site_b
+  run_site_a "N=$n; FIFOS='$FIFOS'
+$MARK"'
+secured -d 2 > /dev/null 2>&1
+k=50; until [ -p /tmp/.fifo.to.secd ] && [ "$(stat -c %u /tmp/.fifo.to.secd)" = 0 ]; do k=$((k - 1)); [ $k -gt 0 ] || break; sleep 0.1; done
+ping -n -c 2 -w 30 10.1.0.2 > $W/ping1.out 2>&1
+out=$W/flood.out
+log0=$(stat -c %s $LOG); con0=$(stat -c %s $LABSITE_DIR/console.log)
+ping -n -c 20 -i 0.5 -w 60 10.1.0.2 > $W/during.out 2>&1 & P=$!
+start=$(date +%s)
+F=()
+for f in $FIFOS; do privprobe flood 4242 4242 $N $f > $W/flood.$(basename $f).out 2>&1 & F+=($!); done
+privprobe badreq 4242 4242 $N > $W/badreq.out 2>&1 & F+=($!)
+wait ${F[@]}
+echo "flood_seconds=$(($(date +%s) - start))" > $out
+wait $P
+mark /tmp/.rnis4.fifo "accept_fifo_connection recvfd.fd" || echo "unmarked=rnis4" >> $out
+mark /tmp/.fifo.from.secd "accept_sec_fifo_connection index" || echo "unmarked=from.secd" >> $out
+mark /tmp/.fifo.to.secd "accept_event:" || echo "unmarked=to.secd" >> $out
+l4appip_stats > $W/stats.out 2>&1; echo "stats=$?" >> $out
+echo "log_grew=$(($(stat -c %s $LOG) - log0))" >> $out
+echo "console_grew=$(($(stat -c %s $LABSITE_DIR/console.log) - con0))" >> $out
+timeout 30 l4send -a 9999 -f /etc/hostname -t 5 > $W/l4send.out 2>&1; echo "l4send=$?" >> $out
+pgrep -x secured > /dev/null && echo secured_running >> $out
+kill -TERM $(pgrep -x secured) 2>/dev/null
+ppp_down'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  local out=$W/flood.out f p
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  answered "$W/ping1.out" 2 || fail "the call: $(cat "$W/ping1.out")"
+  for p in $FIFOS; do
+    f=$W/flood.$(basename "$p").out
+    grep -qx "flood $p opened $n failed 0" "$f" || fail "the flood of $p: $(cat "$f")"
+  done
+  grep -qx "badreq sent $n" "$W/badreq.out" || fail "the bad requests: $(cat "$W/badreq.out")"
+  grep -q ' 0% packet loss' "$W/during.out" || fail "the call suffered: $(cat "$W/during.out")"
+  grep '^unmarked=' "$out" && fail "root's connections not taken: $(grep '^unmarked=' "$out")"
+  grep -qx 'stats=0' "$out" || fail "root's statistics: $(cat "$W/stats.out")"
+  grep -qx 'l4send=1' "$out" || fail "root's l4send was not answered: $(cat "$W/l4send.out")"
+  grep -qx 'secured_running' "$out" || fail "secured ended"
+  grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
+  local grew con secs minutes
+  grew=$(sed -n 's/^log_grew=//p' "$out")
+  con=$(sed -n 's/^console_grew=//p' "$out")
+  secs=$(sed -n 's/^flood_seconds=//p' "$out")
+  # the minutes the refusals spanned, with the marks' time, begun or not
+  minutes=$(( (secs + 30) / 60 + 2 ))
+  local log_bound=$((BACKGROUND + 4 * minutes * PLACE_BOUND)) con_bound=$((minutes * PLACE_BOUND))
+  echo "$n refusals at each of 4 FIFOs and $n bad requests in $secs s: log +$grew bytes (bound $log_bound), console +$con bytes (bound $con_bound)"
+  [ -n "$grew" ] && [ "$grew" -le "$log_bound" ] || fail "the log grew by $grew bytes (bound $log_bound)"
+  [ -n "$con" ] && [ "$con" -le "$con_bound" ] || fail "the console grew by $con bytes (bound $con_bound)"
+  local what
+  for what in 'WARNING:accept_fifo_connection: connection from uid 4242 gid 4242 refused' \
+              'WARNING:accept_sec_fifo_connection: connection from uid 4242 gid 4242 refused' \
+              'l4appip: connection from uid 4242 gid 4242 refused'; do
+    grep -q "$what" "$(site_log A)" || fail "not logged: $what"
+  done
+  grep -q 'streamhost: bad request from pid' "$WORK/site-A/console.log" || fail "no bad request on the console"
+}
+
+forged_trace() {
+  ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 60' || { finish; exit 1; }
+  run_site_b
+  run_site_a '
+sniff_start
+ping -n -c 2 -w 30 10.1.0.2 > $W/ping1.out 2>&1
+name=$(sed -n "s/^[0-9:]*: \([^ ]*\) \(Send\|Recv\): .*/\1/p" $W/sniff.out | sort -u | head -1)
+echo "name=$name" > $W/name.out
+privprobe forge 4242 4242 "$name" 3 > $W/forge.out 2>&1; echo "rc=$?" >> $W/forge.out
+# the call goes on after the forgery, and pppsniff shows its frames
+ping -n -c 2 -w 30 10.1.0.2 > $W/ping2.out 2>&1
+n=100; until [ "$(grep -c "Internet Protocol Packet" $W/sniff.out)" -ge 8 ]; do n=$((n - 1)); [ $n -gt 0 ] || break; sleep 0.1; done
+kill $S; wait $S'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  local name
+  name=$(sed -n 's/^name=//p' "$W/name.out")
+  [ -n "$name" ] || fail "no link traced during the call"
+  grep -qx 'forged 6' "$W/forge.out" && grep -qx 'rc=0' "$W/forge.out" || fail "the forger: $(cat "$W/forge.out")"
+  answered "$W/ping1.out" 2 && answered "$W/ping2.out" 2 || fail "the call: $(cat "$W/ping1.out" "$W/ping2.out")"
+  grep -q 'CHAP Packet Success *\[id: ee\]' "$W/sniff.out" &&
+      fail "pppsniff shows forged frames: $(grep 'CHAP Packet Success *\[id: ee\]' "$W/sniff.out")"
+  grep -aq 'Welcome' "$W/ppp-A.pcap" && fail "root's trace capture holds forged frames"
+  # the real call's CHAP both ways and its IP packets, under its own name
+  [ "$(grep -c "^[0-9:]*: $name \(Send\|Recv\): CHAP Packet" "$W/sniff.out")" -ge 4 ] || fail "the call's CHAP not shown"
+  [ "$(grep -c "^[0-9:]*: $name \(Send\|Recv\): Internet Protocol Packet" "$W/sniff.out")" -ge 8 ] ||
+      fail "the call's pings not shown"
+  [ -s "$W/sniff.err" ] && fail "pppsniff said: $(cat "$W/sniff.err")"
+}
+
 case $CASE in
 foreign_uid) foreign_uid ;;
+refusal_flood) refusal_flood ;;
+forged_trace) forged_trace ;;
 planted_link) planted link ;;
 planted_file) planted file ;;
 planted_fifo) planted fifo ;;

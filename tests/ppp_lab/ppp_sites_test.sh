@@ -86,6 +86,12 @@ ppp_up() {  # LOCAL PEER: ifppp0 configured and up, bcpppd started
     BCPPPD=$(daemon_pid)
 }
 ppp_down() { kill -TERM "$BCPPPD" 2>/dev/null; gone "$BCPPPD"; }
+# pppsniff into $W/sniff.out and .err, S its pid; it listens once its stream
+# is open: stdin, stdout, stderr, the host connection, the stream.
+sniff_start() {
+    pppsniff > $W/sniff.out 2> $W/sniff.err & S=$!
+    local n=100; until [ "$(ls /proc/$S/fd | wc -l)" -ge 5 ]; do n=$((n - 1)); [ $n -gt 0 ] || break; sleep 0.1; done
+}
 # the daemon adds the default route once IPCP is up, maybe after the first reply
 default_wait() { local n=200; until ip route show | grep -q '^default'; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
 SH

@@ -9,6 +9,13 @@
 //   privprobe listen UID GID PATH... as that user, a listener (a pipe with
 //                                connld) attached at each PATH; says
 //                                "attached" and stays until killed
+//   privprobe flood UID GID N PATH... as that user, opens and closes each
+//                                PATH N times (refused connections)
+//   privprobe badreq UID GID N   as that user, N connections to the host
+//                                that each send it a bad request
+//   privprobe forge UID GID NAME N as that user, lcp on a pipe of its own
+//                                named NAME and brought up, N made-up CHAP
+//                                Success frames written both ways
 //
 // INDEX is the daemon's link (lcp's table).  The user is also handed a
 // /dev/pppctl stream opened by root, so that the commands themselves are
@@ -24,12 +31,15 @@
 #include <string.h>
 #include <stropts.h>
 #include <sys/dlpi.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/libstreams/sh_wire.h"
 #include "uts/common/sys/ifppp.h"
 #include "uts/common/sys/ppp_lcp.h"
 
@@ -308,6 +318,86 @@ int listen_at(uid_t uid, gid_t gid, char **paths, int n)
         pause();
 }
 
+int as(uid_t uid, gid_t gid)
+{
+    if (become(uid, gid))
+        return 0;
+    printf("FAIL cannot become %d:%d\n", int(uid), int(gid));
+    return 1;
+}
+
+int flood(long n, char **paths, int npaths)
+{
+    for (int i = 0; i < npaths; i++) {
+        long opened = 0, failed = 0;
+        for (long k = 0; k < n; k++) {
+            int fd = open(paths[i], O_RDWR);
+            if (fd >= 0) {
+                opened++;
+                close(fd);
+            } else {
+                failed++;
+            }
+        }
+        printf("flood %s opened %ld failed %ld\n", paths[i], opened, failed);
+    }
+    return 0;
+}
+
+int bad_requests(long n)
+{
+    const char *path = getenv(SH_SOCK_ENV) && *getenv(SH_SOCK_ENV) ? getenv(SH_SOCK_ENV) : SH_SOCK_DEFAULT;
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    snprintf(a.sun_path, sizeof a.sun_path, "%s", path);
+    long sent = 0;
+    for (long k = 0; k < n; k++) {
+        int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        const char junk[3] = {1, 2, 3};
+        if (s >= 0 && connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+            send(s, junk, sizeof junk, MSG_NOSIGNAL) == sizeof junk) {
+            sent++;
+            char c;
+            recv(s, &c, 1, 0);   // until the host drops us
+        }
+        if (s >= 0)
+            close(s);
+    }
+    printf("badreq sent %ld\n", sent);
+    return 0;
+}
+
+// A link of one's own that calls itself NAME, up and open, and CHAP
+// Success frames (identifier 0xee, "Welcome!") from above and from below.
+int forge(const char *name, long n)
+{
+    int p[2];
+    if (pipe(p) < 0 || ioctl(p[0], I_PUSH, "lcp") < 0) {
+        printf("FAIL push lcp: %s\n", strerror(errno));
+        return 1;
+    }
+    size_t len = strlen(name);
+    Bytes nb(PPP_CONN_NAME_SIZE, 0);
+    put16(nb, 0, uint32_t(len));
+    memcpy(nb.data() + 2, name, len);
+    Bytes up(PPP_EVENT_SIZE, 0), open(PPP_EVENT_SIZE, 0);
+    put32(up, 4, DEVICE);
+    put32(open, 4, PPP_PROTO_LCP);
+    report("lcp PPP_SET_CONN_NAME", istr(p[0], PPP_SET_CONN_NAME, nb), 0);
+    report("lcp PPP_EVENT_UP", istr(p[0], PPP_EVENT_UP, up), 0);
+    report("lcp PPP_EVENT_OPEN", istr(p[0], PPP_EVENT_OPEN, open), 0);
+    const char frame[] = "\xff\x03\xc2\x23\x03\xee\x00\x0cWelcome!";
+    strbuf d = {int(sizeof frame - 1), int(sizeof frame - 1), const_cast<char *>(frame)};
+    long written = 0;
+    for (long k = 0; k < n; k++)
+        for (int end : {p[0], p[1]})
+            written += putmsg(end, nullptr, &d, 0) == 0;
+    printf("forged %ld\n", written);
+    close(p[0]);
+    close(p[1]);
+    return fails ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -316,6 +406,15 @@ int main(int argc, char **argv)
     if (mode == "listen" && argc >= 5)
         return listen_at(uid_t(strtoul(argv[2], nullptr, 10)), gid_t(strtoul(argv[3], nullptr, 10)), argv + 4,
                          argc - 4);
+    if ((mode == "flood" && argc >= 6) || (mode == "badreq" && argc == 5) || (mode == "forge" && argc == 6)) {
+        if (as(uid_t(strtoul(argv[2], nullptr, 10)), gid_t(strtoul(argv[3], nullptr, 10))) != 0)
+            return 1;
+        if (mode == "flood")
+            return flood(strtol(argv[4], nullptr, 10), argv + 5, argc - 5);
+        if (mode == "badreq")
+            return bad_requests(strtol(argv[4], nullptr, 10));
+        return forge(argv[4], strtol(argv[5], nullptr, 10));
+    }
     if (mode == "root" && argc == 3) {
         uint32_t index = uint32_t(strtoul(argv[2], nullptr, 10));
         int fd = -1;
@@ -339,6 +438,7 @@ int main(int argc, char **argv)
         int rc = run_child(uid, gid, as_user, fd, uint32_t(strtoul(argv[4], nullptr, 10)));
         return rc || fails ? 1 : 0;
     }
-    fprintf(stderr, "usage: privprobe root INDEX | user UID GID INDEX | stranger UID GID | listen UID GID PATH...\n");
+    fprintf(stderr, "usage: privprobe root INDEX | user UID GID INDEX | stranger UID GID | listen UID GID PATH...\n"
+                    "       | flood UID GID N PATH... | badreq UID GID N | forge UID GID NAME N\n");
     return 2;
 }

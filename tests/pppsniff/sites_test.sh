@@ -12,9 +12,7 @@ PPP_SITES_LIB=1
 ppp_sites_start "$2" A-to-B-s3cret 'inactivity_timeout 4' || { finish; exit 1; }
 run_site_b
 run_site_a '
-pppsniff > $W/sniff.out 2> $W/sniff.err & S=$!
-# It listens once its stream is open: stdin, stdout, stderr, the host connection, the stream.
-n=100; until [ "$(ls /proc/$S/fd | wc -l)" -ge 5 ]; do n=$((n - 1)); [ $n -gt 0 ] || break; sleep 0.1; done
+sniff_start
 ping -n -c 3 -w 30 10.1.0.2 > $W/ping.out 2>&1
 log_wait "terminate_path: TERMINATED" 20 || echo "not cleared"
 sleep 1
