@@ -306,10 +306,17 @@ struct encoder {
             break;
         case NS_OP_STRING: {
             uint8_t* t = text_of(in.field2);
-            if (!t) break;
-            uint8_t n = fld(in.field);
+            uint8_t n = t ? fld(in.field) : 0;
             if (n == 0xFF) n = 0;
-            bool term = conv_appends(in.a1, false);
+            bool term = t && conv_appends(in.a1, false);
+            if (n == 0 && !term && in_group && st == EMPTY) {
+                // Nothing follows the group's continuation: as for an
+                // octet without a value, the previous octet ends the group.
+                if (p_ie > p_spdu) p_ie[-1] |= 0x80;
+                st = CLOSED;
+                break;
+            }
+            if (!t) break;
             if (p_spdu_end - p_ie < long(n) + (term ? 1 : 0)) return RES_FAILED;
             if (ns_checking_mode()) {
                 if (!convert(p_ie, t, n, in.a1, in.a2, false) && bad_value() != RES_DONE) return RES_FAILED;

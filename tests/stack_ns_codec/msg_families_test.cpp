@@ -182,6 +182,35 @@ TEST_F(MsgFamilies, RestartClassWithChannel) {
     }
 }
 
+// An invoke component written from the facility element's sending
+// defaults names no identifier: it is refused, never read from a wild
+// address; once an identifier is given it is written.
+TEST_F(MsgFamilies, FacilityInvokeFromTheSendingDefaults) {
+    struct { const char* name; void (*use)(); const ns_instr* const* invoke; } variants[] = {
+        {"VN6", use_vn6, &vn6_prog::VN6_FAC_INVOKE_P_ref},
+        {"NTT", use_ntt, &ntt_prog::NTT_FAC_INVOKE_P_ref},
+        {"ETSI", use_ets, &ets_prog::ETS_FAC_INVOKE_P_ref},
+    };
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.name);
+        v.use();
+        new_event('C');
+        direction = NS_DIR_SPDU_ENC;
+        ie_implicit_val_x(0, 0x1C, 0);
+        ns_i_facility& f = i_facility[0];
+        EXPECT_EQ(f.invoke_identifier, nullptr);
+        on(f, ENC);
+        EXPECT_EQ(s_exec_spdu_ie(*v.invoke), RES_FAILED);
+        static uint8_t id[] = {0x05};
+        f.invoke_identifier = id;
+        on(f, ENC);
+        ASSERT_EQ(s_exec_spdu_ie(*v.invoke), RES_DONE);
+        EXPECT_EQ(msg[0], 0x02);   // the identifier's tag, its length, the identifier
+        EXPECT_EQ(msg[1], 0x01);
+        EXPECT_EQ(msg[2], 0x05);
+    }
+}
+
 // Received: the component and the argument lengths must end with the
 // element; a reject carries nothing.
 TEST_F(MsgFamilies, FacilityLengthsReceived) {

@@ -170,6 +170,27 @@ TEST_F(Ni2Elements, NetworkIdentificationCharacters) {
     EXPECT_EQ(send(0x05).result, RES_FAILED);
 }
 
+// The facility coding octet ends its group (bit 8 set) unless a facility
+// specification follows: what is sent decodes, and equals what came in.
+TEST_F(Ni2Elements, FacilityCodingOctetRoundTrip) {
+    struct { const char* name; bytes nsf; } cases[] = {
+        {"no specification", {0x20, 0x07, 0x04, 0xA1, '0', '2', '8', '8', 0xF1}},
+        {"no network identification", {0x20, 0x02, 0x00, 0xF1}},
+        {"with a specification", {0x20, 0x09, 0x04, 0xA1, '0', '2', '8', '8', 0x71, 'A', 'B'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(receive(PD, 0x05, cat({BC, CHAN, c.nsf, CALLED})).errors, "");
+        encoded e = send(0x05);
+        ASSERT_EQ(e.result, RES_DONE) << error_letters();
+        const size_t head = header(PD, 0x05, NS_BRI).size();
+        const size_t at = head + BC.size() + CHAN.size();
+        ASSERT_GE(e.bytes.size(), at + c.nsf.size());
+        EXPECT_EQ(hex(bytes(e.bytes.begin() + long(at), e.bytes.begin() + long(at + c.nsf.size()))), hex(c.nsf));
+        EXPECT_EQ(receive(PD, 0x05, bytes(e.bytes.begin() + long(head), e.bytes.end())).errors, "");
+    }
+}
+
 // Basic rate: location 3 or description 10 need coding standard 2,
 // location 7 coding standard 3; primary rate takes any.
 TEST_F(Ni2Elements, ProgressCodingByLocationAndDescription) {

@@ -738,6 +738,7 @@ const df_pair<ns_i_chan_id> df_ntt_chan_id = [] {
 }();
 const df_pair<ns_i_facility> df_ntt_facility = [] {
     df_pair<ns_i_facility> d{ns_prog::absent<ns_i_facility>(), ns_prog::absent<ns_i_facility>()};
+    d.spdu.invoke_identifier = d.ssdu.invoke_identifier = nullptr;   // none until one is given
     d.spdu.protocol_profile = 17;
     d.spdu.short_length_form = 0;
     d.spdu.component_tag_class = 2;

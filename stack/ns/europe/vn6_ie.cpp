@@ -704,6 +704,7 @@ const df_pair<ns_i_uui> df_vn6_user_fac = [] {
 }();
 const df_pair<ns_i_facility> df_vn6_facility = [] {
     df_pair<ns_i_facility> d{ns_prog::absent<ns_i_facility>(), ns_prog::absent<ns_i_facility>()};
+    d.spdu.invoke_identifier = d.ssdu.invoke_identifier = nullptr;   // none until one is given
     d.spdu.protocol_profile = d.ssdu.protocol_profile = 17;
     d.spdu.short_length_form = d.ssdu.short_length_form = 0;
     d.spdu.component_tag_class = d.ssdu.component_tag_class = 2;
