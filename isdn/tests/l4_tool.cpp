@@ -14,6 +14,8 @@
 
 namespace {
 
+const char* tag = "l4send";
+
 void prefix(FILE* f)
 {
     char when[9] = "";
@@ -21,10 +23,15 @@ void prefix(FILE* f)
     struct tm tmv;
     if (localtime_r(&now, &tmv) == nullptr || strftime(when, sizeof when, "%X", &tmv) == 0)
         when[0] = '\0';
-    fprintf(f, "%s   [l4send] ", when);
+    fprintf(f, "%s   [%s] ", when, tag);
 }
 
 }  // namespace
+
+void set_log_tag(const char* name)
+{
+    tag = name;
+}
 
 int log(const char* fmt, ...)
 {

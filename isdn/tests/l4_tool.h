@@ -1,10 +1,12 @@
 // Messages of the layer-4 test caller and answerer: the log line to
 // standard output and the fatal line to standard error, both with the
-// "[l4send]" prefix, and the alarm that ends a wait.
+// program's tag ("[l4send]" unless set), and the alarm that ends a wait.
 #pragma once
 
 #include <sys/types.h>
 
+// The tag of every line: each program names itself.
+void set_log_tag(const char* name);
 int log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // SIGALRM handler: fail("time out\n").

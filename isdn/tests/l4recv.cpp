@@ -145,6 +145,7 @@ void drain(int b_fd)
 
 int main(int argc, char** argv)
 {
+    set_log_tag("l4recv");
     catch_sigalarm();
     if (argc > 0 && argv[0] != nullptr)
         progname = argv[0];

@@ -193,7 +193,7 @@ recv_200|recv_empty|recv_100k)
   cmp -s "$d/file" "$d/got" || fail "file differs"
   grep -q 'Waiting for incoming ISDN connection \.\.\.$' "$d/recv.out" || fail "no waiting line"
   grep -q 'Received connection indication calling_adddress 5550001 channel_id 1 channel_rate 64000$' "$d/recv.out" || fail "indication line"
-  grep -q '\[l4send\] Done\.$' "$d/recv.out" || fail "no Done."
+  grep -q '\[l4recv\] Done\.$' "$d/recv.out" || fail "no Done. tagged [l4recv]"
   [ "$(count 'received [0-9]* bytes' "$d/recv.out")" = $(( (size + 79) / 80 )) ] || fail "block count"
   [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
   ;;
@@ -210,14 +210,14 @@ recv_no_file_option)
   mkfile file 10
   recv_case ok $d/file
   [ "$(rc recv)" = 1 ] || fail "status $(rc recv)"
-  grep -q '\[l4send\] open file$' "$d/recv.err" || fail "message"
+  grep -q '\[l4recv\] open file$' "$d/recv.err" || fail "message"
   [ ! -e "$d/fifo_left" ] || fail "listener path left behind"
   ;;
 recv_bhangup)
   mkfile file 200
   recv_case hangup $d/file -f $d/got
   [ "$(rc recv)" = 1 ] || fail "status $(rc recv)"
-  grep -q '\[l4send\] bad event$' "$d/recv.err" || fail "message"
+  grep -q '\[l4recv\] bad event$' "$d/recv.err" || fail "message"
   ;;
 recv_badcode)
   recv_case badcode $d/file -f $d/got
