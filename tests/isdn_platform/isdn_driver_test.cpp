@@ -777,6 +777,40 @@ TEST_F(IsdnDriver, BChannelSentAtTheRateOfItsLine)
     sh::head_close(mgt.h);
 }
 
+// A frame from the network for a B channel no stream has open (the called
+// side's module opens it only once the call is connected) goes nowhere, as
+// on a line, and is counted where the operator reads the channel's other
+// counters; once the channel is open its frames arrive and nothing more
+// is counted.
+TEST_F(IsdnDriver, FramesForAnUnopenedBChannelAreCounted)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, b1;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    ASSERT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {20, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    open_dev(b1, "/dev/isdn/0/te/b1");
+    const uint32_t b2_drops = kstat_of("b2_rx_drops");
+    ASSERT_NE(b2_drops, ~0u) << "no kstat isdn 0 b2_rx_drops";
+    const uint32_t b1_drops = kstat_of("b1_rx_drops");
+    g_net.send(line, ISDNL_B_DATA, 2, fcs({1, 2, 3}));
+    g_net.send(line, ISDNL_B_DATA, 2, fcs({4, 5, 6}));
+    // A frame on the open channel behind them shows they were taken.
+    g_net.send(line, ISDNL_B_DATA, 1, fcs({0x77}));
+    EXPECT_EQ(get_msg(b1).second, (std::vector<uint8_t>{0x77}));
+    EXPECT_EQ(kstat_of("b2_rx_drops"), b2_drops + 2);
+    EXPECT_EQ(kstat_of("b1_rx_drops"), b1_drops);
+    Dev b2;
+    open_dev(b2, "/dev/isdn/0/te/b2");
+    g_net.send(line, ISDNL_B_DATA, 2, fcs({7, 8}));
+    EXPECT_EQ(get_msg(b2).second, (std::vector<uint8_t>{7, 8}));
+    EXPECT_EQ(kstat_of("b2_rx_drops"), b2_drops + 2);
+    sh::head_close(b2.h);
+    sh::head_close(b1.h);
+    sh::head_close(mgt.h);
+}
+
 // Frames from the network on an HDLC channel are checked on their FCS: a
 // damaged or short one never reaches the stream and is counted in the
 // interface's kstat; a transparent channel's bytes pass as they come.

@@ -85,8 +85,9 @@ struct Intf {
     size_t nparams = 0;
     uint32_t params_set = 0, d_up = 0, d_down = 0, activations = 0, dropped = 0;
     // Per B channel: frames in that failed the FCS check, frames out beyond
-    // the channel's queue (kstat "isdn", instance n).
-    uint32_t fcs_errors[2] = {0, 0}, queue_drops[2] = {0, 0};
+    // the channel's queue, frames in that no stream took (none open on the
+    // channel, or its reader lagging) (kstat "isdn", instance n).
+    uint32_t fcs_errors[2] = {0, 0}, queue_drops[2] = {0, 0}, rx_drops[2] = {0, 0};
     kstat_t *ksp = nullptr;
 };
 
@@ -132,9 +133,9 @@ bool b_queue_full(Intf *ifp, int b, queue_t *wq, size_t len)
     return wq->q_count + len > rate;
 }
 
-constexpr int kNStats = 4;
+constexpr int kNStats = 6;
 const char *const kStatNames[kNStats] = {"b1_fcs_errors", "b2_fcs_errors", "b1_queue_drops",
-                                         "b2_queue_drops"};
+                                         "b2_queue_drops", "b1_rx_drops", "b2_rx_drops"};
 
 int stats_update(kstat_t *ksp, int rw)
 {
@@ -145,6 +146,7 @@ int stats_update(kstat_t *ksp, int rw)
     for (int b = 0; b < 2; ++b) {
         kn[b].value.ui32 = ifp->fcs_errors[b];
         kn[2 + b].value.ui32 = ifp->queue_drops[b];
+        kn[4 + b].value.ui32 = ifp->rx_drops[b];
     }
     return 0;
 }
@@ -244,13 +246,21 @@ queue_t *up_queue(Intf *ifp, int kind)
     return ifp->m[kind].rq;
 }
 
+// A frame in that nobody takes; on a B channel the operator sees it counted.
+void drop_up(Intf *ifp, int kind)
+{
+    ++ifp->dropped;
+    if (kind == K_B1 || kind == K_B2)
+        ++ifp->rx_drops[kind - K_B1];
+}
+
 // Queues mp on the read side of the stream of kind; dropped (as on a real
 // line that overruns) when the stream is closed or its reader lags.
 void send_up(Intf *ifp, int kind, mblk_t *mp)
 {
     queue_t *rq = up_queue(ifp, kind);
     if (!rq || !canput(rq)) {
-        ++ifp->dropped;
+        drop_up(ifp, kind);
         freemsg(mp);
         return;
     }
@@ -290,7 +300,7 @@ void data_up(Intf *ifp, int kind, const uint8_t *d, size_t len)
 {
     mblk_t *mp = allocb(len ? len : 1, BPRI_MED);
     if (!mp) {
-        ++ifp->dropped;
+        drop_up(ifp, kind);
         return;
     }
     memcpy(mp->b_wptr, d, len);
