@@ -43,13 +43,30 @@ uint8_t rq_byte(uint16_t off)
     return p_rcv_msg_cc && off < msg_data_size(p_rcv_msg_cc) ? p_cc_data[off] : 0;
 }
 
+// Room of the received message's data area: its buffer's, or the inline
+// area's, from the data offset on.
+uint16_t rq_room()
+{
+    message* m = p_rcv_msg_cc;
+    if (!m)
+        return 0;
+    if (const buffer* b = msg_buffer(m))
+        return uint16_t(read_buffer_lgth() - b->data_offset);
+    return uint16_t(read_message_lgth() - m->data_offset);
+}
+
+// A string of at most len characters at off, terminated in place. A string
+// may run to the end of the data: a sender may leave its NUL out of the
+// data size (ACU_DIGIT_RQ does), so the terminator goes just past the data
+// where the area has room, never over the string's last character.
 char* rq_string(uint16_t off, uint16_t len)
 {
     uint16_t size = p_rcv_msg_cc ? msg_data_size(p_rcv_msg_cc) : 0;
     if (off >= size)
         return nullptr;
-    if (off + len >= size)
-        len = uint16_t(size - off - 1);
+    const uint16_t end = size < rq_room() ? size : uint16_t(size - 1);
+    if (off + len > end)
+        len = uint16_t(end - off);
     p_cc_data[off + len] = 0;
     return reinterpret_cast<char*>(p_cc_data + off);
 }

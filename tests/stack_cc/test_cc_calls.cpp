@@ -473,6 +473,28 @@ TEST_F(CcCalls, OverlapSendingDigitsAndTheirEnd)
     EXPECT_EQ(call(1)->state, 3);
 }
 
+// The layer-4 module counts the digits without their NUL and leaves the NUL
+// beyond the data size: every digit still reaches the network.
+TEST_F(CcCalls, OverlapSendingDigitsWithTheirNulBeyondTheData)
+{
+    configure();
+    e.from_user(ACU_CONN_RQ, 1, conn_rq_data('V', "5", "", 0, 0, 0));
+    e.take();
+    e.from_ns(SETUP_ACK_IN, 1, body(4).data());
+    EXPECT_EQ(e.step(), "");
+    for (const char* number : {"2000", "12345", "12345678901234567890"}) {
+        const size_t n = strlen(number);
+        bytes d(4 + n, 0);
+        d[0] = d[3] = 0xFF;
+        d[1] = uint8_t(n);
+        std::memcpy(d.data() + 4, number, n);
+        e.from_user(ACU_DIGIT_RQ, 1, d);
+        EXPECT_EQ(e.step(), "S:E");
+        ASSERT_NE(p_rq_address, nullptr);
+        EXPECT_STREQ(p_rq_address, number);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Clearing.
 

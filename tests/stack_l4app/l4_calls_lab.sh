@@ -1,0 +1,136 @@
+#!/bin/bash
+# Calls through sigstackd and isdnsim placed by l4dial, the test caller
+# that dials by overlap sending and sends on its B channel at once:
+# what the caller gets from the network is what it asked for, and a call
+# leaves nothing behind however it ends.
+# usage: l4_calls_lab.sh BUILDDIR WORKDIR CASE
+#   overlap_etsi  libpri's EuroISDN network: 2000, 12345 and a 20-digit
+#                 number dialled by overlap sending reach the called
+#                 terminal whole
+#   overlap_vn6   the scripted VN6 network: the same three numbers come
+#                 whole in INFORMATION
+#   at_once       the caller sends three blocks the moment it holds its B
+#                 channel: each reaches l4recv or is counted as dropped in
+#                 the called interface's kstat (b1_rx_drops, b2_rx_drops)
+set -u
+BUILD=$1
+BIN=$BUILD/bin
+WORK=$2
+CASE=$3
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../isdn_platform/lib.sh"
+use_short_workdir "$WORK"
+ATTACH=$BUILD/lib/isdnattach.so
+SIMDIR=$WORK/sim
+LONG=12345678901234567890
+NUMBERS="2000 12345 $LONG"
+
+# config N COUNTRY OPERATOR [NUMBER]: sigstackd's file for interface N; an
+# interface without a number takes every call offered on its bus
+config() {
+    mkdir -p "$SITE/etc/te" "$SITE/var"
+    printf '%s\n' isdn_config cc_config "cc_profile A" "cc_na_country $2" "cc_na_operator $3" \
+        ${4:+"cc_local_nb $4"} ns_config "ns_profile A" dl_config ph_config > "$SITE/etc/te/$1"
+}
+
+IFACES=te,te
+case $CASE in
+overlap_etsi)
+  start_sim "$SIMDIR" $'A0 1000\nA1 2000 12345 '$LONG || { finish; exit 1; }
+  SITE=$SIMDIR/site
+  config 0 europe etsi 1000
+  config 1 europe etsi ;;
+at_once)
+  start_sim "$SIMDIR" $'A0 1000\nA1 2000' || { finish; exit 1; }
+  SITE=$SIMDIR/site
+  config 0 europe etsi 1000
+  config 1 europe etsi 2000 ;;
+overlap_vn6)
+  cp "$HERE/../scripted_net/scripts/vn6/overlap-caller.scr" "$WORK/overlap.scr"
+  start_sim "$SIMDIR" "A0 script=$WORK/overlap.scr 1000" || { finish; exit 1; }
+  SITE=$SIMDIR/site
+  IFACES=te
+  config 0 france vn6 1000 ;;
+*) echo "unknown case $CASE"; exit 2 ;;
+esac
+D=$SITE/data
+mkdir -p "$D"
+
+# The site's script: sigstackd, then the case; it prints "key=value" lines
+# that the checks below read.
+read -r -d '' SCRIPT <<'SH'
+log=/var/opt/KRVLisdn/log
+waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+sigstackd -f -d 9 & p=$!
+waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous=1"; exit 1; }
+waitfor "grep -q 'ph: device /dev/isdn/$LASTIF/te/d opened' $log" || echo "no_d_channel=1"
+# recv NAME: l4recv in the background, ready once it says it waits
+recv() { timeout 60 l4recv -f $D/$1.got > $D/$1.rout 2> $D/$1.rerr & eval "r_$1=\$!"
+         waitfor "grep -q 'Waiting for incoming' $D/$1.rout" 100 || echo "$1.ready=0"; }
+rwait() { eval "wait \$r_$1"; echo "$1.recv=$?"; }
+dial() { local n=$1; shift; timeout 60 l4dial "$@" > $D/$n.dout 2>&1; echo "$n.dial=$?"; }
+case $CASE in
+overlap_etsi)
+  k=0
+  for n in $NUMBERS; do k=$((k + 1))
+    recv o$k; dial o$k -i 0 -o -t 20 $n; rwait o$k
+    grep -q "l4_rcv: called_number=$n len" $log && echo "o$k.whole=1"
+  done ;;
+overlap_vn6)
+  k=0
+  for n in $NUMBERS; do k=$((k + 1)); dial o$k -i 0 -o -t 20 $n; done
+  waitfor "! isdnsimctl /run/krvl/ctl.sock script A0 | grep -q script=running" 100 ;;
+at_once)
+  # rx_drops K: the called interface's B-channel frames that no stream took
+  rx_drops() { kstatcat isdn 1 | awk '/^b[12]_rx_drops /{n += $2} END {print n + 0}'; }
+  echo "drops_before=$(rx_drops)"
+  recv a; dial a -i 0 -n 3 -N -t 5 2000; rwait a
+  echo "delivered=$(grep -c 'received 80 bytes' $D/a.rout)"
+  echo "drops_after=$(rx_drops)" ;;
+esac
+kill -0 $p && echo "alive=1"
+kill -TERM $p; wait $p; echo "daemon=$?"
+SH
+
+"$BIN/labsite" --dir "$SITE" --share "$SIMDIR" --timeout 200 --grace 1 --env "CASE=$CASE" \
+    --env "D=$D" --env "NUMBERS=$NUMBERS" --env "LASTIF=$(tr -cd , <<<"$IFACES" | wc -c)" \
+    --streamhost-args "--isdn $IFACES --isdnsim /run/krvl/line.sock --site A --module $ATTACH" \
+    -- bash -c "$SCRIPT" > "$SIMDIR/site.out" 2>&1
+OUT=$SIMDIR/site.out
+LOG=$SITE/var/log
+
+val() { sed -n "s/^$1=//p" "$OUT" | tail -1; }
+expect() {  # KEY VALUE WHAT
+    if [ "$(val "$1")" = "$2" ]; then pass "$CASE: $3"; else fail "$CASE: $3 ($1=$(val "$1"), expected $2)"; fi
+}
+
+case $CASE in
+overlap_etsi)
+  k=0
+  for n in $NUMBERS; do k=$((k + 1))
+    expect o$k.dial 0 "$n dialled by overlap sending: connected"
+    expect o$k.recv 0 "$n: l4recv took the call"
+    expect o$k.whole 1 "$n: the called terminal was offered the whole number"
+  done ;;
+overlap_vn6)
+  k=0
+  for n in $NUMBERS; do k=$((k + 1)); expect o$k.dial 0 "$n dialled by overlap sending: connected"; done
+  s=$(simctl script A0)
+  grep -q 'script=done' <<<"$s" && pass "$CASE: every INFORMATION carried its whole number" ||
+    fail "$CASE: the network's script: $s"
+  ;;
+at_once)
+  expect a.recv 0 "l4recv took the call"
+  n=$(( $(val delivered) + $(val drops_after) - $(val drops_before) ))
+  [ "$n" = 3 ] && pass "$CASE: every block delivered or counted ($(val delivered) delivered)" ||
+    fail "$CASE: 3 blocks sent, $(val delivered) delivered, $(( $(val drops_after) - $(val drops_before) )) counted as dropped"
+  ;;
+esac
+[ -z "$(val no_d_channel)" ] && pass "$CASE: D channels open" || fail "$CASE: a D channel never opened"
+expect alive 1 "daemon alive"
+expect daemon 0 "daemon stops cleanly"
+if [ "$FAILS" -ne 0 ]; then
+  cat "$OUT"; grep -v 'frame' "$SIMDIR/isdnsim.log" | tail -30
+  for f in "$D"/*.dout "$D"/*.rerr; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
+fi
+finish
