@@ -169,7 +169,7 @@ void cp_send(ppp_machine_t *m, mblk_t *pkt)
 
 static ppp_cp_params params(ppp_machine_t *m)
 {
-    ppp_cp_params p{10, 3000, 5, 0, 1500, 0};
+    ppp_cp_params p{10, 3000, 5, 0, 1500, 0, PPP_MAX_FAILURE};
     if (m->ops->params)
         m->ops->params(m, &p);
     return p;
@@ -541,6 +541,7 @@ int rx_conf_req(ppp_machine_t *m, mblk_t *mp)
     for (uint32_t t = 0; t <= m->nopts; ++t)
         absent[t] = t != 0;
     bool any5 = false, any3 = false;
+    bool too_many = m->naks_sent >= params(m).max_failure;
     mblk_t *loopnak = nullptr;
     size_t pos = 0;
     ppp_opt_t o;
@@ -556,7 +557,7 @@ int rx_conf_req(ppp_machine_t *m, mblk_t *mp)
         ppp_opt_handler_t h = m->imp_opts[t]->handler;
         ppp_opt_t asked = o;   // the option as it came, for a Reject
         int r = (!h || (m->mode[t] & OPT_REFUSE)) ? OPT_REJ : h(m, &o);
-        if (r == OPT_NAK && m->naks_sent >= PPP_MAX_FAILURE) {
+        if (r == OPT_NAK && too_many) {
             o = asked;
             r = OPT_REJ;
         }
@@ -582,7 +583,7 @@ int rx_conf_req(ppp_machine_t *m, mblk_t *mp)
         o.len = 2;
         o.absent = 1;
         // Past Max-Failure an option the peer left out is no longer asked for.
-        if (m->imp_opts[t]->handler(m, &o) == OPT_NAK && m->naks_sent < PPP_MAX_FAILURE)
+        if (m->imp_opts[t]->handler(m, &o) == OPT_NAK && !too_many)
             build_pkt(nak, &o);
     }
     int ev;

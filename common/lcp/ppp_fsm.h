@@ -82,6 +82,7 @@ struct ppp_cp_params {
     int      looped;
     uint32_t peer_mru;
     uint32_t my_magic;
+    uint32_t max_failure;   // Configure-Naks before a Reject (PPP_MAX_FAILURE)
 };
 
 // Link counters the automaton bumps.

@@ -8,13 +8,14 @@
 //
 //   T call N up | T ping N | T call N down | T storm on|off | T garbage N K
 //
-//   hostppp -a ADDRESS [-s SEED] [-q QUIET] [-S STORM] [-r MS] [-R]
+//   hostppp -a ADDRESS [-s SEED] [-q QUIET] [-S STORM] [-r MS] [-R] [-N]
 //
 // -a: the peer's IPv4 address (dotted); -s: seed (each call uses seed +
 // call number); -q/-S: seconds of quiet and of storm in each cycle
 // (default 3 and 6; -S 0: never a storm); -r: mean milliseconds between
 // garbage frames in a storm (default 60); -R: the far end's address
-// options are refused (Configure-Reject, no other offer).
+// options are refused (Configure-Reject, no other offer); -N: IPCP is
+// neither answered nor requested.
 #include "l4_tool.h"
 #include "uts/common/sys/l4_fifo.h"
 
@@ -67,10 +68,12 @@ volatile sig_atomic_t stopping = 0;
 void on_term(int) { stopping = 1; }
 
 uint32_t my_addr = 0;
+double epoch = 0;   // the storms' cycle runs from the start, across calls
 unsigned base_seed = 1;
 double quiet_s = 3, storm_s = 6;
 double garbage_ms = 60;
 bool refuse_addr = false;
+bool no_ipcp = false;
 
 // One negotiating protocol as a well-behaved peer plays it: every request
 // of the far end is acknowledged (IPCP's compression option refused), our
@@ -256,7 +259,7 @@ struct Call {
         bool was = lcp.opened();
         if (proto == LCP)
             control(lcp, p, n, t);
-        else if (proto == IPCP && lcp.opened())
+        else if (proto == IPCP && lcp.opened() && !no_ipcp)
             control(ipcp, p, n, t);
         else if (proto == IP && ipcp.opened())
             ip(p, n);
@@ -352,10 +355,10 @@ struct Call {
     {
         if (!lcp.ours_acked && t - lcp.last_req >= 1)
             send_request(lcp, t);
-        if (lcp.opened() && !ipcp.ours_acked && t - ipcp.last_req >= 1)
+        if (lcp.opened() && !no_ipcp && !ipcp.ours_acked && t - ipcp.last_req >= 1)
             send_request(ipcp, t);
         double cycle = quiet_s + storm_s;
-        bool s = storm_s > 0 && std::fmod(t - start, cycle) >= quiet_s;
+        bool s = storm_s > 0 && std::fmod(t - epoch, cycle) >= quiet_s;
         if (s != storm) {
             storm = s;
             event("storm %s", s ? "on" : "off");
@@ -417,15 +420,16 @@ void run_call(Call &c, int pipe_fd)
 int main(int argc, char **argv)
 {
     int o;
-    while ((o = getopt(argc, argv, "a:s:q:S:r:R")) != -1) {
+    while ((o = getopt(argc, argv, "a:s:q:S:r:RN")) != -1) {
         switch (o) {
         case 'R': refuse_addr = true; break;
+        case 'N': no_ipcp = true; break;
         case 'a': inet_pton(AF_INET, optarg, &my_addr); break;
         case 's': base_seed = unsigned(strtoul(optarg, nullptr, 0)); break;
         case 'q': quiet_s = atof(optarg); break;
         case 'S': storm_s = atof(optarg); break;
         case 'r': garbage_ms = atof(optarg) > 1 ? atof(optarg) : 1; break;
-        default: fprintf(stderr, "usage: hostppp -a ADDRESS [-s SEED] [-q QUIET] [-S STORM] [-r MS] [-R]\n"); return 1;
+        default: fprintf(stderr, "usage: hostppp -a ADDRESS [-s SEED] [-q QUIET] [-S STORM] [-r MS] [-R] [-N]\n"); return 1;
         }
     }
     if (my_addr == 0) {
@@ -435,6 +439,7 @@ int main(int argc, char **argv)
     signal(SIGTERM, on_term);
     signal(SIGINT, on_term);
     signal(SIGPIPE, SIG_IGN);
+    epoch = now();
     int accept_fd = open_listener();
     event("listening");
     for (int n = 1; !stopping; n++) {

@@ -96,11 +96,11 @@ sniff_start() {
 default_wait() { local n=200; until ip route show | grep -q '^default'; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done; }
 SH
 
-# open_path_config [more lines]: A's path to B without authentication, for
-# a far end that does none (hostppp).
+# open_path_config [more lines]: A's path to B (PATH_NUMBER, 2000) without
+# authentication, for a far end that does none (hostppp, pppd).
 open_path_config() {
   local cf=$WORK/site-A/etc/bcppp.cf
-  printf 'version 1\nifconfig ifppp0\nisdn_path\nname siteB\ninterface ifppp0\ncalled_number 2000 1 any A data64\nwill_do_authentication off\nrequire_authentication off\n%s\n' "${1:-}" > "$cf"
+  printf 'version 1\nifconfig ifppp0\nisdn_path\nname siteB\ninterface ifppp0\ncalled_number %s 1 any A data64\nwill_do_authentication off\nrequire_authentication off\n%s\n' "${PATH_NUMBER:-2000}" "${1:-}" > "$cf"
   chmod 600 "$cf"
 }
 
@@ -141,12 +141,13 @@ exit 0" > "$WORK/b.out" 2>&1 &
   B_JOB=$!
 }
 
-# site A: the case's commands, then a.done for B
+# site A: the case's commands, then a.done for B; A_ADDRS: its address
+# and its peer's (10.1.0.1 10.1.0.2)
 run_site_a() {
   site_run A "$PPP_SITE_PROLOGUE
 site_wait \$W/b.ready 30 || { echo 'site B not ready' >&2; touch \$W/a.done; exit 1; }
 lcpcap \$W/ppp-A.pcap & CAP=\$!
-ppp_up 10.1.0.1 10.1.0.2 || { touch \$W/a.done; exit 1; }
+ppp_up ${A_ADDRS:-10.1.0.1 10.1.0.2} || { touch \$W/a.done; exit 1; }
 $1
 kill -TERM \$CAP; wait \$CAP
 touch \$W/a.done
