@@ -74,10 +74,9 @@ void create_sec_fifo()
         fail("create_fifo: pipe failed\n");
     if (ioctl(fd[1], I_PUSH, "connld") < 0)
         fail("create_fifo: couldn't push connld\n");
-    // Whatever is at the path now (a link included) goes first; the file is
-    // then made exclusively and never through a link.
-    delete_sec_fifo();
-    int f = open(SEC_FIFO_FROM_SECD, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Made afresh and renamed over whatever is at the path now (a link
+    // included, never followed), so that no one can take the path first.
+    int f = l4_fifo_make_file(SEC_FIFO_FROM_SECD, 0666);
     if (f < 0)
         fail("create_fifo: creat failed\n");
     if (close(f) < 0)

@@ -100,10 +100,10 @@ void create_sec_fifo()
     if (ioctl(p[1], I_PUSH, "connld") < 0)
         fail("create_fifo: couldn't push connld\n");
     // Whatever is left at the path (a file of a secured that died, a link)
-    // goes; unlink does not follow a link, and the file is made anew,
-    // exclusively, so nothing another user placed there is ever used.
-    unlink(SEC_FIFO_TO_SECD);
-    int f = open(SEC_FIFO_TO_SECD, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // is replaced, never followed: the file is made afresh and renamed
+    // over it, so nothing another user placed there is ever used and no
+    // one can take the path first.
+    int f = l4_fifo_make_file(SEC_FIFO_TO_SECD, 0666);
     if (f < 0)
         fail("create_fifo: creat failed\n");
     fchmod(f, 0666);  // anyone may connect; who is served is checked at accept

@@ -74,10 +74,9 @@ void create_fifo(void)
     }
     if (ioctl(p[1], I_PUSH, "connld") < 0)
         fail("_init: couldn't push connld\n");
-    // Removed first, then made exclusively: whatever is at the path now
-    // (a link included) is not followed.
-    unlink(L4_FIFO_RENDEZVOUS);
-    int f = open(L4_FIFO_RENDEZVOUS, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    // Made afresh and renamed over whatever is at the path now (a link
+    // included, never followed), so that no one can take the path first.
+    int f = l4_fifo_make_file(L4_FIFO_RENDEZVOUS, 0666);
     if (f < 0)
         fail("_init: creat failed\n");
     if (close(f) < 0)

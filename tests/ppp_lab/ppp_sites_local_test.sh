@@ -18,6 +18,9 @@
 #   planted_names a user's files at 400 names streamhost might make in /tmp
 #                 (.streamhost.PID.1 to .400) before sigstackd, bcpppd and
 #                 secured start: the same, and the files are left alone
+#   planted_racer a user that makes every daemon FIFO path again whenever
+#                 it is missing, from before sigstackd starts until the
+#                 daemons run: the same as planted_link
 #   refusal_flood while A's call carries pings, uid 4242 opens every FIFO
 #                 of A's daemons FLOOD times (default 2000; refused each
 #                 time) and sends streamhost as many bad requests: the log
@@ -113,6 +116,11 @@ plant() {
         pid=$(pgrep -x streamhost) || return 1
         for i in $(seq 1 400); do echo "/tmp/.streamhost.$pid.$i"; done |
             setpriv --reuid 4242 --regid 4242 --clear-groups xargs touch ;;
+    racer)
+        [ -n "${SQUAT:-}" ] && return 0
+        setpriv --reuid 4242 --regid 4242 --clear-groups squat "$@" > /tmp/squat.out 2>&1 & SQUAT=$!
+        local n=50
+        until grep -q squatting /tmp/squat.out; do n=$((n - 1)); [ $n -gt 0 ] || return 1; sleep 0.1; done ;;
     listener)
         privprobe listen 4321 4321 "$@" > /tmp/listener.out 2>&1 & LISTENER=$!
         local n=50
@@ -122,6 +130,7 @@ plant() {
 # what the site ends with, once its daemons run
 state() {
     local p
+    [ -n "${SQUAT:-}" ] && kill "$SQUAT"
     for p; do [ -p "$p" ] && [ ! -L "$p" ] && [ "$(stat -c %u "$p")" = 0 ] && echo "ours $p"; done
     l4appip_stats > $W/stats.$SITE.out 2>&1; echo "stats=$?"
     [ -n "${LISTENER:-}" ] && kill -0 "$LISTENER" 2>/dev/null && echo "listener_alive"
@@ -135,6 +144,8 @@ planted() {
   # planted names are there before the first attach (sigstackd's)
   [ "$kind" = names ] && SITES_BEFORE="$PLANT
 plant names || exit 1"
+  [ "$kind" = racer ] && SITES_BEFORE="$PLANT
+plant racer /tmp/.rnis4.fifo /tmp/.bcppp.fifo /tmp/.fifo.from.secd /tmp/.fifo.to.secd || exit 1"
   ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 4' || { finish; exit 1; }
   site_run B "$PPP_SITE_PROLOGUE
 $PLANT
@@ -323,6 +334,7 @@ planted_file) planted file ;;
 planted_fifo) planted fifo ;;
 planted_listener) planted listener ;;
 planted_names) planted names ;;
+planted_racer) planted racer ;;
 *) fail "unknown case $CASE" ;;
 esac
 [ "${FAILS:-0}" = 0 ] && pass "$CASE"

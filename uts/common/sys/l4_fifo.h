@@ -11,12 +11,18 @@
 // short record: bytes not received read as zero.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/random.h>
 #include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
 
 // Paths. The rendezvous is made by the module, the listener by the answerer.
 #define L4_FIFO_RENDEZVOUS "/tmp/.rnis4.fifo"
@@ -363,4 +369,49 @@ inline long l4_peer_group()
         return v >= 0 ? v : -1;
     const struct group* gr = getgrnam(g);
     return gr != nullptr ? long(gr->gr_gid) : -1;
+}
+
+// ---------------------------------------------------------------------------
+// The file a FIFO path is attached at. It is made under a fresh name
+// nobody can guess, beside the path, and renamed over whatever is at the
+// path (a link, a file, a FIFO, a listener of someone else's): the path is
+// never missing meanwhile, so no other user can slip a file of its own in
+// between, and nothing found there is followed or used. mode is given to
+// open (the umask applies). The descriptor of the file now at the path, or
+// -1 with errno set (and *stuck, when given, true if what is at the path
+// could not be replaced, a directory say).
+inline int l4_fifo_make_file(const char* path, mode_t mode, bool* stuck = nullptr)
+{
+    if (stuck)
+        *stuck = false;
+    char tmp[256];
+    for (int tries = 0; tries < 64; tries++) {
+        unsigned long long r = 0;
+        if (getrandom(&r, sizeof r, 0) != ssize_t(sizeof r)) {
+            struct timespec ts;
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            r = (unsigned long long)ts.tv_nsec * 0x9e3779b97f4a7c15ull ^ (unsigned long long)getpid();
+        }
+        if (std::snprintf(tmp, sizeof tmp, "%s.%016llx", path, r) >= int(sizeof tmp)) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        int f = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        if (f < 0 && errno == EEXIST)
+            continue;
+        if (f < 0)
+            return -1;
+        if (rename(tmp, path) < 0) {
+            int e = errno;
+            unlink(tmp);
+            close(f);
+            if (stuck)
+                *stuck = true;
+            errno = e;
+            return -1;
+        }
+        return f;
+    }
+    errno = EEXIST;
+    return -1;
 }

@@ -73,8 +73,8 @@ struct l4_listener {
 
 // Attaches p[1] of a new pipe at path with connld pushed on it. Whatever
 // is found at the path (a file, a FIFO, another listener, a link) is
-// removed, never followed, and the path made afresh, exclusively: nobody
-// else can keep the calls from the listener started last. Gives null when
+// replaced, never followed, by a file made afresh (l4_fifo_make_file):
+// nobody else can keep the calls from the listener started last. Gives null when
 // attached, else why not (errno set).
 inline const char* l4_attach_listener(const int p[2], const char* path, l4_listener* l)
 {
@@ -84,19 +84,12 @@ inline const char* l4_attach_listener(const int p[2], const char* path, l4_liste
         why = "no STREAMS pipe";
     else if (ioctl(p[1], I_PUSH, "connld") < 0)
         why = "couldn't push connld";
-    for (int tries = 0; why == nullptr && tries < 3; tries++) {
-        if (unlink(path) < 0 && errno != ENOENT) {
-            why = "the path cannot be removed";
-            break;
-        }
-        int f = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (f >= 0) {
-            close(f);
-            break;
-        }
-        if (errno != EEXIST || tries == 2)
-            why = "creat failed";
-    }
+    bool stuck = false;
+    int f = why == nullptr ? l4_fifo_make_file(path, 0666, &stuck) : -1;
+    if (f >= 0)
+        close(f);
+    else if (why == nullptr)
+        why = stuck ? "the path cannot be removed" : "creat failed";
     if (why == nullptr && fattach(p[1], path) < 0)
         why = "fattach failed";
     if (why == nullptr)
