@@ -220,6 +220,8 @@ void    engine_clock_manual(int64_t start_ns);
 void    engine_clock_advance(int64_t ns);
 // Message blocks alive now (leak checks).
 long    engine_mblks_alive();
+// Distinct credentials held for ioctl messages alive now.
+size_t  engine_creds_held();
 
 // Message blocks made for users (their putmsg, the M_IOCTL of their
 // ioctl) are never refused by sh_allocb_fail: hold one of these while

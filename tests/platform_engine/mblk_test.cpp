@@ -1,6 +1,8 @@
 // Message block routines.
 #include "harness.h"
 
+#include "engine/internal.h"
+
 using namespace enginetest;
 
 namespace {
@@ -163,6 +165,46 @@ TEST_F(MblkTest, PassfpReleasedOnceUnlessTaken)
     EXPECT_EQ(sh::passfp_peek(mp), nullptr);
     freemsg(mp);
     EXPECT_EQ(released, 1);
+}
+
+// An ioctl's credentials stay while any block made from its own lives
+// (copies, pull-ups), and go with the last one.
+TEST_F(MblkTest, IoctlCredentialsLiveWithEveryCopyOfTheirBlock)
+{
+    const cred_t cr{7, 8, 9, 10, 4242};
+    auto make = [&] {
+        mblk_t *mp = allocb(sizeof(struct iocblk), BPRI_HI);
+        mp->b_datap->db_type = M_IOCTL;
+        auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_wptr);
+        std::memset(ioc, 0, sizeof *ioc);
+        ioc->ioc_cr = sh::cred_attach(mp->b_datap, &cr);
+        mp->b_wptr += sizeof *ioc;
+        return mp;
+    };
+    auto uid_of = [](const mblk_t *mp) { return reinterpret_cast<const struct iocblk *>(mp->b_rptr)->ioc_cr->cr_uid; };
+    mblk_t *a = make();
+    mblk_t *b = make();
+    EXPECT_EQ(sh::engine_creds_held(), 1u) << "one stored copy of a value";
+    freemsg(b);
+    mblk_t *copy = copymsg(a);
+    mblk_t *dup = dupmsg(a);
+    linkb(a, msg("data"));
+    mblk_t *pulled = msgpullup(a, -1);
+    freemsg(a);
+    EXPECT_EQ(sh::engine_creds_held(), 1u);
+    EXPECT_EQ(uid_of(copy), 7u);
+    EXPECT_EQ(uid_of(dup), 7u);
+    EXPECT_EQ(uid_of(pulled), 7u);
+    freemsg(copy);
+    freemsg(pulled);
+    linkb(dup, msg("more"));
+    DB_TYPE(dup->b_cont) = M_IOCTL;   // pullupmsg joins blocks of the first one's type
+    ASSERT_EQ(pullupmsg(dup, -1), 1);
+    EXPECT_EQ(sh::engine_creds_held(), 1u);
+    EXPECT_EQ(uid_of(dup), 7u);
+    EXPECT_EQ(reinterpret_cast<const struct iocblk *>(dup->b_rptr)->ioc_cr->cr_pid, 4242);
+    freemsg(dup);
+    EXPECT_EQ(sh::engine_creds_held(), 0u);
 }
 
 }  // namespace

@@ -423,4 +423,41 @@ TEST_F(StreamTest, IoctlNobodyClaimsIsRefusedAtTheBottom)
     sh::head_close(h);
 }
 
+// Every caller's process makes credentials of its own: they are kept while
+// an ioctl message holds them (a driver answering after the caller gave up
+// still reads them) and not after, so many callers leave nothing behind.
+TEST_F(StreamTest, CallersCredentialsAreNotKeptAfterTheirMessages)
+{
+    for (pid_t pid = 1000; pid < 1300; ++pid) {
+        Rec r;
+        const sh::Cred who{0, 0, pid, 0, 0};
+        sh::Head *h = nullptr;
+        ASSERT_EQ(sh::head_open(pid % 2 ? "/dev/echo" : "/dev/echo1", 0, who, &kOps, &r, &h), 0);
+        r.h = h;
+        sh::IocReq q = istr(ECHO_IOC_ACKDATA);
+        q.cred = who;
+        EXPECT_EQ(ioctl(r, q).error, 0);
+        sh::head_close(h);
+    }
+    EXPECT_EQ(sh::engine_creds_held(), 0u);
+
+    // not root: the driver's late answer reads the credentials and refuses
+    Rec r;
+    sh::Head *h = open("/dev/echo", r);
+    int ticks = 300;
+    sh::IocReq q = istr(ECHO_IOC_DELAYED, &ticks, sizeof ticks, 1000);
+    q.cred = sh::Cred{1000, 1000, 77, 1000, 1000};
+    sh::head_ioctl(h, q);
+    sh::engine_run();
+    sh::engine_clock_advance(1000000000LL);
+    sh::engine_run();
+    ASSERT_EQ(r.done.size(), 1u);
+    EXPECT_EQ(r.done[0].error, ETIME);
+    EXPECT_EQ(sh::engine_creds_held(), 1u) << "the driver still holds the message";
+    sh::engine_clock_advance(5000000000LL);
+    sh::engine_run();
+    EXPECT_EQ(sh::engine_creds_held(), 0u);
+    sh::head_close(h);
+}
+
 }  // namespace

@@ -99,6 +99,8 @@ void dblk_release(dblk_t *db)
         if (pf && pf->release)
             pf->release(pf);
     }
+    if (db->db_flags & DBF_CRED)
+        cred_release(db);
     if (db->db_frtnp)
         db->db_frtnp->free_func(db->db_frtnp->free_arg);
     std::free(db);
@@ -238,6 +240,7 @@ mblk_t *copyb(mblk_t *bp)
     nb->b_datap->db_type = od->db_type;
     nb->b_band = bp->b_band;
     nb->b_flag = bp->b_flag;
+    cred_carry(od, nb->b_datap);   // a copy of an ioctl points at the same credentials
     return nb;
 }
 
@@ -284,6 +287,7 @@ mblk_t *msgpullup(mblk_t *mp, ssize_t len)
     nb->b_datap->db_type = mp->b_datap->db_type;
     nb->b_band = mp->b_band;
     nb->b_flag = mp->b_flag;
+    cred_carry(mp->b_datap, nb->b_datap);
     size_t left = want;
     mblk_t *bp = mp;
     unsigned char *from = bp->b_rptr;
@@ -369,6 +373,7 @@ int pullupmsg(mblk_t *mp, ssize_t len)
         rest->b_cont = mp->b_cont;
         mp->b_cont = rest;
     }
+    cred_carry(mp->b_datap, nd);
     dblk_release(mp->b_datap);
     mp->b_datap = nd;
     mp->b_rptr = nd->db_base;

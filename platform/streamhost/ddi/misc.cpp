@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <string>
 
 namespace sh {
@@ -78,17 +79,61 @@ static void console_write(const char *text)
 }
 
 // Credentials in ioctl messages must outlive the ioctl (a driver may
-// answer late, or never): one stored copy of each distinct value.
-cred_t *cred_intern(const cred_t *cr)
+// answer late, or never): one stored copy of each distinct value, held by
+// every data block that carries it (the ioctl's own and each copy made of
+// it) and dropped with the last of them.  Each caller's process id makes
+// a value of its own, so a copy kept for ever would grow with every
+// process that ever made a call.
+namespace {
+using CredKey = std::tuple<uid_t, gid_t, uid_t, gid_t, pid_t>;
+struct HeldCred {
+    cred_t cr;
+    long   holders = 0;
+};
+std::map<CredKey, HeldCred> g_creds;                       // nodes never move
+std::unordered_map<const dblk_t *, HeldCred *> g_carriers; // blocks with DBF_CRED
+
+void cred_hold(dblk_t *db, HeldCred *hc)
 {
-    using Key = std::tuple<uid_t, gid_t, uid_t, gid_t, pid_t>;
-    static std::map<Key, cred_t> creds;  // nodes never move
+    hc->holders++;
+    g_carriers[db] = hc;
+    db->db_flags |= DBF_CRED;
+}
+}  // namespace
+
+cred_t *cred_attach(dblk_t *db, const cred_t *cr)
+{
     cred_t none{};
     if (!cr)
         cr = &none;
-    auto [it, fresh] = creds.try_emplace(Key{cr->cr_uid, cr->cr_gid, cr->cr_ruid, cr->cr_rgid, cr->cr_pid}, *cr);
-    return &it->second;
+    auto [it, fresh] = g_creds.try_emplace(CredKey{cr->cr_uid, cr->cr_gid, cr->cr_ruid, cr->cr_rgid, cr->cr_pid},
+                                           HeldCred{*cr});
+    cred_hold(db, &it->second);
+    return &it->second.cr;
 }
+
+void cred_carry(const dblk_t *from, dblk_t *to)
+{
+    if (!(from->db_flags & DBF_CRED) || from == to)
+        return;
+    auto it = g_carriers.find(from);
+    if (it != g_carriers.end())
+        cred_hold(to, it->second);
+}
+
+void cred_release(dblk_t *db)
+{
+    auto it = g_carriers.find(db);
+    if (it == g_carriers.end())
+        return;
+    HeldCred *hc = it->second;
+    g_carriers.erase(it);
+    db->db_flags &= static_cast<unsigned char>(~DBF_CRED);
+    if (--hc->holders == 0)
+        g_creds.erase(CredKey{hc->cr.cr_uid, hc->cr.cr_gid, hc->cr.cr_ruid, hc->cr.cr_rgid, hc->cr.cr_pid});
+}
+
+size_t engine_creds_held() { return g_creds.size(); }
 
 }  // namespace sh
 

@@ -201,9 +201,10 @@ void close_pair(Head *h, size_t i, cred_t *cr)
     QPair *p = h->pairs[i];
     queue_t *rq = p->rq();
     if (rq->q_qinfo && rq->q_qinfo->qi_qclose) {
-        cred_t *icr = cred_intern(cr);
-        CallerScope cs(icr);
-        rq->q_qinfo->qi_qclose(rq, h->oflag, icr);
+        cred_t none{};
+        cred_t *c = cr ? cr : &none;  // the closer's, for the call
+        CallerScope cs(c);
+        rq->q_qinfo->qi_qclose(rq, h->oflag, c);
     }
     qprocsoff(rq);
     h->pairs.erase(h->pairs.begin() + static_cast<long>(i));
@@ -289,9 +290,10 @@ int stream_push(Head *h, const char *name, int oflag, cred_t *cr)
     dev_t dev = h->dev;
     int err;
     {
-        cred_t *icr = cred_intern(cr);
-        CallerScope cs(icr);
-        err = p->rq()->q_qinfo->qi_qopen(p->rq(), &dev, oflag, MODOPEN, icr);
+        cred_t none{};
+        cred_t *c = cr ? cr : &none;  // the pusher's, for the call
+        CallerScope cs(c);
+        err = p->rq()->q_qinfo->qi_qopen(p->rq(), &dev, oflag, MODOPEN, c);
     }
     if (err) {
         qprocsoff(p->rq());
@@ -376,8 +378,9 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
     Driver *drv = driver_find(dname);
     if (!drv)
         return ENXIO;
+    // The opener's credentials: for the call when the stream is open
+    // already, else the stream's own copy, which lives as long as it.
     cred_t cr = to_cred(cred);
-    cred_t *icr = cred_intern(&cr);  // a driver may keep the pointer
     dev_t dev = makedevice(drv->major, minor);
 
     if (!clone) {
@@ -387,12 +390,12 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
             if (h->linked_under)
                 return EINVAL;
             // every open of an open stream runs the open procedures again
-            CallerScope cs(icr);
+            CallerScope cs(&cr);
             for (size_t i = h->pairs.size(); i-- > 1;) {
                 queue_t *rq = h->pairs[i]->rq();
                 dev_t d = dev;
                 int sflag = h->pairs[i]->kind == PairKind::module ? MODOPEN : 0;
-                int err = rq->q_qinfo->qi_qopen(rq, &d, oflag, sflag, icr);
+                int err = rq->q_qinfo->qi_qopen(rq, &d, oflag, sflag, &cr);
                 if (err)
                     return err;
             }
@@ -413,8 +416,8 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
     int err;
     dev_t newdev = dev;
     {
-        CallerScope cs(icr);
-        err = dp->rq()->q_qinfo->qi_qopen(dp->rq(), &newdev, oflag, clone ? CLONEOPEN : 0, icr);
+        CallerScope cs(&h->cred);
+        err = dp->rq()->q_qinfo->qi_qopen(dp->rq(), &newdev, oflag, clone ? CLONEOPEN : 0, &h->cred);
     }
     if (err) {
         qprocsoff(dp->rq());

@@ -202,12 +202,17 @@ void console_close();
 
 void queue_set_water(queue_t *q, size_t hiwat, size_t lowat);
 extern cred_t *g_cur_cred;        // caller of the open/close/ioctl being run
-cred_t *cred_intern(const cred_t *cr);  // a copy that lives as long as the engine's process
+// The credentials of an ioctl, kept while data block DB (and every block
+// made from it with cred_carry) lives; cred_release when a block goes.
+cred_t *cred_attach(dblk_t *db, const cred_t *cr);
+void    cred_carry(const dblk_t *from, dblk_t *to);
+void    cred_release(dblk_t *db);
 
 // ---- message internals ----
 extern long g_mblks_alive;
 bool alloc_refusing_all();          // sh_allocb_fail(..., -1) in force
 constexpr unsigned char DBF_PASSFP = 0x01;
+constexpr unsigned char DBF_CRED = 0x02;   // holds an ioctl's credentials
 
 }  // namespace sh
 

@@ -25,7 +25,7 @@ mblk_t *make_ioctl(int cmd, cred_t *cr, const void *data, size_t len, unsigned *
     auto *ioc = reinterpret_cast<struct iocblk *>(mp->b_wptr);
     std::memset(ioc, 0, sizeof *ioc);
     ioc->ioc_cmd = cmd;
-    ioc->ioc_cr = cred_intern(cr);  // stays valid while a driver holds the message
+    ioc->ioc_cr = cred_attach(mp->b_datap, cr);  // valid while a driver holds the message
     ioc->ioc_id = *id = ++g_ioc_id;
     ioc->ioc_count = static_cast<unsigned>(len);
     mp->b_wptr += sizeof *ioc;
