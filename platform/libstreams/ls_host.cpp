@@ -151,8 +151,10 @@ bool still_linked(int fd, FdInfo *fi)
 
 namespace {
 
-// The connection broke: every caller fails.  g_lock held.
-void conn_fail()
+// The connection broke: every caller fails, with the host's refusal
+// when it said one (an answer, so that no caller takes it for a missing
+// host).  g_lock held.
+void conn_fail(const ShRep *refusal = nullptr)
 {
     if (g_fd >= 0)
         real().close(g_fd);
@@ -160,8 +162,21 @@ void conn_fail()
     for (Waiter *w = g_waiters; w; w = w->next)
         if (!w->done) {
             w->done = true;
-            w->err = EIO;
+            w->err = refusal ? refusal->error : EIO;
+            if (refusal)
+                w->rep->rep = *refusal;
         }
+}
+
+// The host turns away a connection of a user that holds all it may with
+// one answer of sequence 0 (its errno) before it closes.
+bool refused(const ShRep &rep) { return rep.magic == SH_REP_MAGIC && rep.seq == 0 && rep.error != 0; }
+
+// After a failed send or read: the refusal the host left, if any.
+bool refusal_left(int fd, ShRep *rep)
+{
+    ssize_t n = recv(fd, rep, sizeof *rep, MSG_DONTWAIT);
+    return n == static_cast<ssize_t>(sizeof *rep) && refused(*rep);
 }
 
 // Hands the answer in g_rbuf (n bytes, descriptors in rh) to its caller.
@@ -177,6 +192,11 @@ void dispatch(ssize_t n, struct msghdr &rh)
         return;
     }
     memcpy(&rep, g_rbuf, sizeof rep);
+    if (refused(rep)) {
+        close_fds(got, ngot);
+        conn_fail(&rep);
+        return;
+    }
     Waiter *w = g_waiters;
     while (w && (w->done || w->seq != rep.seq))
         w = w->next;
@@ -232,12 +252,25 @@ int host_call(ShReq &req, const void *payload, const int *fds, int nfds, void *o
     mh.msg_iovlen = req.len ? 2 : 1;
     if (nfds > 0)
         sh_rights_put(&mh, &cm, fds, nfds);
+    // Who asks is who we are now, not who connected: a program that gave
+    // up its privilege must not keep it at the host.
+    struct ucred me = {getpid(), getuid(), getgid()};
+    sh_creds_put(&mh, &cm, me);
+    req.euid = geteuid();
+    req.egid = getegid();
     ssize_t n;
     do
         n = sendmsg(g_fd, &mh, MSG_NOSIGNAL);
     while (n < 0 && errno == EINTR);
     if (n < 0) {
         int e = errno;
+        ShRep no;
+        if (refusal_left(g_fd, &no)) {
+            conn_fail();
+            rep.rep = no;
+            errno = no.error;
+            return -1;
+        }
         conn_fail();
         errno = (e == EPIPE || e == ECONNRESET) ? EIO : e;
         return -1;
@@ -272,7 +305,10 @@ int host_call(ShReq &req, const void *payload, const int *fds, int nfds, void *o
             errno = EINTR;
             return -1;
         }
-        if (n <= 0)
+        ShRep no;
+        if (n < 0 && e == ECONNRESET && fd >= 0 && refusal_left(fd, &no))
+            conn_fail(&no);  // the host closed on our request: this is why
+        else if (n <= 0)
             conn_fail();
         else
             dispatch(n, rh);

@@ -24,6 +24,21 @@ inline void sh_rights_put(struct msghdr *mh, ShCmsgBuf *b, const int *fds, int n
     memcpy(CMSG_DATA(c), fds, n * sizeof(int));
 }
 
+// Attaches the caller's credentials (after any descriptors put on mh with
+// sh_rights_put): the kernel checks them, so the receiver may trust them.
+inline void sh_creds_put(struct msghdr *mh, ShCmsgBuf *b, const struct ucred &cr)
+{
+    if (mh->msg_controllen == 0)
+        mh->msg_control = b->buf;
+    size_t at = mh->msg_controllen;
+    mh->msg_controllen = at + CMSG_SPACE(sizeof cr);
+    struct cmsghdr *c = reinterpret_cast<struct cmsghdr *>(b->buf + at);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_CREDENTIALS;
+    c->cmsg_len = CMSG_LEN(sizeof cr);
+    memcpy(CMSG_DATA(c), &cr, sizeof cr);
+}
+
 // Collects the descriptors that came with mh into fds (at most max; the
 // others are closed).  Returns how many were kept.
 inline int sh_rights_take(struct msghdr *mh, int *fds, int max)

@@ -15,8 +15,13 @@
  *
  * Control connection (one SOCK_SEQPACKET connection per process to the
  * host socket): one ShReq per request, answered by one ShRep with the same
- * seq.  Descriptors ride in SCM_RIGHTS; the host takes the caller's
- * credentials from SCM_CREDENTIALS (real uid/gid).
+ * seq.  Descriptors ride in SCM_RIGHTS; every request carries the
+ * caller's credentials as they are at the call: the kernel vouches for the
+ * real uid/gid and pid in SCM_CREDENTIALS, the record names the effective
+ * ids (the host takes them only where the caller could act as them).
+ * An answer of seq 0 (no request has it) turns the connection away: its
+ * error is every caller's (EMFILE: the user holds all it may), and the
+ * host closes.
  */
 #ifndef SH_WIRE_H
 #define SH_WIRE_H
@@ -46,7 +51,8 @@ extern "C" {
 #define SH_DEV_MAJOR     243
 
 /* Abstract name prefix of the host end of every stream socket:
- * "\0" SH_NAME_PREFIX "<hostpid>.<serial>.<p|d>" */
+ * "\0" SH_NAME_PREFIX "<32 random hex digits>.<p|d>" (unguessable: no
+ * user can take a stream's name before the host binds it) */
 #define SH_NAME_PREFIX   "streamhost."
 
 struct ShMsgHdr {
@@ -88,6 +94,8 @@ struct ShReq {
     uint64_t dev;
     uint64_t ino;
     uint64_t rdev;
+    uint32_t euid;      /* the caller's effective ids */
+    uint32_t egid;
 };
 
 /* ShRep.flags */
@@ -108,7 +116,7 @@ struct ShRep {
 #ifdef __cplusplus
 static_assert(sizeof(ShMsgHdr) == 12, "ShMsgHdr layout");
 static_assert(sizeof(ShPassFp) == 16, "ShPassFp layout");
-static_assert(sizeof(ShReq) == 56, "ShReq layout");
+static_assert(sizeof(ShReq) == 64, "ShReq layout");
 static_assert(sizeof(ShRep) == 24, "ShRep layout");
 }
 #endif

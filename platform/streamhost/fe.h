@@ -41,6 +41,7 @@ struct Port : Ev {
     int fd = -1;        // host end
     ino_t cino = 0;     // client end
     Stream *s = nullptr;
+    uid_t uid = 0;      // whose open it is (charged with the host end)
     bool out_blocked = false;  // waiting for room towards the client
     uint32_t mask = 0;
 };
@@ -63,10 +64,17 @@ struct Client : Ev {
     int fd = -1;
     uint64_t id = 0;
     pid_t pid = 0;
-    uid_t euid = 0;
+    uid_t euid = 0;             // effective ids, as at connect (charged with the connection)
     gid_t egid = 0;
     std::vector<gid_t> groups;  // supplementary, as at connect
+    bool groups_now = false;    // the request being served has the connect's ids
 };
+
+// Host descriptors held for users (limits.cpp): each user other than root
+// holds at most its limit, and all of them together leave root a reserve.
+void limits_init(long budget);        // the host's descriptors; says the limits
+int  limits_take(uid_t uid, int n);   // 0, EMFILE (the user's limit) or ENFILE (root's reserve)
+void limits_give(uid_t uid, int n);
 
 // Attachments (fattach.cpp).
 int  attach_init();                    // the inotify descriptor, or -1

@@ -10,6 +10,7 @@
 #include <string.h>
 #include <sys/cmn_err.h>
 #include <sys/epoll.h>
+#include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
@@ -34,7 +35,6 @@ namespace {
 int g_ep = -1;
 int g_listen = -1;
 std::string g_devroot;
-uint64_t g_serial;
 uint64_t g_client_ids;
 uint32_t g_tags;
 
@@ -57,6 +57,7 @@ std::unordered_map<uint32_t, Pending> g_pend;
 // A descriptor in flight between I_SENDFD (or connld) and I_RECVFD.
 struct HostPassed : sh::PassedFile {
     uint32_t flags;
+    uid_t charged;  // who passed it: the host's copy counts as theirs
 };
 
 Ev g_listen_ev(K_LISTEN), g_inotify_ev(K_INOTIFY), g_signal_ev(K_SIGNAL);
@@ -104,34 +105,65 @@ void set_mask(Port *p)
     p->mask = m;
 }
 
-// Makes a socket pair for one open of s; the client end goes to *cfd.
-Port *port_new(Stream *s, bool nonblock, int *cfd)
+// Names the host end of a stream socket (how libstreams knows a stream):
+// random, so that no user can take the name of a stream yet to be opened;
+// a name someone holds already makes us draw again.
+int bind_port_name(int fd, bool pipe)
 {
-    int sv[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) < 0)
+    for (int tries = 0; tries < 16; tries++) {
+        unsigned char r[16];
+        if (getrandom(r, sizeof r, 0) != static_cast<ssize_t>(sizeof r))
+            return -1;
+        struct sockaddr_un a;
+        memset(&a, 0, sizeof a);
+        a.sun_family = AF_UNIX;
+        int l = snprintf(a.sun_path + 1, sizeof a.sun_path - 1, "%s", SH_NAME_PREFIX) + 1;
+        for (unsigned char b : r)
+            l += snprintf(a.sun_path + l, sizeof a.sun_path - static_cast<size_t>(l), "%02x", b);
+        l += snprintf(a.sun_path + l, sizeof a.sun_path - static_cast<size_t>(l), ".%c", pipe ? 'p' : 'd');
+        if (bind(fd, reinterpret_cast<struct sockaddr *>(&a),
+                 static_cast<socklen_t>(offsetof(struct sockaddr_un, sun_path) + l)) == 0)
+            return 0;
+        if (errno != EADDRINUSE)
+            return -1;
+    }
+    return -1;
+}
+
+// Makes a socket pair for one open of s by uid; the client end goes to
+// *cfd.  nullptr with errno (EMFILE, ENFILE: uid holds enough).
+Port *port_new(Stream *s, bool nonblock, int *cfd, uid_t uid)
+{
+    if (int e = limits_take(uid, 1)) {
+        errno = e;
         return nullptr;
-    struct sockaddr_un a;
-    memset(&a, 0, sizeof a);
-    a.sun_family = AF_UNIX;
-    int l = snprintf(a.sun_path + 1, sizeof a.sun_path - 1, "%s%d.%llu.%c", SH_NAME_PREFIX,
-                     static_cast<int>(getpid()), static_cast<unsigned long long>(++g_serial),
-                     s->pipe ? 'p' : 'd');
+    }
+    int sv[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) < 0) {
+        int e = errno;
+        limits_give(uid, 1);
+        errno = e;
+        return nullptr;
+    }
     // Room for the largest message, and not much more, each way: the rest
     // waits on the queues, where flow control sees it.
     int sndbuf = SH_MAXMSG / 2 + 4096;
     struct stat st;
-    if (bind(sv[0], reinterpret_cast<struct sockaddr *>(&a),
-             static_cast<socklen_t>(offsetof(struct sockaddr_un, sun_path) + 1 + l)) < 0 ||
+    if (bind_port_name(sv[0], s->pipe) < 0 ||
         setsockopt(sv[0], SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof sndbuf) < 0 ||
         setsockopt(sv[1], SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof sndbuf) < 0 ||
         fcntl(sv[0], F_SETFL, O_NONBLOCK) < 0 ||
         (nonblock && fcntl(sv[1], F_SETFL, O_NONBLOCK) < 0) || fstat(sv[1], &st) < 0) {
+        int e = errno ? errno : ENFILE;
         close(sv[0]);
         close(sv[1]);
+        limits_give(uid, 1);
+        errno = e;
         return nullptr;
     }
     Port *p = new Port;
     p->fd = sv[0];
+    p->uid = uid;
     p->cino = st.st_ino;
     p->s = s;
     p->mask = s->in_paused || s->wshut ? 0u : static_cast<uint32_t>(EPOLLIN);
@@ -214,6 +246,7 @@ void port_close(Port *p)
     epoll_ctl(g_ep, EPOLL_CTL_DEL, p->fd, nullptr);
     port_discard_input(p->fd);
     close(p->fd);
+    limits_give(p->uid, 1);
     g_ports.erase(p->cino);
     Stream *s = p->s;
     for (size_t i = 0; i < s->ports.size(); i++)
@@ -468,6 +501,7 @@ void client_drop(Client *c)
     c->dead = true;
     epoll_ctl(g_ep, EPOLL_CTL_DEL, c->fd, nullptr);
     close(c->fd);
+    limits_give(c->euid, 1);
     g_clients.erase(c->id);
     attach_drop_owner(c->id);
     g_grave_ev.push_back(c);
@@ -522,8 +556,10 @@ void cb_ioctl_done(void *ctx, uint32_t tag, int error, int rval, const void *dat
 
 void release_passed(sh::PassedFile *pf)
 {
-    close(pf->fd);
-    delete static_cast<HostPassed *>(pf);
+    HostPassed *hp = static_cast<HostPassed *>(pf);
+    close(hp->fd);
+    limits_give(hp->charged, 1);
+    delete hp;
 }
 
 uint32_t passed_flags(int fd)
@@ -546,19 +582,25 @@ Stream *stream_new(sh::Head *h, bool pipe)
 // end travels as a passed descriptor to the attached end's partner.
 int connld_open(Stream *att, const sh::Cred &cred, bool nonblock, int *cfd)
 {
+    // Three host descriptors: both ends' and the copy in flight.
+    if (int e = limits_take(cred.uid, 1))
+        return e;
     Stream *a = stream_new(nullptr, true), *b = stream_new(nullptr, true);
     int e = sh::pipe_open(cred, &g_ops, a, b, &a->head, &b->head);
     if (e) {
         delete a;
         delete b;
+        limits_give(cred.uid, 1);
         return e;
     }
     g_heads[a->head] = a;
     g_heads[b->head] = b;
     int afd = -1, bfd = -1;
-    Port *pa = port_new(a, nonblock, &afd);
-    Port *pb = pa ? port_new(b, false, &bfd) : nullptr;
+    Port *pa = port_new(a, nonblock, &afd, cred.uid);
+    Port *pb = pa ? port_new(b, false, &bfd, cred.uid) : nullptr;
     if (pb == nullptr) {
+        e = errno ? errno : ENFILE;
+        limits_give(cred.uid, 1);
         if (pa) {
             close(afd);
             port_close(pa);
@@ -570,10 +612,11 @@ int connld_open(Stream *att, const sh::Cred &cred, bool nonblock, int *cfd)
         b->dead = true;
         sh::head_close(b->head);
         stream_gone(b);
-        return ENFILE;
+        return e;
     }
     HostPassed *hp = new HostPassed;
     hp->fd = bfd;
+    hp->charged = cred.uid;
     hp->uid = cred.ruid;
     hp->gid = cred.rgid;
     hp->fe = hp;
@@ -616,7 +659,8 @@ void do_open(Client *c, const ShReq &rq, const char *path, const sh::Cred &cred)
         return;
     }
     (void)path;
-    if (int e = node_access(rq.dev, rq.ino, rq.arg, cred.uid, cred.gid, c->groups)) {
+    static const std::vector<gid_t> none;
+    if (int e = node_access(rq.dev, rq.ino, rq.arg, cred.uid, cred.gid, c->groups_now ? c->groups : none)) {
         reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
         return;
     }
@@ -639,7 +683,7 @@ void do_open(Client *c, const ShReq &rq, const char *path, const sh::Cred &cred)
         s->pipe = sh::head_is_pipe(h);
         g_heads[h] = s;
     }
-    if (port_new(s, nonblock, &cfd) == nullptr) {
+    if (port_new(s, nonblock, &cfd, cred.uid) == nullptr) {
         e = errno ? errno : ENFILE;
         if (s->ports.empty()) {
             s->dead = true;
@@ -668,9 +712,10 @@ void do_pipe(Client *c, const ShReq &rq, const sh::Cred &cred)
     g_heads[a->head] = a;
     g_heads[b->head] = b;
     int fds[2] = {-1, -1};
-    Port *pa = port_new(a, false, &fds[0]);
-    Port *pb = port_new(b, false, &fds[1]);
+    Port *pa = port_new(a, false, &fds[0], cred.uid);
+    Port *pb = pa ? port_new(b, false, &fds[1], cred.uid) : nullptr;
     if (pa == nullptr || pb == nullptr) {
+        e = errno ? errno : ENFILE;
         for (int i = 0; i < 2; i++)
             if (fds[i] >= 0)
                 close(fds[i]);
@@ -683,7 +728,7 @@ void do_pipe(Client *c, const ShReq &rq, const sh::Cred &cred)
                 stream_gone(s);
             }
         }
-        reply(c, rq.seq, ENFILE, 0, nullptr, 0, nullptr, 0);
+        reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
         return;
     }
     reply(c, rq.seq, 0, 0, nullptr, 0, fds, 2, SH_F_STREAM | SH_F_PIPE);
@@ -715,9 +760,14 @@ void do_ioctl(Client *c, const ShReq &rq, const char *data, int *fds, int nfds,
             reply(c, rq.seq, EINVAL, 0, nullptr, 0, nullptr, 0);
             return;
         }
+        if (int e = limits_take(cred.uid, 1)) {
+            reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
+            return;
+        }
         HostPassed *hp = new HostPassed;
         hp->fd = fds[1];
         fds[1] = -1;  // now owned by the message
+        hp->charged = cred.uid;
         hp->uid = cred.ruid;
         hp->gid = cred.rgid;
         hp->fe = hp;
@@ -766,6 +816,22 @@ void do_fattach(Client *c, const ShReq &rq, const char *path, int *fds, int nfds
     reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
 }
 
+// The caller's credentials for one request, as they are now: the kernel
+// vouches for the real ids and the pid that came with the record; the
+// effective ids the record names are taken where the caller could act as
+// them anyway (they are its real ones, or it is root), else its real ids
+// stand.  The supplementary groups are known only as they were at
+// connect: they count while the ids are still those of the connect.
+void caller_cred(Client *c, const ShReq &rq, const struct ucred &uc, sh::Cred *cred)
+{
+    cred->ruid = uc.uid;
+    cred->rgid = uc.gid;
+    cred->pid = uc.pid;
+    cred->uid = rq.euid == uc.uid || uc.uid == 0 ? rq.euid : uc.uid;
+    cred->gid = rq.egid == uc.gid || uc.uid == 0 ? rq.egid : uc.gid;
+    c->groups_now = cred->uid == c->euid && cred->gid == c->egid;
+}
+
 // One request per wake-up: whatever the client did before its next
 // request (closing a stream, say) is then seen first.
 void client_input(Client *c)
@@ -800,12 +866,15 @@ void client_input(Client *c)
             return;
         }
         char *payload = g_buf + sizeof rq;
-        sh::Cred cred = {c->euid, c->egid, c->pid, c->euid, c->egid};
-        if (have_cred) {
-            cred.ruid = uc.uid;
-            cred.rgid = uc.gid;
-            cred.pid = uc.pid;
+        sh::Cred cred;
+        if (!have_cred || uc.pid <= 0) {
+            // Without credentials the kernel vouched for, nobody is served.
+            for (int i = 0; i < nfds; i++)
+                close(fds[i]);
+            reply(c, rq.seq, EPERM, 0, nullptr, 0, nullptr, 0);
+            continue;
         }
+        caller_cred(c, rq, uc, &cred);
         // Paths and names travel NUL-terminated.
         bool str_ok = rq.len > 0 && payload[rq.len - 1] == '\0';
         switch (rq.op) {
@@ -859,16 +928,24 @@ void accept_clients()
             return;
         int one = 1;
         setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &one, sizeof one);
+        struct ucred uc = {};
+        socklen_t l = sizeof uc;
+        int e = getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &uc, &l) < 0 ? EPERM : limits_take(uc.uid, 1);
+        if (e) {
+            // A user with all it may hold gets no more connections; its
+            // program learns why from an answer to no request.
+            ShRep no = {SH_REP_MAGIC, 0, e, 0, 0, 0};
+            send(fd, &no, sizeof no, MSG_DONTWAIT | MSG_NOSIGNAL);
+            port_discard_input(fd);  // else the program reads a reset, not the answer
+            close(fd);
+            continue;
+        }
         Client *c = new Client;
         c->fd = fd;
         c->id = ++g_client_ids;
-        struct ucred uc = {};
-        socklen_t l = sizeof uc;
-        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &uc, &l) == 0) {
-            c->pid = uc.pid;
-            c->euid = uc.uid;
-            c->egid = uc.gid;
-        }
+        c->pid = uc.pid;
+        c->euid = uc.uid;
+        c->egid = uc.gid;
         gid_t gs[64];
         socklen_t gl = sizeof gs;
         if (getsockopt(fd, SOL_SOCKET, SO_PEERGROUPS, gs, &gl) == 0)
@@ -1027,6 +1104,8 @@ int run(const Config &cfg)
         rl.rlim_cur = rl.rlim_max;
         setrlimit(RLIMIT_NOFILE, &rl);
     }
+    if (getrlimit(RLIMIT_NOFILE, &rl) != 0 || rl.rlim_cur == RLIM_INFINITY || rl.rlim_cur > (1u << 30))
+        rl.rlim_cur = 1u << 20;
     sigset_t term;
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
@@ -1087,6 +1166,7 @@ int run(const Config &cfg)
         ev.data.ptr = &g_inotify_ev;
         epoll_ctl(g_ep, EPOLL_CTL_ADD, ifd, &ev);
     }
+    limits_init(static_cast<long>(rl.rlim_cur));
     fe_log("streamhost: serving on %s\n", cfg.sock.c_str());
 
     bool running = true;

@@ -5,12 +5,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <stropts.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -1035,4 +1039,275 @@ TEST(BadClient, GarbageAndDeathLoseOnlyTheirOwnStreams)
     EXPECT_GE(again, 0);
     close(again);
     close(mine);
+}
+
+// ---------------------------------------------------------------- other users
+
+namespace {
+
+bool become(uid_t uid)
+{
+    gid_t g = uid;
+    return setgroups(1, &g) == 0 && setresgid(g, g, g) == 0 && setresuid(uid, uid, uid) == 0;
+}
+
+// A word from a child: a native socket pair (not a stream).
+struct Word {
+    int sv[2] = {-1, -1};
+    Word() { socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv); }
+    ~Word()
+    {
+        close(sv[0]);
+        close(sv[1]);
+    }
+    void say(long v) { (void)!write(sv[1], &v, sizeof v); }
+    // -1 when nothing came in ms
+    long hear(int ms)
+    {
+        long v = -1;
+        if (poll1(sv[0], POLLIN, ms) & POLLIN)
+            if (read(sv[0], &v, sizeof v) != static_cast<ssize_t>(sizeof v))
+                v = -1;
+        return v;
+    }
+};
+
+std::string console_text()
+{
+    const char *d = getenv("LABSITE_DIR");
+    std::ifstream f(std::string(d ? d : ".") + "/console.log");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+size_t occurrences(const std::string &text, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
+    return n;
+}
+
+} // namespace
+
+// A process that gives up root is a user at the host from its next call:
+// its opens are checked as the user's, and so are privileged commands on
+// streams it opened as root; the streams themselves stay usable.
+TEST(Credentials, PrivilegeGivenUpIsGoneAtOnce)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    Child c = spawn([] {
+        int e = open_echo();  // the connection is made as root
+        int ctl = open(dev("/dev/shctl").c_str(), O_RDWR);
+        int ticks = 1;
+        if (e < 0 || ctl < 0)
+            return 10;
+        if (istr(e, ECHO_IOC_DELAYED, &ticks, sizeof ticks, 0) < 0 || istr(ctl, SHCTL_IOC_ALLOCB_FAILED, nullptr, 0, 0) < 0)
+            return 11;  // root may
+        if (!become(4242))
+            return 12;
+        int again = open(dev("/dev/shctl").c_str(), O_RDWR);
+        if (again >= 0 || errno != EACCES)
+            return 20;
+        if (istr(ctl, SHCTL_IOC_ALLOCB_FAILED, nullptr, 0, 0) != -1 || errno != EPERM)
+            return 21;
+        if (istr(e, ECHO_IOC_DELAYED, &ticks, sizeof ticks, 0) != -1 || errno != EPERM)
+            return 22;
+        if (put_data(e, "still mine") < 0 || !(poll1(e, POLLIN, 5000) & POLLIN) || get(e, 64, 64).data != "still mine")
+            return 23;
+        return 0;
+    });
+    EXPECT_EQ(c.wait(20000), 0);
+}
+
+// The effective ids of the moment count: root's program acting as a user
+// (seteuid) is that user until it takes root back.
+TEST(Credentials, EffectiveIdsAreThoseOfTheCall)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    Child c = spawn([] {
+        int e = open_echo();
+        if (e < 0)
+            return 10;
+        if (setegid(4242) < 0 || seteuid(4242) < 0)
+            return 11;
+        int ctl = open(dev("/dev/shctl").c_str(), O_RDWR);
+        if (ctl >= 0 || errno != EACCES)
+            return 20;
+        if (seteuid(0) < 0 || setegid(0) < 0)
+            return 12;
+        ctl = open(dev("/dev/shctl").c_str(), O_RDWR);
+        return ctl >= 0 ? 0 : 21;
+    });
+    EXPECT_EQ(c.wait(20000), 0);
+}
+
+// A user binds 6000 abstract names where the host's next stream ends
+// would have been named after one of its own (host pid and serial): root
+// still opens a device and a pipe.
+TEST(Names, NamesTakenInAdvanceStopNoOpen)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    Word w;
+    Child c = spawn([&w] {
+        struct rlimit rl = {8192, 8192};
+        if (setrlimit(RLIMIT_NOFILE, &rl) < 0 || !become(4242))
+            return 10;
+        int q[2];
+        if (pipe(q) < 0)
+            return 11;
+        struct sockaddr_un a = {};
+        socklen_t l = sizeof a;
+        struct ucred host = {};
+        socklen_t hl = sizeof host;
+        if (getpeername(q[1], reinterpret_cast<struct sockaddr *>(&a), &l) < 0 ||
+            getsockopt(q[1], SOL_SOCKET, SO_PEERCRED, &host, &hl) < 0)
+            return 12;
+        std::string name(a.sun_path + 1, l - offsetof(struct sockaddr_un, sun_path) - 1);
+        int pid = 0;
+        unsigned long long serial = 0;
+        sscanf(name.c_str(), "streamhost.%d.%llu.", &pid, &serial);
+        long bound = 0;
+        for (unsigned long long k = 1; k <= 3000; k++)
+            for (char kind : {'p', 'd'}) {
+                int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+                struct sockaddr_un b = {};
+                b.sun_family = AF_UNIX;
+                int n = snprintf(b.sun_path + 1, sizeof b.sun_path - 1, "streamhost.%d.%llu.%c",
+                                 static_cast<int>(host.pid), serial + k, kind);
+                if (s >= 0 && bind(s, reinterpret_cast<struct sockaddr *>(&b),
+                                   static_cast<socklen_t>(offsetof(struct sockaddr_un, sun_path) + 1 + n)) == 0)
+                    bound++;
+            }
+        w.say(bound);
+        pause();
+        return 0;
+    });
+    ASSERT_EQ(w.hear(30000), 6000);
+    int e = open_echo();
+    EXPECT_GE(e, 0) << strerror(errno);
+    int p[2] = {-1, -1};
+    EXPECT_EQ(pipe(p), 0) << strerror(errno);
+    EXPECT_EQ(put_data(p[0], "through"), 0);
+    EXPECT_EQ(get(p[1], 64, 64).data, "through");
+    for (int fd : {e, p[0], p[1]})
+        if (fd >= 0)
+            close(fd);
+}
+
+// Users fill the host with pipes: each stops at its limit with EMFILE,
+// all of them together at root's reserve with ENFILE; the console names
+// each once; root is served throughout; all comes back as they go.
+TEST(Limits, UsersStopAtTheirLimitsRootIsServed)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    std::string con = console_text();
+    long user_max = 0, root_keep = 0, budget = 0;
+    size_t at = con.find("holds at most ");
+    ASSERT_NE(at, std::string::npos) << con;
+    sscanf(con.c_str() + at, "holds at most %ld host descriptors (--user-fds); %ld of the %ld", &user_max, &root_keep,
+           &budget);
+    ASSERT_GT(user_max, 2);
+    ASSERT_GT(budget, root_keep + user_max);
+    ASSERT_LE(budget, 4096) << "run with a small descriptor limit (prlimit --nofile)";
+
+    // Pipes as the user until the host refuses: how many, and why.
+    auto fill = [](uid_t uid, Word *w) {
+        return spawn([uid, w] {
+            if (!become(uid))
+                return 10;
+            long n = 0;
+            int q[2];
+            while (n < 100000 && pipe(q) == 0)
+                n++;
+            w->say(n);
+            w->say(errno);
+            pause();
+            return 0;
+        });
+    };
+    std::vector<Child> users;
+    Word w0;
+    users.push_back(fill(4242, &w0));
+    EXPECT_EQ(w0.hear(30000), (user_max - 1) / 2);  // its connection, and two ends a pipe
+    EXPECT_EQ(w0.hear(5000), EMFILE);
+    // Another program of that user gets no more, and hears why.
+    Child more = spawn([] { return become(4242) && open_echo() < 0 && errno == EMFILE ? 0 : 30; });
+    EXPECT_EQ(more.wait(20000), 0);
+    // Other users until all of them hold what is not root's.
+    long last_err = 0;
+    std::vector<std::unique_ptr<Word>> words;
+    for (uid_t uid = 4243; uid < 4243 + 64 && last_err != ENFILE; uid++) {
+        words.push_back(std::make_unique<Word>());
+        users.push_back(fill(uid, words.back().get()));
+        long n = words.back()->hear(30000);
+        last_err = words.back()->hear(5000);
+        ASSERT_GE(n, 0);
+        ASSERT_TRUE(last_err == EMFILE || last_err == ENFILE) << last_err;
+    }
+    EXPECT_EQ(last_err, ENFILE);
+    // Root goes on.
+    for (int i = 0; i < 20; i++) {
+        int e = open_echo();
+        int p[2] = {-1, -1};
+        ASSERT_GE(e, 0) << strerror(errno);
+        ASSERT_EQ(pipe(p), 0) << strerror(errno);
+        ASSERT_EQ(ioctl(p[0], I_SENDFD, e), 0) << strerror(errno);
+        struct strrecvfd r;
+        ASSERT_EQ(ioctl(p[1], I_RECVFD, &r), 0);
+        close(r.fd);
+        close(e);
+        close(p[0]);
+        close(p[1]);
+    }
+    con = console_text();
+    EXPECT_EQ(occurrences(con, "uid 4242 holds"), 1u) << con;
+    EXPECT_EQ(occurrences(con, "Too many open files in system"), 1u) << con;
+    // Once the users' programs end, they are served again.
+    for (Child &u : users)
+        u.stop();
+    int rc = -1;
+    for (int64_t end = now_ms() + 20000; rc != 0 && now_ms() < end;) {
+        Child again = spawn([] {
+            int q[2];
+            return become(4242) && pipe(q) == 0 ? 0 : 40;
+        });
+        rc = again.wait(20000);
+        if (rc != 0)
+            usleep(50000);
+    }
+    EXPECT_EQ(rc, 0);
+}
+
+// Descriptors passed and not yet received count as the sender's: one user
+// cannot park the host's descriptors in a pipe it never reads.
+TEST(Limits, PassedDescriptorsCountAsTheSenders)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    Word w;
+    Child c = spawn([&w] {
+        if (!become(4242))
+            return 10;
+        int q[2];
+        if (pipe(q) < 0)
+            return 11;
+        long n = 0;
+        while (n < 100000 && ioctl(q[0], I_SENDFD, q[1]) == 0)
+            n++;
+        w.say(n);
+        w.say(errno);
+        pause();
+        return 0;
+    });
+    EXPECT_GT(w.hear(30000), 0);
+    EXPECT_EQ(w.hear(5000), EMFILE);
+    int e = open_echo();
+    EXPECT_GE(e, 0) << strerror(errno);
+    close(e);
 }

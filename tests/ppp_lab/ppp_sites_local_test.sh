@@ -6,9 +6,18 @@
 #                 group (uid 4242; A's streamhost has --dev-group 4242) is
 #                 refused every command of pppctl, ifppp and lcp that is
 #                 not its own (EPERM), a user outside the group (4243)
-#                 every device (EACCES); the pings go on; after the idle
+#                 every device (EACCES), and so is a root program that
+#                 became 4242 (setresuid) after opening /dev/pppctl, on
+#                 that stream and in new opens; the pings go on; after the idle
 #                 clearing A dials again; root's commands get through; the
 #                 nodes' modes in both sites
+#   user_limit    in A, four processes of uid 4242 try 2500 pipes each, and
+#                 twelve other users one process of 2500 each: 4242 is
+#                 stopped at its limit (EMFILE), the last users at root's
+#                 reserve (ENFILE), A's console names each limit once;
+#                 meanwhile root's l4send call to B is taken and ends, a
+#                 ping dials B on demand, root opens /dev/pppctl; once the
+#                 users' processes end, 4242 opens again
 #   planted_link, planted_file, planted_fifo, planted_listener
 #                 that thing (a link to a file, a stranger's file, a
 #                 stranger's FIFO, a stranger's listener) at every FIFO of
@@ -63,6 +72,7 @@ idx=$(sed -n "s/.*MIB INDEX-> \([0-9]*\).*/\1/p" "$LOG" | tail -1)
 echo "index=$idx" > $W/index.out
 ping -n -c 25 -i 0.2 -w 30 10.1.0.2 > $W/during.out 2>&1 & P=$!
 privprobe user 4242 4242 "$idx" > $W/user.out 2>&1; echo "rc=$?" >> $W/user.out
+privprobe dropped 4242 4242 "$idx" > $W/dropped.out 2>&1; echo "rc=$?" >> $W/dropped.out
 privprobe stranger 4243 4243 > $W/stranger.out 2>&1; echo "rc=$?" >> $W/stranger.out
 wait $P
 echo "calls=$(count "outgoing_call:  p")" > $W/calls.out
@@ -81,11 +91,12 @@ ppp_down'
   answered "$W/ping1.out" 3 || fail "the first call: $(cat "$W/ping1.out")"
   grep -q '^index=[1-9]' "$W/index.out" || fail "no link index of the daemon: $(cat "$W/index.out")"
   local who
-  for who in user stranger root; do
+  for who in user dropped stranger root; do
     grep -q '^FAIL' "$W/$who.out" && fail "$who: $(grep '^FAIL' "$W/$who.out")"
     grep -qx 'rc=0' "$W/$who.out" || fail "$who's probe: $(cat "$W/$who.out")"
   done
   [ "$(grep -c '^ok .* EPERM$' "$W/user.out")" = 27 ] || fail "not every command refused: $(cat "$W/user.out")"
+  [ "$(grep -c '^ok .* EPERM$' "$W/dropped.out")" = 27 ] || fail "not every command refused after setresuid: $(cat "$W/dropped.out")"
   [ "$(grep -c '^ok open .* EACCES$' "$W/stranger.out")" = 8 ] || fail "not every device closed: $(cat "$W/stranger.out")"
   grep -q ' 0% packet loss' "$W/during.out" || fail "the call suffered: $(cat "$W/during.out")"
   grep -qx 'calls=1' "$W/calls.out" || fail "the call did not last: $(cat "$W/calls.out")"
@@ -99,6 +110,48 @@ ppp_down'
     grep -qx "crw------- 0 0 $f" "$W/modes.B" || fail "B's $f: $(cat "$W/modes.B")"
   done
   grep -qx 'crw-rw-rw- 0 0 /dev/ip' "$W/modes.B" || fail "B's /dev/ip: $(cat "$W/modes.B")"
+  no_secrets
+}
+
+user_limit() {
+  ppp_sites_start "$WORKDIR" A-to-B-s3cret 'inactivity_timeout 4' || { finish; exit 1; }
+  run_site_b
+  run_site_a '
+head -c 200 /dev/urandom > $W/f200
+privprobe hog 4242 1 4 2500 > $W/hog1.out 2>&1 & H1=$!
+privprobe hog 4243 12 1 2500 > $W/hog2.out 2>&1 & H2=$!
+n=600; until grep -q "^filled" $W/hog1.out && grep -q "^filled" $W/hog2.out; do
+  n=$((n - 1)); [ $n -gt 0 ] || { echo "the users did not fill the host" >&2; break; }; sleep 0.1; done
+timeout 60 l4send -a $PEER -i isdn_0 -s data64 -f $W/f200 -n 1 -t 2 > $W/send.out 2>&1; echo "send=$?" > $W/send.rc
+log_wait "terminate_path: TERMINATED" 20
+sleep 0.5
+ping -n -c 3 -w 30 10.1.0.2 > $W/ping.out 2>&1
+privprobe root 0 > $W/root.out 2>&1
+kill $H1 $H2; wait $H1 $H2 2>/dev/null
+cp "$LABSITE_DIR/console.log" $W/console.A
+n=100; until timeout 5 privprobe hog 4242 1 1 1 | grep -m1 "^held" > $W/after.out; grep -qx "held 4242 1 0" $W/after.out; do
+  n=$((n - 1)); [ $n -gt 0 ] || break; sleep 0.1; done'
+  rc=$?
+  wait "$B_JOB"
+  sites_stop
+  LOGA=$(site_log A)
+  [ $rc = 0 ] || fail "site A ended with $rc"
+  [ "$(grep -c '^held 4242 [0-9]* EMFILE$' "$W/hog1.out")" = 4 ] || fail "4242 not stopped at its limit: $(cat "$W/hog1.out")"
+  local got
+  got=$(awk '/^held 4242/ { n += $3 } END { print n + 0 }' "$W/hog1.out")
+  [ "$got" -gt 500 ] && [ "$got" -lt 1000 ] || fail "4242 held $got pipes"
+  grep -q '^held [0-9]* [0-9]* ENFILE$' "$W/hog2.out" || fail "no user stopped at root's reserve: $(cat "$W/hog2.out")"
+  grep -q '^held [0-9]* [0-9]* 0$' "$W/hog1.out" "$W/hog2.out" && fail "a user got all it asked for"
+  [ "$(grep -c 'uid 4242 holds .* its limit (--user-fds [0-9]*): Too many open files$' "$W/console.A")" = 1 ] ||
+    fail "A's console on 4242's limit: $(grep -i 'limit\|reserve\|too many' "$W/console.A")"
+  [ "$(grep -c 'kept for root (--root-fds [0-9]*): Too many open files in system$' "$W/console.A")" = 1 ] ||
+    fail "A's console on root's reserve: $(grep -i 'too many' "$W/console.A")"
+  grep -qx 'send=0' "$W/send.rc" || fail "root's l4send: $(cat "$W/send.rc" "$W/send.out")"
+  grep -q 'call_cfm: FROM 1000 connected' "$(site_log B)" || fail "B did not take l4send's call"
+  answered "$W/ping.out" 3 || fail "no dial on demand: $(cat "$W/ping.out")"
+  grep -q '^ok open /dev/pppctl 0$' "$W/root.out" || fail "root's open of /dev/pppctl: $(cat "$W/root.out")"
+  grep -qx 'held 4242 1 0' "$W/after.out" || fail "4242 not served once its processes ended: $(cat "$W/after.out")"
+  grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
   no_secrets
 }
 
@@ -329,6 +382,7 @@ case $CASE in
 foreign_uid) foreign_uid ;;
 refusal_flood) refusal_flood ;;
 forged_trace) forged_trace ;;
+user_limit) user_limit ;;
 planted_link) planted link ;;
 planted_file) planted file ;;
 planted_fifo) planted fifo ;;

@@ -5,6 +5,9 @@
 //   privprobe root INDEX         as root: every attempt gets through
 //   privprobe user UID GID INDEX as a user of the devices' group: the
 //                                drivers refuse what is not its own
+//   privprobe dropped UID GID INDEX the same in a root process that
+//                                became that user (setresuid) after its
+//                                first streams: refused from then on
 //   privprobe stranger UID GID   as a user outside it: no device opens
 //   privprobe listen UID GID PATH... as that user, a listener (a pipe with
 //                                connld) attached at each PATH; says
@@ -16,6 +19,11 @@
 //   privprobe forge UID GID NAME N as that user, lcp on a pipe of its own
 //                                named NAME and brought up, N made-up CHAP
 //                                Success frames written both ways
+//   privprobe hog UID USERS PROCS PIPES  for each of USERS users from UID
+//                                on, PROCS processes that each open up to
+//                                PIPES pipes and say "held UID N ERRNO"
+//                                (how many they got, why no more); then
+//                                "filled", and they stay until killed
 //
 // INDEX is the daemon's link (lcp's table).  The user is also handed a
 // /dev/pppctl stream opened by root, so that the commands themselves are
@@ -26,10 +34,12 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <stropts.h>
+#include <sys/prctl.h>
 #include <sys/dlpi.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -398,11 +408,56 @@ int forge(const char *name, long n)
     return fails ? 1 : 0;
 }
 
+// Pipes held by other users' processes, as many as the host lets them.
+int hog(uid_t uid0, int users, int procs, long pipes)
+{
+    std::vector<pid_t> kids;
+    for (int u = 0; u < users; u++)
+        for (int k = 0; k < procs; k++) {
+            int word[2];
+            if (socketpair(AF_UNIX, SOCK_STREAM, 0, word) < 0)
+                return 1;
+            fflush(stdout);
+            pid_t pid = fork();
+            if (pid == 0) {
+                close(word[0]);
+                uid_t uid = uid0 + uid_t(u);
+                // they go with the hog (set once the ids have changed: that clears it)
+                if (!become(uid, gid_t(uid)) || prctl(PR_SET_PDEATHSIG, SIGKILL) < 0 || getppid() == 1)
+                    _exit(1);
+                long n = 0;
+                int p[2];
+                while (n < pipes && pipe(p) == 0)
+                    n++;
+                printf("held %d %ld %s\n", int(uid), n, n < pipes ? name_of(errno) : "0");
+                fflush(stdout);
+                (void)!write(word[1], "x", 1);
+                for (;;)
+                    pause();
+            }
+            close(word[1]);
+            char x;
+            pollfd w = {word[0], POLLIN, 0};
+            if (pid < 0 || poll(&w, 1, 60000) != 1 || read(word[0], &x, 1) != 1) {
+                printf("FAIL a hog did not report\n");
+                return 1;
+            }
+            close(word[0]);
+            kids.push_back(pid);
+        }
+    printf("filled\n");
+    fflush(stdout);
+    for (;;)
+        pause();
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "hog" && argc == 6)
+        return hog(uid_t(strtoul(argv[2], nullptr, 10)), atoi(argv[3]), atoi(argv[4]), strtol(argv[5], nullptr, 10));
     if (mode == "listen" && argc >= 5)
         return listen_at(uid_t(strtoul(argv[2], nullptr, 10)), gid_t(strtoul(argv[3], nullptr, 10)), argv + 4,
                          argc - 4);
@@ -426,6 +481,16 @@ int main(int argc, char **argv)
         lcp_commands(index, true);
         return fails ? 1 : 0;
     }
+    if (mode == "dropped" && argc == 5) {
+        int fd = -1;
+        report("open " PPPCTL_DEVICE " as root, to keep", open_err(PPPCTL_DEVICE, &fd), 0);
+        if (fd < 0 || !become(uid_t(strtoul(argv[2], nullptr, 10)), gid_t(strtoul(argv[3], nullptr, 10)))) {
+            printf("FAIL cannot become %s:%s\n", argv[2], argv[3]);
+            return 1;
+        }
+        as_user(fd, uint32_t(strtoul(argv[4], nullptr, 10)));
+        return fails ? 1 : 0;
+    }
     if ((mode == "user" && argc == 5) || (mode == "stranger" && argc == 4)) {
         uid_t uid = uid_t(strtoul(argv[2], nullptr, 10));
         gid_t gid = gid_t(strtoul(argv[3], nullptr, 10));
@@ -438,7 +503,8 @@ int main(int argc, char **argv)
         int rc = run_child(uid, gid, as_user, fd, uint32_t(strtoul(argv[4], nullptr, 10)));
         return rc || fails ? 1 : 0;
     }
-    fprintf(stderr, "usage: privprobe root INDEX | user UID GID INDEX | stranger UID GID | listen UID GID PATH...\n"
-                    "       | flood UID GID N PATH... | badreq UID GID N | forge UID GID NAME N\n");
+    fprintf(stderr, "usage: privprobe root INDEX | user|dropped UID GID INDEX | stranger UID GID | listen UID GID PATH...\n"
+                    "       | flood UID GID N PATH... | badreq UID GID N | forge UID GID NAME N\n"
+                    "       | hog UID USERS PROCS PIPES\n");
     return 2;
 }
