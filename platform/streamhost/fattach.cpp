@@ -218,6 +218,7 @@ void drop(size_t i, bool put_back)
     if (put_back)
         restore(a);
     close(a->held);
+    limits_give(a->who.uid, 1);  // taken at the attach
     delete a;
 }
 

@@ -193,6 +193,13 @@ Port *port_of_fd(int fd)
 void reply(Client *c, uint32_t seq, int error, int rval, const void *data, size_t len,
            const int *fds, int nfds, uint32_t flags = 0);
 
+// The supplementary groups of the request being served (see caller_cred).
+const std::vector<gid_t> &caller_groups(const Client *c)
+{
+    static const std::vector<gid_t> none;
+    return c->groups_now ? c->groups : none;
+}
+
 void stream_gone(Stream *s)
 {
     s->dead = true;
@@ -659,8 +666,7 @@ void do_open(Client *c, const ShReq &rq, const char *path, const sh::Cred &cred)
         return;
     }
     (void)path;
-    static const std::vector<gid_t> none;
-    if (int e = node_access(rq.dev, rq.ino, rq.arg, cred.uid, cred.gid, c->groups_now ? c->groups : none)) {
+    if (int e = node_access(rq.dev, rq.ino, rq.arg, cred.uid, cred.gid, caller_groups(c))) {
         reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
         return;
     }
@@ -810,9 +816,15 @@ void do_fattach(Client *c, const ShReq &rq, const char *path, int *fds, int nfds
         reply(c, rq.seq, EINVAL, 0, nullptr, 0, nullptr, 0);
         return;
     }
-    int e = attach_make(path, cred, c->groups, p->s, fds[0], c->id);
-    if (e == 0)
-        fds[0] = -1;  // held by the attachment
+    // The descriptor the attachment holds counts as the attacher's.
+    int e = limits_take(cred.uid, 1);
+    if (e == 0) {
+        e = attach_make(path, cred, caller_groups(c), p->s, fds[0], c->id);
+        if (e == 0)
+            fds[0] = -1;  // held by the attachment
+        else
+            limits_give(cred.uid, 1);
+    }
     reply(c, rq.seq, e, 0, nullptr, 0, nullptr, 0);
 }
 
@@ -897,7 +909,7 @@ void client_input(Client *c)
                 reply(c, rq.seq, EINVAL, 0, nullptr, 0, nullptr, 0);
             break;
         case SH_OP_FDETACH:
-            reply(c, rq.seq, str_ok ? attach_detach_path(payload, cred, c->groups) : EINVAL, 0, nullptr, 0,
+            reply(c, rq.seq, str_ok ? attach_detach_path(payload, cred, caller_groups(c)) : EINVAL, 0, nullptr, 0,
                   nullptr, 0);
             break;
         case SH_OP_STATUS: {

@@ -1285,14 +1285,16 @@ TEST(Limits, UsersStopAtTheirLimitsRootIsServed)
 }
 
 // Descriptors passed and not yet received count as the sender's: one user
-// cannot park the host's descriptors in a pipe it never reads.
+// cannot park the host's descriptors in a pipe it never reads.  (Users of
+// their own here: the closes of the earlier tests' may still be on their
+// way.)
 TEST(Limits, PassedDescriptorsCountAsTheSenders)
 {
     if (getuid() != 0)
         GTEST_SKIP() << "needs root";
     Word w;
     Child c = spawn([&w] {
-        if (!become(4242))
+        if (!become(4400))
             return 10;
         int q[2];
         if (pipe(q) < 0)
@@ -1310,4 +1312,48 @@ TEST(Limits, PassedDescriptorsCountAsTheSenders)
     int e = open_echo();
     EXPECT_GE(e, 0) << strerror(errno);
     close(e);
+}
+
+// So does what an attachment holds: one stream attached at ever more files
+// of the user's own stops at its limit.
+TEST(Limits, AttachmentsCountAsTheAttachers)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    std::string dir = tmp_path("attach_limit");
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    ASSERT_EQ(chown(dir.c_str(), 4401, 4401), 0);
+    Word w;
+    Child c = spawn([&w, dir] {
+        if (!become(4401))
+            return 10;
+        int q[2];
+        if (pipe(q) < 0)
+            return 11;
+        long n = 0;
+        int err = 0;
+        for (; n < 100000; n++) {
+            std::string f = dir + "/" + std::to_string(n);
+            int fd = open(f.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (fd < 0 || close(fd) < 0)
+                return 12;
+            if (fattach(q[1], f.c_str()) < 0) {
+                err = errno;
+                break;
+            }
+        }
+        w.say(n);
+        w.say(err);
+        pause();
+        return 0;
+    });
+    long n = w.hear(30000);
+    ASSERT_GT(n, 0) << "the user's program ended with " << c.wait(1000);
+    EXPECT_EQ(w.hear(5000), EMFILE);
+    int e = open_echo();
+    EXPECT_GE(e, 0) << strerror(errno);
+    close(e);
+    c.stop();
+    std::string rm = "rm -rf " + dir;
+    EXPECT_EQ(system(rm.c_str()), 0);
 }

@@ -24,8 +24,8 @@ def rec(t, band, ctl, data):
 
 
 def req(cmd, arg=0, data=b'', timeout=0, ino=0, dev=0):
-    return item(1, struct.pack('<IIIIiiIIQQQ', 0x53485251, 3, 1, cmd & 0xffffffff, arg, timeout, len(data), 1024,
-                               dev, ino, 0) + data)
+    return item(1, struct.pack('<IIIIiiIIQQQII', 0x53485251, 3, 1, cmd & 0xffffffff, arg, timeout, len(data), 1024,
+                               dev, ino, 0, 0, 0) + data)
 
 
 def to(n):
