@@ -264,10 +264,11 @@ ppp_down" > "$WORK/a.out" 2>&1
 # lines at most, under 128 bytes each) and one summary line: 1536 bytes a
 # minute. The log has 4 such places (sigstackd's rendezvous, l4appip's
 # listener, bcpppd's and secured's FIFOs), the console one (streamhost's bad
-# requests); the rest of the log meanwhile is the call's pings and root's
-# own connections.
+# requests). The rest of the log meanwhile is the daemons' own (sigstackd's
+# link checks every 10 s at -d 9, the pings, root's connections).
 PLACE_BOUND=1536
-BACKGROUND=4096
+BACKGROUND=16384   # a minute
+REFUSAL_LINES='accept_fifo_connection|accept_sec_fifo_connection|accept_event:|l4appip: connection from|not logged'
 FIFOS='/tmp/.rnis4.fifo /tmp/.bcppp.fifo /tmp/.fifo.from.secd /tmp/.fifo.to.secd'
 
 # In site A: root's connection at PATH, taken by its daemon (served after
@@ -304,7 +305,7 @@ mark /tmp/.rnis4.fifo "accept_fifo_connection recvfd.fd" || echo "unmarked=rnis4
 mark /tmp/.fifo.from.secd "accept_sec_fifo_connection index" || echo "unmarked=from.secd" >> $out
 mark /tmp/.fifo.to.secd "accept_event:" || echo "unmarked=to.secd" >> $out
 l4appip_stats > $W/stats.out 2>&1; echo "stats=$?" >> $out
-echo "log_grew=$(($(stat -c %s $LOG) - log0))" >> $out
+tail -c +$((log0 + 1)) $LOG > $W/log.new
 echo "console_grew=$(($(stat -c %s $LABSITE_DIR/console.log) - con0))" >> $out
 timeout 30 l4send -a 9999 -f /etc/hostname -t 5 > $W/l4send.out 2>&1; echo "l4send=$?" >> $out
 pgrep -x secured > /dev/null && echo secured_running >> $out
@@ -327,15 +328,19 @@ ppp_down'
   grep -qx 'l4send=1' "$out" || fail "root's l4send was not answered: $(cat "$W/l4send.out")"
   grep -qx 'secured_running' "$out" || fail "secured ended"
   grep -q 'b_running=1' "$W/b.state" || fail "B's daemon ended"
-  local grew con secs minutes
-  grew=$(sed -n 's/^log_grew=//p' "$out")
+  local grew refusals con secs minutes
+  grew=$(wc -c < "$W/log.new")
+  refusals=$(grep -aE "$REFUSAL_LINES" "$W/log.new" | wc -c)
   con=$(sed -n 's/^console_grew=//p' "$out")
   secs=$(sed -n 's/^flood_seconds=//p' "$out")
   # the minutes the refusals spanned, with the marks' time, begun or not
   minutes=$(( (secs + 30) / 60 + 2 ))
-  local log_bound=$((BACKGROUND + 4 * minutes * PLACE_BOUND)) con_bound=$((minutes * PLACE_BOUND))
-  echo "$n refusals at each of 4 FIFOs and $n bad requests in $secs s: log +$grew bytes (bound $log_bound), console +$con bytes (bound $con_bound)"
-  [ -n "$grew" ] && [ "$grew" -le "$log_bound" ] || fail "the log grew by $grew bytes (bound $log_bound)"
+  local bound=$((4 * minutes * PLACE_BOUND)) con_bound=$((minutes * PLACE_BOUND))
+  echo "$n refusals at each of 4 FIFOs and $n bad requests in $secs s: log +$grew bytes," \
+       "of them $refusals in refusals' lines (bound $bound), console +$con bytes (bound $con_bound)"
+  [ "$refusals" -le "$bound" ] || fail "refusals wrote $refusals bytes to the log (bound $bound)"
+  [ "$grew" -le $((bound + minutes * BACKGROUND)) ] ||
+      fail "the log grew by $grew bytes (bound $bound and $((minutes * BACKGROUND)) of the daemons' own)"
   [ -n "$con" ] && [ "$con" -le "$con_bound" ] || fail "the console grew by $con bytes (bound $con_bound)"
   local what
   for what in 'WARNING:accept_fifo_connection: connection from uid 4242 gid 4242 refused' \
