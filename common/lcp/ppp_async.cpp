@@ -3,15 +3,6 @@
 
 namespace {
 
-constexpr uint16_t fcs_entry(unsigned b)
-{
-    unsigned v = b;
-    for (int i = 0; i < 8; ++i)
-        v = (v & 1) ? (v >> 1) ^ 0x8408 : v >> 1;
-    return static_cast<uint16_t>(v);
-}
-
-
 constexpr bool must_escape(uint8_t c, uint32_t accm, bool lcp)
 {
     if (c == 0x7D || c == 0x7E)
@@ -21,23 +12,7 @@ constexpr bool must_escape(uint8_t c, uint32_t accm, bool lcp)
 
 }  // namespace
 
-// RFC 1662 C.2: generated from the reflected polynomial 0x8408.
-const uint16_t fcstab[256] = {
-#define R(b) fcs_entry(b), fcs_entry(b + 1), fcs_entry(b + 2), fcs_entry(b + 3), \
-             fcs_entry(b + 4), fcs_entry(b + 5), fcs_entry(b + 6), fcs_entry(b + 7)
-    R(0), R(8), R(16), R(24), R(32), R(40), R(48), R(56),
-    R(64), R(72), R(80), R(88), R(96), R(104), R(112), R(120),
-    R(128), R(136), R(144), R(152), R(160), R(168), R(176), R(184),
-    R(192), R(200), R(208), R(216), R(224), R(232), R(240), R(248),
-#undef R
-};
-
-uint16_t ppp_fcs16(uint16_t fcs, const uint8_t *p, size_t n)
-{
-    while (n--)
-        fcs = static_cast<uint16_t>((fcs >> 8) ^ fcstab[(fcs ^ *p++) & 0xFF]);
-    return fcs;
-}
+uint16_t ppp_fcs16(uint16_t fcs, const uint8_t *p, size_t n) { return hdlc_fcs16(fcs, p, n); }
 
 size_t ppp_async_encode(const uint8_t *frame, size_t n, uint32_t accm, bool lcp, bool opening_flag,
                         uint8_t *out)
@@ -53,12 +28,9 @@ size_t ppp_async_encode(const uint8_t *frame, size_t n, uint32_t accm, bool lcp,
     };
     if (opening_flag)
         *o++ = 0x7E;
-    uint16_t fcs = PPP_INITFCS;
-    for (size_t i = 0; i < n; ++i) {
-        fcs = static_cast<uint16_t>((fcs >> 8) ^ fcstab[(fcs ^ frame[i]) & 0xFF]);
+    for (size_t i = 0; i < n; ++i)
         put(frame[i]);
-    }
-    fcs ^= 0xFFFF;
+    uint16_t fcs = hdlc_fcs16(PPP_INITFCS, frame, n) ^ 0xFFFF;
     put(static_cast<uint8_t>(fcs));
     put(static_cast<uint8_t>(fcs >> 8));
     *o++ = 0x7E;
@@ -102,7 +74,7 @@ int ppp_deframe_octet(ppp_deframer *d, uint8_t c, uint32_t rx_accm)
         d->discard = true;
         return DF_OVERFLOW;
     }
-    d->fcs = static_cast<uint16_t>((d->fcs >> 8) ^ fcstab[(d->fcs ^ c) & 0xFF]);
+    d->fcs = hdlc_fcs16(d->fcs, &c, 1);
     if (d->len == 0 && c != 0xFF) {
         d->buf[d->len++] = 0xFF;   // address and control were omitted
         d->buf[d->len++] = 0x03;

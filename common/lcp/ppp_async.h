@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-extern const uint16_t fcstab[256];
+#include "hdlcfcs.h"
 
-constexpr uint16_t PPP_INITFCS = 0xFFFF;
-constexpr uint16_t PPP_GOODFCS = 0xF0B8;
+inline constexpr const uint16_t (&fcstab)[256] = hdlc_fcstab;
+
+constexpr uint16_t PPP_INITFCS = HDLC_FCS_INIT;
+constexpr uint16_t PPP_GOODFCS = HDLC_FCS_GOOD;
 
 uint16_t ppp_fcs16(uint16_t fcs, const uint8_t *p, size_t n);
 

@@ -8,6 +8,7 @@
 #
 # $BENCH_PPP_DIALS  dials timed on each path (default 20, at least 1)
 # $BENCH_PPP_SECS   seconds of each UDP flood (default 3)
+# $BENCH_PPP_SIZE   octets of data in each datagram of the UDP flood (default 64, 1 to 1472)
 # $BENCH_PPP_PACED  1: also measure with A's B channels paced at 64 kbit/s
 # $BENCH_PPP_KEEP   1: keep the work directory (its path is printed)
 # $BENCH_PPP_DIR    where the work directory's link goes (default BUILD/bench_ppp)
@@ -16,8 +17,10 @@ BUILD=$(cd "$(dirname "$0")/.." && pwd)
 SRC=@CMAKE_SOURCE_DIR@
 DIALS=${BENCH_PPP_DIALS:-20}
 SECS=${BENCH_PPP_SECS:-3}
+SIZE=${BENCH_PPP_SIZE:-64}
 PACED=${BENCH_PPP_PACED:-0}
-case $DIALS$SECS in *[!0-9]*) echo "bench_ppp: BENCH_PPP_DIALS and BENCH_PPP_SECS are numbers" >&2; exit 2 ;; esac
+case $DIALS$SECS$SIZE in *[!0-9]*) echo "bench_ppp: BENCH_PPP_DIALS, BENCH_PPP_SECS and BENCH_PPP_SIZE are numbers" >&2; exit 2 ;; esac
+[ "$SIZE" -ge 1 ] && [ "$SIZE" -le 1472 ] || { echo "bench_ppp: BENCH_PPP_SIZE is 1 to 1472" >&2; exit 2; }
 [ "$DIALS" -ge 1 ] && [ "$SECS" -ge 1 ] || { echo "bench_ppp: BENCH_PPP_DIALS and BENCH_PPP_SECS are at least 1" >&2; exit 2; }
 if ! "$BUILD/bin/labsite" --check > /dev/null 2>&1; then
   echo "bench_ppp: skipped (lab sites not available here: labsite --check fails)"; exit 0
@@ -35,7 +38,7 @@ SITES_TIMEOUT=$((90 + 3 * SECS + 2 * DIALS * (IDLE + 25)))
 read -r -d '' MEASURE <<SH
 says() { local n=\$((\$3 * 10)); until grep -qs "\$2" "\$1"; do n=\$((n - 1)); [ \$n -gt 0 ] || return 1; sleep 0.1; done; }
 flood() {  # FAR PORT PREFIX SINK-OUTPUT: the UDP flood, over once the counter has counted
-  says \$4 listening 10 && ipflood send \$1 \$2 $SECS > \$W/\$3.send 2>&1 && says \$4 received= 60
+  says \$4 listening 10 && ipflood send \$1 \$2 $SECS $SIZE > \$W/\$3.send 2>&1 && says \$4 received= 60
 }
 measure() {  # FAR PREFIX SINK-OUTPUT
   ping -n -c 40 -i 0.05 -w 30 \$1 > \$W/\$2.rtt 2>&1
@@ -75,7 +78,7 @@ figures() {
 median() { sort -g | awk '{ v[++k] = $1 } END { if (k) printf "%.3f\n", (k % 2) ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
 line() {  # NAME
-  printf 'bench_ppp: %-22s %7s packets/s (UDP, one way), %6s round trips/s (ping flood, 8 in flight), round trip %s ms (median)\n' \
+  printf 'bench_ppp: %-22s %7s packets/s (UDP of '"$SIZE"' octets, one way), %6s round trips/s (ping flood, 8 in flight), round trip %s ms (median)\n' \
     "$1:" "$PPS" "$FLOOD" "$RTT"
 }
 broken() { echo "bench_ppp: $*"; FAILS=1; finish; exit 1; }
