@@ -182,14 +182,13 @@ TEST_F(MsgFamilies, RestartClassWithChannel) {
     }
 }
 
-// An invoke component written from the facility element's sending
-// defaults names no identifier: it is refused, never read from a wild
-// address; once an identifier is given it is written.
+// A facility element written from its sending defaults: an empty invoke
+// identifier (the stored length counts a terminating zero).  Told that the
+// identifier has an octet while none is given, it is refused, never read
+// from a wild address; given one, it is written.
 TEST_F(MsgFamilies, FacilityInvokeFromTheSendingDefaults) {
-    struct { const char* name; void (*use)(); const ns_instr* const* invoke; } variants[] = {
-        {"VN6", use_vn6, &vn6_prog::VN6_FAC_INVOKE_P_ref},
-        {"NTT", use_ntt, &ntt_prog::NTT_FAC_INVOKE_P_ref},
-        {"ETSI", use_ets, &ets_prog::ETS_FAC_INVOKE_P_ref},
+    struct { const char* name; void (*use)(); } variants[] = {
+        {"VN6", use_vn6}, {"NTT", use_ntt}, {"ETSI", use_ets},
     };
     for (const auto& v : variants) {
         SCOPED_TRACE(v.name);
@@ -198,16 +197,24 @@ TEST_F(MsgFamilies, FacilityInvokeFromTheSendingDefaults) {
         direction = NS_DIR_SPDU_ENC;
         ie_implicit_val_x(0, 0x1C, 0);
         ns_i_facility& f = i_facility[0];
+        const ns_i_facility defaults = f;
         EXPECT_EQ(f.invoke_identifier, nullptr);
         on(f, ENC);
-        EXPECT_EQ(s_exec_spdu_ie(*v.invoke), RES_FAILED);
-        static uint8_t id[] = {0x05};
+        ASSERT_EQ(exec_spdu_ie(0, 0x1C, 0), RES_DONE);
+        // length, profile, component tag and length, the identifier's tag
+        // and length (none), the operation's tag
+        EXPECT_EQ(hex(bytes(msg + 1, msg + 7)), "91 A1 0D 02 00 02 ");
+        f = defaults;
+        f.invoke_identifier_length = 2;   // one octet, none given
+        on(f, ENC);
+        EXPECT_EQ(exec_spdu_ie(0, 0x1C, 0), RES_FAILED);
+        static uint8_t id[] = {0x05, 0};
+        f = defaults;
+        f.invoke_identifier_length = 2;
         f.invoke_identifier = id;
         on(f, ENC);
-        ASSERT_EQ(s_exec_spdu_ie(*v.invoke), RES_DONE);
-        EXPECT_EQ(msg[0], 0x02);   // the identifier's tag, its length, the identifier
-        EXPECT_EQ(msg[1], 0x01);
-        EXPECT_EQ(msg[2], 0x05);
+        ASSERT_EQ(exec_spdu_ie(0, 0x1C, 0), RES_DONE);
+        EXPECT_EQ(hex(bytes(msg + 1, msg + 8)), "91 A1 0E 02 01 05 02 ");
     }
 }
 
