@@ -7,7 +7,8 @@
 #            mode 4777, in a directory of its own, while a thread swaps a
 #            link to root's files in for every name the host makes there
 #            (fattach_race), CYCLES times (default 5000): root's files keep
-#            their modes and owners
+#            their modes and owners; without the swaps, every attach and
+#            detach works and keeps the file's mode and owner
 #   console  the console log of this site's host, and of a second host
 #            whose console path the user planted as a link to root's
 #            file: a root file of mode 0640 each, the user cannot append
@@ -36,6 +37,10 @@ race() {
     [ "$(modes $t/bcppp.cf $t/rootsh)" = "$before" ] ||
         fail "root's files changed: $(modes $t/bcppp.cf $t/rootsh), were $before"
     grep -q "unchanged after $CYCLES cycles" <<< "$out" || fail "not every cycle ran: $out"
+    for m in 640 4755 600; do
+        out=$(as_user timeout 60 fattach_race $u 20 $m 2>&1) || fail "the user's own attach, mode $m: $out"
+        echo "mode $m: $out"
+    done
 }
 
 # console_ok FILE: a root file, 0640, that the user cannot write to.
