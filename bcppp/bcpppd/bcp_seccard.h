@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bcp_path.h"
+#include "uts/common/sys/log_rate.h"
 
 void do_sec_card_ioctl(bcp_path_t *p, int link);
 void ppp_need_token(uint8_t *msg);
@@ -30,3 +31,5 @@ struct bcp_sec_sys_ops {
 };
 extern bcp_sec_sys_ops bcp_sec_sys;
 void bcp_sec_sys_reset();
+// The rate of the refusals logged at the reply FIFO (tests start it afresh).
+extern log_rate bcp_sec_refusals;

@@ -89,10 +89,11 @@ void create_sec_fifo()
     log(5, "create_sec_fifo\n");
 }
 
+// Anyone may open the FIFO: a refusal's lines are written at a bounded rate.
+log_rate bcp_sec_refusals;
+
 int accept_sec_fifo_connection(int index, uint32_t)
 {
-    // Anyone may open the FIFO: a refusal's lines are written at a bounded rate.
-    static log_rate refusals;
     strrecvfd r;
     memset(&r, 0, sizeof r);
     if (bcp_sec_sys.ioctl(fds[index].fd, I_RECVFD, &r) < 0) {
@@ -100,7 +101,7 @@ int accept_sec_fifo_connection(int index, uint32_t)
         fail("accept_sec_fifo_connection: ioctl failed\n");
     }
     if (!peer_allowed(r.uid, r.gid)) {
-        if (log_rate_pass(&refusals, static_cast<log_rate_logger>(log), 0, "accept_sec_fifo_connection",
+        if (log_rate_pass(&bcp_sec_refusals, static_cast<log_rate_logger>(log), 0, "accept_sec_fifo_connection",
                           "refused connections")) {
             log(2, "accept_sec_fifo_connection index %d\n", index);
             log(0, "WARNING:accept_sec_fifo_connection: connection from uid %d gid %d refused\n", int(r.uid),

@@ -139,6 +139,7 @@ std::string round_trip(const std::vector<uint8_t> &reply, uint8_t settings)
     st.settings = settings;
     st.reply = reply;
     bcp_loop_reset();
+    bcp_sec_refusals = log_rate{};  // each round logs its refusal in full
     char *text = nullptr;
     size_t len = 0;
     FILE *f = open_memstream(&text, &len);
