@@ -45,6 +45,10 @@ vz_up() {  # LOCAL PEER
     log_wait 'VOZIP bcl_init() ending' 10 || { echo "site $SITE: vl4ip did not start" >&2; return 1; }
     BCPPPD=$(daemon_pid)
     log_wait 'VOZIP Prov .* activated' 10 || { echo "site $SITE: no provider activated" >&2; return 1; }
+    # The daemon registers the interfaces after the module's bcl_init: a
+    # packet before that asks no one, and its interface asks again only
+    # 10 s on.
+    log_wait '\[pppd\] create_sec_fifo' 30 || { echo "site $SITE: interfaces not registered" >&2; return 1; }
 }
 threads() { ls "/proc/$BCPPPD/task" 2>/dev/null | wc -l; }
 SH
