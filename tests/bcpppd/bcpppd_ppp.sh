@@ -115,7 +115,10 @@ up)
   for proto in 'LCP' 'CHAP.*Challenge' 'CHAP.*Success' 'IPCP.*Configuration Ack'; do
     echo "$decoded" | grep -q -- "$proto" || fail "no $proto in the trace: $decoded"
   done
-  echo "$decoded" | grep -qi malformed && fail "a malformed frame in the trace: $decoded"
+  # The probe's payload is nobody's protocol: by its random source port
+  # tshark may take it for one (41170: Manolito) and find it malformed.
+  bad=$(tshark -r "$site/ppp.pcap" -Y '_ws.malformed && !udp' 2>&1 | grep -v 'Running as user')
+  [ -z "$bad" ] || fail "a malformed frame in the trace: $bad"
   grep -q 'set_authentication local 1 remote 1$' "$log" || fail "no CHAP set-up"
   grep -q 'configure_chap: name   siteA$' "$log" || fail "no CHAP name"
   grep -q 'process_ppp_msg: LCP up state 5$' "$log" || fail "no LCP up"
