@@ -91,7 +91,7 @@ void ncp_params(ppp_machine_t *m, ppp_cp_params *p)
     p->loop_max = l->loop_allowance;
     p->looped = 0;
     // The Stac option's check mode has its own Nak allowance, which ends
-    // in taking the peer's value at its 6th Nak: Max-Failure comes after.
+    // in taking the peer's value after its 6th Nak: Max-Failure comes after.
     if (m->protocol == PPP_PROTO_CCP)
         p->max_failure = kStacNakAllowance + 2;
 }

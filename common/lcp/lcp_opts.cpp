@@ -264,6 +264,9 @@ void lcp_params(ppp_machine_t *m, ppp_cp_params *p)
     p->looped = l->looped;
     p->peer_mru = ls16(l, LS_PEER_MRU);
     p->my_magic = ls32(l, LS_MY_MAGIC);
+    // CHAP-MD5 is offered in at most six Naks and PAP in one: Max-Failure
+    // comes after the offers have run out.
+    p->max_failure = 7;
 }
 
 void lcp_output(ppp_machine_t *m, mblk_t *frame) { lcp_frame_putnext(link_of(m), frame); }
