@@ -112,6 +112,14 @@ protected:
     // Runs the clock until a timer of `ms` has come due.
     // (one wheel slot per turn), and stops at the first expiry delivered.
     void wait_ms(unsigned ms) { wait_for_expiry(*rt, 'd', ms); }
+    // `n` expiries of a timer of `ms`, each answered with `what`.
+    void expect_each_expiry(int n, const std::string& what, unsigned ms = 1000)
+    {
+        for (int i = 0; i < n; ++i) {
+            wait_ms(ms);
+            EXPECT_EQ(out(), what) << i;
+        }
+    }
 
     char state(uint8_t sapi = 0, uint8_t ces = 1) { return link(0, sapi, ces)->state; }
     std::string out() { std::string s = outputs(*rt); rt->clear_trace(); return s; }
@@ -435,16 +443,20 @@ TEST_F(Lapd, EstablishThroughTeiAssignment)
 
 TEST_F(Lapd, EstablishmentGivesUpAfterN200)
 {
-    assign();
-    upper(DL_EST_RQ);
-    EXPECT_EQ(out(), "D:SABME p=1");
-    for (int i = 0; i < 3; ++i) {
+    // N200 from the record's retry count; 0 there means 3.
+    struct c { uint8_t rc; int retries; };
+    for (const c& k : {c{3, 3}, c{0, 3}, c{1, 1}, c{5, 5}}) {
+        dl_record r;
+        r.rows[0].rc = k.rc;
+        restart_with(r);
+        assign();
+        upper(DL_EST_RQ);
+        EXPECT_EQ(out(), "D:SABME p=1");
+        expect_each_expiry(k.retries, "D:SABME p=1");
         wait_ms(1000);
-        EXPECT_EQ(out(), "D:SABME p=1") << i;
+        EXPECT_EQ(out(), "m:errG, S:c") << int(k.rc);
+        EXPECT_EQ(state(), '4');
     }
-    wait_ms(1000);
-    EXPECT_EQ(out(), "m:errG, S:c");
-    EXPECT_EQ(state(), '4');
 }
 
 TEST_F(Lapd, ReleaseGivesUpAfterN200)
@@ -452,10 +464,7 @@ TEST_F(Lapd, ReleaseGivesUpAfterN200)
     establish();
     upper(DL_REL_RQ);
     out();
-    for (int i = 0; i < 3; ++i) {
-        wait_ms(1000);
-        EXPECT_EQ(out(), "D:DISC p=1") << i;
-    }
+    expect_each_expiry(3, "D:DISC p=1");
     wait_ms(1000);
     EXPECT_EQ(out(), "m:errH, S:d");
     EXPECT_EQ(state(), '4');
@@ -711,10 +720,7 @@ TEST_F(Lapd, TimerRecoveryGivesUpAfterN200)
     establish();
     wait_ms(10000);   // T203: enquiry, state 8
     EXPECT_EQ(out(), "D:RR cmd nr=0 p=1");
-    for (int i = 0; i < 2; ++i) {
-        wait_ms(1000);
-        EXPECT_EQ(out(), "D:RR cmd nr=0 p=1") << i;
-    }
+    expect_each_expiry(2, "D:RR cmd nr=0 p=1");
     EXPECT_EQ(link(0, 0, 1)->rc, 2);
     wait_ms(1000);
     EXPECT_EQ(out(), "D:RR cmd nr=0 p=1");
@@ -722,6 +728,109 @@ TEST_F(Lapd, TimerRecoveryGivesUpAfterN200)
     wait_ms(1000);
     EXPECT_EQ(out(), "m:errI, D:SABME p=1");
     EXPECT_EQ(state(), '5');
+}
+
+// A second recovery, and a release or re-establishment that follows one,
+// get N200 attempts of their own.
+TEST_F(Lapd, SecondRecoveryCountsAfresh)
+{
+    establish();
+    upper(DL_DA_RQ, 0, 1, {8, 1});
+    out();
+    expect_each_expiry(2, "D:I ns=0 nr=0 p=1");
+    // The peer answers without acknowledging: back to 7, the frame resent.
+    frame(net_s(0, TEI, lapd::S_RR, false, 0, 1));
+    EXPECT_EQ(out(), "D:I ns=0 nr=0 p=0");
+    EXPECT_EQ(state(), '7');
+    expect_each_expiry(3, "D:I ns=0 nr=0 p=1");
+    wait_ms(1000);
+    EXPECT_EQ(out(), "m:errI, D:SABME p=1");
+    // The re-establishment, too, has N200 attempts.
+    expect_each_expiry(3, "D:SABME p=1");
+    wait_ms(1000);
+    EXPECT_EQ(out(), "m:errG, S:c");
+    EXPECT_EQ(state(), '4');
+}
+
+TEST_F(Lapd, SecondEnquiryAfterT203CountsAfresh)
+{
+    establish();
+    wait_ms(10000);
+    EXPECT_EQ(out(), "D:RR cmd nr=0 p=1");
+    expect_each_expiry(2, "D:RR cmd nr=0 p=1");
+    frame(net_s(0, TEI, lapd::S_RR, false, 0, 1));
+    EXPECT_EQ(state(), '7');
+    out();
+    wait_ms(10000);
+    EXPECT_EQ(out(), "D:RR cmd nr=0 p=1");
+    expect_each_expiry(3, "D:RR cmd nr=0 p=1");
+    wait_ms(1000);
+    EXPECT_EQ(out(), "m:errI, D:SABME p=1");
+}
+
+TEST_F(Lapd, ReleaseDuringRecoveryCountsAfresh)
+{
+    establish();
+    upper(DL_DA_RQ, 0, 1, {8, 1});
+    wait_ms(1000);
+    wait_ms(1000);
+    EXPECT_EQ(state(), '8');
+    out();
+    upper(DL_REL_RQ);
+    EXPECT_EQ(out(), "D:DISC p=1");
+    expect_each_expiry(3, "D:DISC p=1");
+    wait_ms(1000);
+    EXPECT_EQ(out(), "m:errH, S:d");
+    EXPECT_EQ(state(), '4');
+}
+
+// Q.921 5.6: an RR or REJ ends the peer's busy condition in state 7; in
+// timer recovery the final RR does, and T200 meanwhile sends enquiries.
+TEST_F(Lapd, PeerBusyEndsWithRrOrRej)
+{
+    for (uint8_t type : {lapd::S_RR, lapd::S_REJ}) {
+        establish(7);
+        frame(net_s(0, TEI, lapd::S_RNR, false, 0, 0));
+        upper(DL_DA_RQ, 0, 1, {8, 1});
+        EXPECT_EQ(out(), "");
+        frame(net_s(0, TEI, type, false, 0, 0));
+        EXPECT_EQ(out(), "D:I ns=0 nr=0 p=0") << int(type);
+        restart_with(rec);
+    }
+}
+
+TEST_F(Lapd, PeerBusyInRecoveryEndsWithTheFinalRr)
+{
+    establish(7);
+    upper(DL_DA_RQ, 0, 1, {8, 1});
+    frame(net_s(0, TEI, lapd::S_RNR, false, 0, 0));
+    out();
+    wait_ms(1000);
+    EXPECT_EQ(out(), "D:RR cmd nr=0 p=1");   // an enquiry, not the frame again
+    EXPECT_EQ(state(), '8');
+    wait_ms(1000);
+    EXPECT_EQ(out(), "D:RR cmd nr=0 p=1");
+    frame(net_s(0, TEI, lapd::S_RR, false, 0, 1));
+    EXPECT_EQ(state(), '7');
+    EXPECT_EQ(out(), "D:I ns=0 nr=0 p=0");
+}
+
+// A partial acknowledgement restarts T200: the frame left waits a whole
+// T200 from then.
+TEST_F(Lapd, PartialAcknowledgementRestartsT200)
+{
+    establish(7);
+    upper(DL_DA_RQ, 0, 1, {8, 1});
+    upper(DL_DA_RQ, 0, 1, {8, 2});
+    rt->turns(12);   // 600 ms
+    frame(net_s(0, TEI, lapd::S_RR, false, 1, 0));
+    out();
+    unsigned from = rt->turn_nb();
+    wait_ms(1000);
+    unsigned elapsed = rt->turn_nb() - from;
+    EXPECT_EQ(out(), "D:I ns=1 nr=0 p=1");
+    EXPECT_GE(elapsed, 19u);
+    EXPECT_LE(elapsed, 21u);
 }
 
 TEST_F(Lapd, T200RetransmitsTheLastWrittenFrame)
@@ -814,6 +923,44 @@ TEST_P(LapdNr, WrappedWindow)
 INSTANTIATE_TEST_SUITE_P(Cases, LapdNr,
                          ::testing::Values(nr_case{127, true}, nr_case{0, true}, nr_case{1, true},
                                            nr_case{126, true}, nr_case{2, false}, nr_case{125, false}));
+
+// Frames sent across the wrap of modulo 128 (SAPI 0) and modulo 8 (SAPI 16),
+// window k = 3: numbered on from modulo - 2 through 0, resent after a REJ
+// of modulo - 1, the last one again at T200.
+struct wrap_case { uint8_t sapi, modulo; };
+class LapdWrap : public Lapd, public ::testing::WithParamInterface<wrap_case> {};
+
+TEST_P(LapdWrap, SentFramesAcrossTheWrap)
+{
+    const uint8_t sapi = GetParam().sapi, mod = GetParam().modulo;
+    const std::string tail = sapi ? " sapi=16" : "";
+    auto i_frame = [&](int ns, int p) {
+        return "D:I ns=" + std::to_string(ns) + " nr=0 p=" + std::to_string(p) + tail;
+    };
+    assign(sapi, 1, TEI, 260, 3);
+    upper(DL_EST_RQ, sapi);
+    frame(net_u(sapi, TEI, lapd::U_UA, false, 1));
+    ASSERT_EQ(state(sapi), '7');
+    for (unsigned i = 0; i + 2 < mod; ++i) {
+        upper(DL_DA_RQ, sapi, 1, {8});
+        frame(net_s(sapi, TEI, lapd::S_RR, false, uint8_t(i + 1), 0, mod));
+    }
+    ASSERT_EQ(link(0, sapi, 1)->v_a, mod - 2);
+    out();
+    for (uint8_t i = 0; i < 4; ++i)
+        upper(DL_DA_RQ, sapi, 1, {8, i});
+    EXPECT_EQ(out(), i_frame(mod - 2, 0) + ", " + i_frame(mod - 1, 0) + ", " + i_frame(0, 0));
+    frame(net_s(sapi, TEI, lapd::S_REJ, false, uint8_t(mod - 1), 0, mod));
+    EXPECT_EQ(out(), i_frame(mod - 1, 0) + ", " + i_frame(0, 0) + ", " + i_frame(1, 0));
+    wait_ms(1000);
+    EXPECT_EQ(out(), i_frame(1, 1));
+    frame(net_s(sapi, TEI, lapd::S_RR, false, 2, 1, mod));
+    EXPECT_EQ(state(sapi), '7');
+    EXPECT_TRUE(q_empty(link(0, sapi, 1)->q[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LapdWrap,
+                         ::testing::Values(wrap_case{0, 128}, wrap_case{16, 8}));
 
 TEST_F(Lapd, SabmeWithQueuedUnsentFramesResendsFromZero)
 {

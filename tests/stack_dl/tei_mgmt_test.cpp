@@ -185,7 +185,14 @@ TEST_F(Tei, AssignedOutsideTheAutomaticRange)
     EXPECT_EQ(out(), "z:kf");
     network(ri_of(1), TEI_ID_ASSIGNED, 127);
     EXPECT_EQ(out(), "z:kf");
+    network(ri_of(1), TEI_ID_ASSIGNED, 63);
+    EXPECT_EQ(out(), "z:kf");
     EXPECT_EQ(ces(1).state, 'W');
+    // 64 and 126 are the ends of the range.
+    network(ri_of(1), TEI_ID_ASSIGNED, 64);
+    network(ri_of(2), TEI_ID_ASSIGNED, 126);
+    EXPECT_EQ(ces(1).tei, 64);
+    EXPECT_EQ(ces(2).tei, 126);
 }
 
 TEST_F(Tei, DuplicateAssignmentRemovesOurTei)
@@ -220,6 +227,88 @@ TEST_F(Tei, N202RequestsUnansweredGiveUp)
     EXPECT_EQ(out(), "z:kf, l:M0/1, l:M63/1, l:M16/1");
     EXPECT_EQ(ces(1).state, 'F');
     EXPECT_EQ(ces(1).held.head, nullptr);
+}
+
+// T202 and N202 from the SAPI 63 row; 0 there means 2000 ms and 2.
+TEST_F(Tei, RequestsFollowT202AndN202OfTheRecord)
+{
+    struct c { uint32_t tap; uint8_t rc; unsigned t202_ms; unsigned n202; };
+    for (const c& k : {c{0, 0, 2000, 2}, c{3000, 4, 3000, 4}, c{1000, 1, 1000, 1}}) {
+        rec.rows[1].tap = k.tap;
+        rec.rows[1].rc = k.rc;
+        start(0);
+        phys('j');
+        out();
+        from_link(MDL_ASSIGN_IN, 0, 1);
+        unsigned asked = unsigned(requests().size());
+        for (unsigned i = 0; i < k.n202; ++i) {
+            rt->clear_trace();
+            unsigned from = rt->turn_nb();
+            wait_for_expiry(*rt, 'm', 2 * k.t202_ms);
+            unsigned ms = (rt->turn_nb() - from) * 50;
+            EXPECT_GE(ms, k.t202_ms - 50) << k.tap << " " << i;
+            EXPECT_LE(ms, k.t202_ms + 50) << k.tap << " " << i;
+            if (i + 1 < k.n202)
+                asked += unsigned(requests().size());
+        }
+        EXPECT_EQ(asked, k.n202) << k.tap;
+        EXPECT_EQ(out(), "z:kf, l:M0/1");
+        EXPECT_EQ(ces(1).state, 'F');
+        TearDown();
+    }
+}
+
+// A new assignment procedure, asked by a link or started by the time
+// masks, has N202 requests of its own.
+TEST_F(Tei, EachProcedureHasItsOwnN202)
+{
+    start(0xD5);
+    out();
+    for (int round = 0; round < 2; ++round) {
+        phys('j');
+        EXPECT_EQ(out(), "l:N1, l:N1") << round;
+        for (int i = 0; i < 2; ++i) {
+            wait_t202();
+            EXPECT_EQ(requests().size(), 2u) << round << " " << i;
+            rt->clear_trace();
+        }
+        wait_t202();
+        EXPECT_EQ(ces(1).state, 'F');
+        EXPECT_EQ(ces(2).state, 'F');
+        phys('k');
+        out();
+    }
+    phys('j');
+    out();
+    for (int i = 0; i < 3; ++i)
+        wait_t202();
+    out();
+    from_link(MDL_ASSIGN_IN, 0, 1);
+    EXPECT_EQ(out(), "l:N1");
+    for (int i = 0; i < 2; ++i) {
+        wait_t202();
+        EXPECT_EQ(out(), "l:N1") << i;
+    }
+    wait_t202();
+    EXPECT_EQ(out(), "z:kf, l:M0/1");
+}
+
+// Identity denied for a waiting CES starts assignment (reason 0x80) for
+// the others without TEI; the denied one waits for its T202.
+TEST_F(Tei, DeniedAsksForTheOthers)
+{
+    start(0xD5);
+    phys('j');
+    for (int i = 0; i < 3; ++i)
+        wait_t202();
+    from_link(MDL_ASSIGN_IN, 0, 2);
+    out();
+    network(uint16_t(ri_of(2) ^ 1), TEI_ID_DENIED, 127);   // another terminal's
+    EXPECT_EQ(out(), "");
+    network(ri_of(2), TEI_ID_DENIED, 127);
+    EXPECT_EQ(out(), "l:N1");
+    EXPECT_EQ(ces(1).state, 'W');
+    EXPECT_EQ(ces(2).state, 'W');
 }
 
 TEST_F(Tei, HeldRequestsAreAnsweredAfterAssignment)
