@@ -19,6 +19,9 @@ kmutex_t ppp_stac_lock;
 bool     stac_lock_made;
 
 constexpr uint32_t kDefaultUnit = 1500;
+// Below any retransmission time of TCP (200 ms at least), above the gaps
+// of a flow that keeps the line busy.
+constexpr clock_t kFreshAfterUs = 100000;
 
 uint32_t unit_of(const ccp_state *s) { return s->local_unit ? s->local_unit : kDefaultUnit; }
 
@@ -99,16 +102,20 @@ bool compress(ccp_state *s, const uint8_t *src, size_t n, uint8_t **dst, uint32_
 }
 
 // Decompresses src[0..n) into out (room for cap bytes); the bytes written,
-// or -1 without the end marker.
-long decompress(ccp_state *s, const uint8_t *src, size_t n, uint8_t *out, uint32_t cap)
+// or -1 without the end marker.  fresh: from an empty history, quietly;
+// quiet: a failure is no news.
+long decompress(ccp_state *s, const uint8_t *src, size_t n, uint8_t *out, uint32_t cap, bool fresh = false,
+                bool quiet = false)
 {
     auto *sp = const_cast<uint8_t *>(src);
     auto sn = static_cast<uint32_t>(n);
     uint8_t *dp = out;
     uint32_t dn = cap;
     mutex_enter(&ppp_stac_lock);
-    uint32_t r = LZS_Decompress(&sp, &dp, &sn, &dn, work(s, 1), 0);
+    uint32_t r = LZS_Decompress(&sp, &dp, &sn, &dn, work(s, 1), fresh ? LZS_RESET : 0);
     mutex_exit(&ppp_stac_lock);
+    if (!(r & LZS_END_MARKER) && (fresh || quiet))
+        return -1;
     if (!(r & LZS_END_MARKER)) {
         cmn_err(CE_CONT, "stac decompression failed (marker not found) rvalue=%x\n", r);
         cmn_err(CE_CONT, "uncomp failed: srccnt %d destcnt %d srcp %x dstp %x\n", static_cast<int>(sn),
@@ -140,6 +147,14 @@ bool comp_stac(ccp_state *s, const uint8_t *data, size_t len, uint16_t proto, in
     case CCP_CHECK_CRC: hl = 2; break;
     default: return false;
     }
+    // A datagram after a pause is most likely sent again after a loss
+    // that the peer's history may lack, and soon after a Reset-Request the
+    // line loses more: from a fresh history a datagram refers to nothing
+    // before it, and the peer can take it in whatever it missed.
+    clock_t now = ddi_get_lbolt();
+    if (now - s->tx_last >= drv_usectohz(kFreshAfterUs) || now - s->tx_alone_until < 0)
+        ppp_ccpresetsndhistory(s, 1);
+    s->tx_last = now;
     uint8_t *d = out->b_wptr + hl;
     uint32_t room = limit - static_cast<uint32_t>(hl);
     uint32_t f = s->flags | (s->tx_cc ? 7u : 3u);
@@ -198,6 +213,38 @@ bool comp_stac_ext(ccp_state *s, const uint8_t *data, size_t len, uint16_t proto
     return true;
 }
 
+// The decompressed bytes u[0..un) against the datagram's check field b;
+// the protocol's length in front, or 0 when they cannot be right.
+size_t stac_checked(ccp_state *s, const uint8_t *b, const uint8_t *u, size_t un, bool *crc_failed)
+{
+    *crc_failed = false;
+    switch (s->rx_check) {
+    case CCP_CHECK_LCB:
+        if (lcb(0xFF, u, un) != b[0])
+            return 0;
+        break;
+    case CCP_CHECK_CRC: {
+        uint16_t want = static_cast<uint16_t>(b[0] << 8 | b[1]);
+        uint16_t got = crc(PPP_INITFCS, u, un) ^ 0xFFFF;
+        if (want != got) {
+            *crc_failed = true;
+            return 0;
+        }
+        break;
+    }
+    default: break;
+    }
+    size_t pl = (u[0] == 0x00 || u[0] == 0x80) ? 2 : 1;
+    if (un < pl)
+        return 0;
+    // Without a check field a history out of step still decodes, to other
+    // bytes: an IPv4 packet must at least come out plausible.
+    uint16_t proto = pl == 2 ? static_cast<uint16_t>(u[0] << 8 | u[1]) : u[0];
+    if (s->rx_check == CCP_CHECK_NONE && proto == 0x21 && !ip_well_formed(u + pl, un - pl))
+        return 0;
+    return pl;
+}
+
 mblk_t *uncomp_stac(mblk_t *p, ccp_state *s, uint16_t *proto)
 {
     const uint8_t *b = p->b_rptr;
@@ -212,64 +259,76 @@ mblk_t *uncomp_stac(mblk_t *p, ccp_state *s, uint16_t *proto)
     }
     if (n < hl)
         return nullptr;
-    if (s->reset != CCP_RESET_NONE) {
+    // Out of step, a datagram is taken in when it decodes from an empty
+    // history (it refers to nothing our history lacks) or, with the CRC,
+    // when the check holds.
+    bool fresh = false, waiting = s->reset != CCP_RESET_NONE, follows = true;
+    if (waiting) {
         if (s->rx_check == CCP_CHECK_SEQ) {
+            follows = b[0] == s->rx_seq;
             s->rx_seq = next8(b[0]);
             s->reset = CCP_RESET_WAITING;
         }
-        return nullptr;
-    }
-    // A gap in the numbers is a lost datagram whatever the bytes decode to.
-    if (s->rx_check == CCP_CHECK_SEQ && b[0] != s->rx_seq) {
+        fresh = true;
+    } else if (s->rx_check == CCP_CHECK_SEQ && b[0] != s->rx_seq) {
+        // a gap in the numbers is a lost datagram whatever the bytes decode to
         cmn_err(CE_CONT, "uncompress failed expected seq  %x, got %x\n", s->rx_seq, b[0]);
         s->reset = CCP_RESET_NEEDED;
         s->rx_seq = next8(b[0]);
-        return nullptr;
+        fresh = true;
     }
     uint32_t cap = unit_of(s) + 15;
     mblk_t *out = allocb(cap, BPRI_MED);
-    if (!out)
+    if (!out) {
+        if (s->rx_check != CCP_CHECK_LCB)
+            s->reset = CCP_RESET_NEEDED;
         return nullptr;
-    long dn = decompress(s, b + hl, n - hl, out->b_wptr, cap);
-    if (dn < 1) {
-        freemsg(out);
-        return nullptr;
+    }
+    size_t pl = 0;
+    long dn = -1;
+    bool crc_failed = false;
+    if (waiting && (s->rx_check == CCP_CHECK_CRC || (s->rx_chain && follows))) {
+        // Once the peer has started afresh, what follows its first datagram
+        // decodes against what that one left, Reset-Ack or not: the CRC
+        // tells, or, without it, a history that holds exactly the peer's
+        // latest bytes decodes right or refers past them.
+        dn = decompress(s, b + hl, n - hl, out->b_wptr, cap, false, true);
+        pl = dn > 0 ? stac_checked(s, b, out->b_wptr, static_cast<size_t>(dn), &crc_failed) : 0;
+        fresh = pl == 0;
+    } else if (!fresh) {
+        dn = decompress(s, b + hl, n - hl, out->b_wptr, cap);
+        pl = dn > 0 ? stac_checked(s, b, out->b_wptr, static_cast<size_t>(dn), &crc_failed) : 0;
+        if (crc_failed) {
+            uint16_t got = crc(PPP_INITFCS, out->b_wptr, static_cast<size_t>(dn)) ^ 0xFFFF;
+            cmn_err(CE_CONT, "uncompress failed expected crc  %x, got %x\n", b[0] << 8 | b[1], got);
+        }
+        if (pl == 0 && s->rx_check == CCP_CHECK_LCB) {
+            freemsg(out);   // the LCB check restarts CCP instead
+            return nullptr;
+        }
+        if (pl == 0) {
+            if (dn > 0 && s->rx_check == CCP_CHECK_NONE)
+                cmn_err(CE_CONT, "uncompress failed: packet cannot be right\n");
+            // lost to our history as a gap in the numbers or a wrong
+            // check is: the reset exchange brings the two back in step
+            s->reset = CCP_RESET_NEEDED;
+            fresh = true;
+        } else if (s->rx_check == CCP_CHECK_SEQ) {
+            s->rx_seq = next8(s->rx_seq);
+        }
+    }
+    if (fresh) {
+        dn = decompress(s, b + hl, n - hl, out->b_wptr, cap, true);
+        pl = dn > 0 ? stac_checked(s, b, out->b_wptr, static_cast<size_t>(dn), &crc_failed) : 0;
+        s->rx_chain = pl != 0;
+        if (pl == 0) {
+            freemsg(out);
+            return nullptr;
+        }
     }
     const uint8_t *u = out->b_wptr;
-    size_t un = static_cast<size_t>(dn);
-    switch (s->rx_check) {
-    case CCP_CHECK_LCB:
-        if (lcb(0xFF, u, un) != b[0]) {
-            freemsg(out);
-            return nullptr;
-        }
-        break;
-    case CCP_CHECK_CRC: {
-        uint16_t want = static_cast<uint16_t>(b[0] << 8 | b[1]);
-        uint16_t got = crc(PPP_INITFCS, u, un) ^ 0xFFFF;
-        if (want != got) {
-            cmn_err(CE_CONT, "uncompress failed expected crc  %x, got %x\n", want, got);
-            s->reset = CCP_RESET_NEEDED;
-            freemsg(out);
-            return nullptr;
-        }
-        break;
-    }
-    case CCP_CHECK_SEQ: s->rx_seq = next8(s->rx_seq); break;
-    default: break;
-    }
-    size_t pl = (u[0] == 0x00 || u[0] == 0x80) ? 2 : 1;
-    if (un < pl) {
-        freemsg(out);
-        return nullptr;
-    }
     *proto = pl == 2 ? static_cast<uint16_t>(u[0] << 8 | u[1]) : u[0];
-    if (s->rx_check == CCP_CHECK_NONE && *proto == 0x21 && !ip_well_formed(u + pl, un - pl)) {
-        s->reset = CCP_RESET_NEEDED;   // a reset as the other checks ask for one
-        freemsg(out);
-        return nullptr;
-    }
-    out->b_wptr += un;
+    out->b_wptr += dn;
     out->b_rptr += pl;
     return out;
 }
@@ -309,6 +368,7 @@ mblk_t *uncomp_stac_ext(mblk_t *p, ccp_state *s, uint16_t *proto)
             if (ok) {
                 out->b_wptr += ulen;
                 *proto = ppp_be16(b);
+                s->rx_asked = 0;
                 return out;
             }
             freemsg(out);
@@ -415,6 +475,26 @@ mblk_t *ppp_ccpcomp(mblk_t *mp, ccp_state *s, uint16_t proto, int one_byte_proto
         return nullptr;
     }
     return out;
+}
+
+bool ppp_ccpcontentfailed(ccp_state *s)
+{
+    mutex_enter(&s->lock);
+    bool ask = s->rx_type == CCP_STAC && s->rx_check == CCP_CHECK_NONE && s->reset == CCP_RESET_NONE;
+    if (ask) {
+        cmn_err(CE_CONT, "uncompress failed: packet cannot be right\n");
+        s->reset = CCP_RESET_NEEDED;
+    }
+    mutex_exit(&s->lock);
+    return ask;
+}
+
+bool ppp_ccpwantsreset(ccp_state *s)
+{
+    mutex_enter(&s->lock);
+    bool r = s->reset == CCP_RESET_NEEDED;
+    mutex_exit(&s->lock);
+    return r;
 }
 
 mblk_t *ppp_ccpuncomp(mblk_t *mp, ccp_state *s, uint16_t *proto)

@@ -36,6 +36,14 @@ struct ccp_state {
     uint16_t     tx_seq, rx_seq;       // sequence check mode
     uint32_t     flags, perf;
     uint32_t     tx_packets, tx_failed, rx_packets, rx_errors;
+    // 6-byte form: our Reset-Request waits for a datagram that decodes.
+    uint8_t      rx_asked;
+    clock_t      tx_last;              // when the last datagram was compressed
+    clock_t      tx_alone_until;       // till then each datagram starts afresh
+    // Out of step: the history holds just what the datagrams taken in since
+    // one that decoded from nothing gave, so the next one in turn decodes
+    // against it or refers past it.
+    uint8_t      rx_chain;
 };
 
 // Makes the histories (one); returns 1.  Frees them.
@@ -54,3 +62,10 @@ mblk_t *ppp_ccpcomp(mblk_t *mp, ccp_state *s, uint16_t proto, int one_byte_proto
 // carried, behind its protocol, with *proto set; or 0 (the reset state
 // tells the caller what the failure asks for).
 mblk_t *ppp_ccpuncomp(mblk_t *mp, ccp_state *s, uint16_t *proto);
+// A failure wants a Reset-Request (also when the datagram could be used).
+bool ppp_ccpwantsreset(ccp_state *s);
+// What a decompressed datagram carried cannot be right (a header rebuilt
+// from it does not hold): without a check field this is how a history out
+// of step shows, and it asks for the reset as a failed check would (true:
+// the reset is now wanted).
+bool ppp_ccpcontentfailed(ccp_state *s);

@@ -52,7 +52,7 @@ struct ifppp_link_t {
     uint8_t         results[NCP_RESULTS_SIZE];
     int             loop_allowance;
     uint8_t         last_reset_id;     // of our last CCP Reset-Request
-    clock_t         last_reset_at;     // and when it went
+    timeout_id_t    reset_timer;       // asks again while it goes unanswered
     uint32_t        reset_req_rx, reset_ack_rx, reset_req_tx;
     // Each machine's held Configure-Request and the encapsulation it was
     // built for (1: behind the multilink header).

@@ -815,6 +815,7 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp, int multilink = 0)
     }
     ifppp_bundle_t *b = e->ifp->bundle;
     mp->b_rptr += plen;
+    bool decompressed = false;
     if (proto == kProtoCompressed) {
         if (!b->ccp_rx) {
             freemsg(mp);
@@ -823,9 +824,15 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp, int multilink = 0)
         mp = ppp_ccpuncomp(mp, &b->ccp, &proto);
         if (!mp) {
             e->ifp->stats[IFS_IERRORS]++;
-            ifppp_ccp_rx_failed(b);
-            return nullptr;
+            // RFC 1144: a lost packet is an error to header compression
+            b->vj.toss = 1;
         }
+        // a datagram taken in out of step still asks for the reset
+        if (!mp || ppp_ccpwantsreset(&b->ccp))
+            ifppp_ccp_rx_failed(b);
+        if (!mp)
+            return nullptr;
+        decompressed = true;
         mp = pullup_aligned(mp);
         if (!mp)
             return nullptr;
@@ -851,12 +858,15 @@ mblk_t *ifppp_process_comp_pkt(ifppp_entry_t *e, mblk_t *mp, int multilink = 0)
             freemsg(mp);
             return nullptr;
         }
+        uint32_t errors = b->vj.errors;
         long r = vj_uncompress(&b->vj, proto == PPP_PROTO_VJC ? VJ_TYPE_COMPRESSED : VJ_TYPE_UNCOMPRESSED,
                                mp->b_rptr, len, out->b_wptr, len + VJ_MAX_HDR);
         freemsg(mp);
         if (r < 0) {
             e->ifp->stats[IFS_IERRORS]++;
             freemsg(out);
+            if (decompressed && b->vj.errors != errors && ppp_ccpcontentfailed(&b->ccp))   // not one tossed
+                ifppp_ccp_rx_failed(b);
             return nullptr;
         }
         out->b_wptr += r;

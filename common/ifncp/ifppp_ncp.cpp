@@ -43,6 +43,12 @@ constexpr int kStacNakAllowance = 5;
 constexpr uint8_t kResetReq = 14, kResetAck = 15;
 
 ifppp_link_t *link_of(ppp_machine_t *m) { return static_cast<ifppp_link_t *>(m->link); }
+// The link's restart time in clock ticks, at least one.
+clock_t restart_ticks(const ifppp_link_t *l)
+{
+    clock_t t = drv_usectohz(static_cast<clock_t>(ppp_be32(l->results + R_RESTART_MS)) * 1000);
+    return t > 0 ? t : 1;
+}
 uint32_t local_addr(ifppp_link_t *l) { return ppp_be32(l->results + R_LOCAL); }
 uint32_t peer_addr(ifppp_link_t *l) { return ppp_be32(l->results + R_PEER); }
 
@@ -131,6 +137,9 @@ void set_negotiated_ccpcomp_options(ifppp_link_t *l)
     s->flags = 2;
     s->perf = 7;
     s->reset = CCP_RESET_NONE;
+    s->rx_asked = 0;
+    s->rx_chain = 0;
+    s->tx_alone_until = s->tx_last = ddi_get_lbolt();
     s->tx_type = stac(tx) ? tx : 0;
     b->ccp_tx = stac(tx);
     s->rx_type = stac(rx) ? rx : 0;
@@ -584,6 +593,9 @@ void rx_reset_request(ifppp_link_t *l, ppp_machine_t *m, mblk_t *p)
     bool answer = false;
     if (type == CCP_STAC) {
         ppp_ccpresetsndhistory(s, 1);
+        // while the line loses datagrams, each one alone: a loss then costs
+        // that datagram, not all those until the peer is in step again
+        s->tx_alone_until = ddi_get_lbolt() + restart_ticks(l);
         answer = true;
     } else if (type == CCP_STAC_EXT && MBLKL(p) > 4) {
         uint8_t v = p->b_rptr[4];
@@ -705,6 +717,8 @@ void ifppp_link_free(ifppp_link_t *l)
         return;
     ppp_fsm_release(&l->ipcp);
     ppp_fsm_release(&l->ccp);
+    if (l->reset_timer)
+        untimeout(l->reset_timer);
     mutex_destroy(&l->lock);
     kmem_free(l, sizeof *l);
 }
@@ -855,6 +869,10 @@ void ifppp_ncp_lower_event(ifppp_link_t *l, uint32_t proto, uint32_t code)
     mutex_exit(&l->lock);
 }
 
+namespace {
+void ccp_reset_tick(void *arg);
+}
+
 // Under the link lock.
 void ifppp_send_ccp_reset_request(ifppp_link_t *l, uint32_t proto, uint8_t value)
 {
@@ -865,6 +883,12 @@ void ifppp_send_ccp_reset_request(ifppp_link_t *l, uint32_t proto, uint8_t value
     ppp_machine_t *m = &l->ccp;
     uint8_t id = cp_next_id(m);
     l->last_reset_id = id;
+    // The request or its answer may be lost, and with them every datagram
+    // until the peer starts afresh: ask again at the restart time whatever
+    // comes in meanwhile (RFC 1962 2.1), since a stalled flow sends little.
+    if (l->reset_timer)
+        untimeout(l->reset_timer);
+    l->reset_timer = timeout(ccp_reset_tick, l, restart_ticks(l));
     mblk_t *p = lcp_alloc_frame(PPP_PROTO_CCP, kResetReq, id);
     if (!p)
         return;
@@ -877,17 +901,40 @@ void ifppp_send_ccp_reset_request(ifppp_link_t *l, uint32_t proto, uint8_t value
     }
     cp_set_length(p);
     l->reset_req_tx++;
-    l->last_reset_at = ddi_get_lbolt();
     cp_send(m, p);
 }
 
 namespace {
-// Our Reset-Request has waited a restart time for its Reset-Ack.
-bool reset_request_due(const ifppp_link_t *l)
+
+// The restart time has passed since our Reset-Request: when its answer
+// has not come, the request goes again.
+void ccp_reset_tick(void *arg)
 {
-    clock_t wait = drv_usectohz(static_cast<clock_t>(ppp_be32(l->results + R_RESTART_MS)) * 1000);
-    return ddi_get_lbolt() - l->last_reset_at >= (wait > 0 ? wait : 1);
+    auto *l = static_cast<ifppp_link_t *>(arg);
+    mutex_enter(&ifppp_mutex);
+    l->reset_timer = nullptr;
+    ifppp_bundle_t *b = l->bundle;
+    ccp_state *s = &b->ccp;
+    bool again = false;
+    uint8_t value = 1;
+    mutex_enter(&s->lock);
+    if (b->ccp_rx && s->rx_type == CCP_STAC && s->reset != CCP_RESET_NONE) {
+        s->reset = CCP_RESET_WAITING;
+        again = true;
+    } else if (b->ccp_rx && s->rx_type == CCP_STAC_EXT && s->rx_asked) {
+        value = static_cast<uint8_t>(s->rx_cc);
+        again = true;
+    }
+    mutex_exit(&s->lock);
+    if (again) {
+        mutex_enter(&l->lock);
+        if (l->ccp.state == ST_OPENED)
+            ifppp_send_ccp_reset_request(l, PPP_PROTO_CCP, value);
+        mutex_exit(&l->lock);
+    }
+    mutex_exit(&ifppp_mutex);
 }
+
 }  // namespace
 
 void ifppp_ccp_rx_failed(ifppp_bundle_t *b)
@@ -905,12 +952,9 @@ void ifppp_ccp_rx_failed(ifppp_bundle_t *b)
         s->reset = CCP_RESET_WAITING;
         what = kRequest;
         value = 1;
-    } else if (s->rx_type == CCP_STAC && s->reset == CCP_RESET_WAITING && l && reset_request_due(l)) {
-        // the request or its Reset-Ack was lost: ask again (RFC 1962 2.1)
-        what = kRequest;
-        value = 1;
     } else if (s->rx_type == CCP_STAC_EXT) {
         s->reset = CCP_RESET_NONE;
+        s->rx_asked = 1;
         what = kRequest;
         value = static_cast<uint8_t>(s->rx_cc);
     }

@@ -1,7 +1,8 @@
 // RFC 1144 header compression.  Every length read from a packet is checked
-// against the packet before it is used; a slot number out of range or a
-// compressed header that runs past its packet is an error, and compressed
-// packets are then tossed until the next uncompressed one.
+// against the packet before it is used; a slot number out of range, a
+// compressed header that runs past its packet or a rebuilt packet whose
+// TCP checksum fails is an error, and compressed packets are then tossed
+// until the next uncompressed one or one that names its connection.
 #include "vjcomp.h"
 
 #include <cstring>
@@ -73,6 +74,25 @@ bool decode(const uint8_t *&cp, const uint8_t *end, uint32_t *v)
         *v = *cp++;
     }
     return true;
+}
+
+// The TCP checksum of the whole packet p[0..n) holds: a header rebuilt
+// from a history that missed a packet does not.
+bool tcp_sum_holds(const uint8_t *p, size_t n, size_t iph)
+{
+    uint32_t sum = 0;
+    auto add = [&sum](const uint8_t *q, size_t k) {
+        for (size_t i = 0; i + 1 < k; i += 2)
+            sum += g16(q + i);
+        if (k & 1)
+            sum += static_cast<uint32_t>(q[k - 1]) << 8;
+    };
+    add(p + 12, 8);
+    sum += 6 + static_cast<uint32_t>(n - iph);
+    add(p + iph, n - iph);
+    while (sum >> 16)
+        sum = (sum & 0xffff) + (sum >> 16);
+    return sum == 0xffff;
 }
 
 bool same_connection(const uint8_t *a, const uint8_t *b, size_t iph_a, size_t iph_b)
@@ -245,7 +265,7 @@ long vj_uncompress(vj_state *s, int type, const uint8_t *in, size_t n, uint8_t *
 {
     if (type == VJ_TYPE_UNCOMPRESSED) {
         size_t iph, hl;
-        if (!tcp_lengths(in, n, &iph, &hl) || in[9] >= s->rx_slots || n > outcap) {
+        if (!tcp_lengths(in, n, &iph, &hl) || in[9] >= s->rx_slots || n > outcap || g16(in + 2) != n) {
             s->errors++;
             s->toss = 1;
             return -1;
@@ -253,6 +273,11 @@ long vj_uncompress(vj_state *s, int type, const uint8_t *in, size_t n, uint8_t *
         int slot = in[9];
         std::memcpy(out, in, n);
         out[9] = 6;
+        if (!tcp_sum_holds(out, n, iph)) {   // not a header to keep
+            s->errors++;
+            s->toss = 1;
+            return -1;
+        }
         vj_slot &c = s->rx[slot];
         std::memcpy(c.hdr, out, hl);
         c.hlen = static_cast<uint16_t>(hl);
@@ -346,9 +371,13 @@ long vj_uncompress(vj_state *s, int type, const uint8_t *in, size_t n, uint8_t *
         return fail();
     p16(h + 2, static_cast<uint32_t>(total));
     ip_checksum(h, iph);
-    std::memcpy(c.hdr, h, hl);
     std::memcpy(out, h, hl);
     std::memcpy(out + hl, cp, data);
+    // RFC 1144 4.3: after an error compressed packets are tossed until one
+    // names its connection or an uncompressed one comes
+    if (!tcp_sum_holds(out, total, iph))
+        return fail();
+    std::memcpy(c.hdr, h, hl);
     s->in_cpkts++;
     return static_cast<long>(total);
 }

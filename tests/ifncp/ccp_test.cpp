@@ -183,25 +183,33 @@ TEST_F(StacDatagram, ModesWithoutAFormat)
     EXPECT_EQ(rx.reset, CCP_RESET_NEEDED) << "the 6-byte form asks for a reset";
 }
 
-// A received 3 where 2 was expected is dropped and asks for one reset;
-// later datagrams are dropped while the reset is pending, and after the
-// history reset (the Reset-Ack) the next one is taken in turn.
+// A received 3 where 2 was expected, referring to the lost 2, is dropped
+// and asks for one reset; while the reset is pending, datagrams that refer
+// to what we lack are dropped, and once the peer starts afresh its first
+// datagram (which refers to nothing before it) and those in turn after it
+// are taken in; after the history reset (the Reset-Ack) too.
 TEST_F(StacDatagram, SequenceGap)
 {
     open(CCP_STAC, CCP_CHECK_SEQ);
+    const std::string common = " the quick brown fox jumps over the lazy dog";
     ASSERT_EQ(uncomp(comp("one")), ip("one"));
-    comp("two");   // lost
-    std::string three = comp("three");
-    EXPECT_EQ(uncomp(three), "drop");
+    comp("two" + common);   // lost
+    EXPECT_EQ(uncomp(comp("three" + common)), "drop");
     EXPECT_EQ(rx.reset, CCP_RESET_NEEDED);
     rx.reset = CCP_RESET_WAITING;   // the Reset-Request went out
+    EXPECT_EQ(uncomp(comp("four" + common)), "drop");
+    EXPECT_EQ(rx.reset, CCP_RESET_WAITING);
     ppp_ccpresetsndhistory(&tx, 1);  // the peer honours it
-    EXPECT_EQ(uncomp(comp("four")), "drop");
+    EXPECT_EQ(uncomp(comp("five" + common)), ip("five" + common));
+    EXPECT_EQ(uncomp(comp("six" + common)), ip("six" + common)) << "in turn";
+    comp("seven" + common);   // lost
+    EXPECT_EQ(uncomp(comp("eight" + common)), "drop") << "not in turn";
     EXPECT_EQ(rx.reset, CCP_RESET_WAITING);
     ppp_ccpresetrcvhistory(&rx, 1);  // the Reset-Ack
     rx.reset = CCP_RESET_NONE;
-    EXPECT_EQ(uncomp(comp("five")), ip("five"));
-    EXPECT_EQ(uncomp(comp("six")), ip("six"));
+    ppp_ccpresetsndhistory(&tx, 1);
+    EXPECT_EQ(uncomp(comp("nine" + common)), ip("nine" + common));
+    EXPECT_EQ(uncomp(comp("ten" + common)), ip("ten" + common));
 }
 
 // A lost datagram in CRC mode: the next one, which refers to it, fails

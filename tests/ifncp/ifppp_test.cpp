@@ -1809,7 +1809,8 @@ TEST_F(Ccp, LostDatagramResetsAndTrafficResumes)
 
 // The Reset-Ack is lost too: the receiver keeps dropping what it cannot
 // undo, and asks again once the restart time (100 ms here) has passed
-// since its request, not before; the second exchange brings it back.
+// since its request, not before, though nothing more comes in (a stalled
+// flow sends nothing); the second exchange brings it back.
 TEST_F(Ccp, LostResetAckIsAskedForAgainAfterTheRestartTime)
 {
     struct Row {
@@ -1827,20 +1828,25 @@ TEST_F(Ccp, LostResetAckIsAskedForAgainAfterTheRestartTime)
         std::vector<std::string> p = chained(12, 3);
         for (const std::string &x : p)
             send(0, x);
-        EXPECT_EQ(diff(received(1), std::vector<std::string>(p.begin(), p.begin() + (kLost - 1))), "same");
+        // the one after the lost one is dropped; those after the sender's
+        // reset are taken in though the Reset-Ack is lost: the first refers
+        // to nothing before it, the rest to what came since
+        std::vector<std::string> want(p.begin(), p.begin() + (kLost - 1));
+        want.insert(want.end(), p.begin() + kLost + 1, p.end());
+        EXPECT_EQ(diff(received(1), want), "same");
         std::vector<WireFrame> w = wire();
         EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), 1);
         EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), 1) << "sent, and lost";
         sh::engine_clock_advance(99000000LL);   // 99 ms
-        send(0, chained(1, 5)[0]);
-        EXPECT_TRUE(received(1).empty());
+        sh::engine_run();
         EXPECT_EQ(count(wire(), "link1", PPP_PROTO_CCP, 14), 0) << "before the restart time";
         sh::engine_clock_advance(1000000LL);   // 100 ms
-        send(0, chained(1, 5)[0]);
-        EXPECT_TRUE(received(1).empty());
+        sh::engine_run();
         w = wire();
         EXPECT_EQ(count(w, "link1", PPP_PROTO_CCP, 14), 1) << "at the restart time";
         EXPECT_EQ(count(w, "link0", PPP_PROTO_CCP, 15), 1);
+        settle(500);
+        EXPECT_EQ(count(wire(), "link1", PPP_PROTO_CCP, 14), 0) << "answered: asked no more";
         std::vector<std::string> q = chained(5, 11);
         for (const std::string &x : q)
             send(0, x);
@@ -2136,7 +2142,9 @@ protected:
     // literals only (ANSI X3.241: a 0 bit and the byte each), the end
     // marker, zero bits to the byte; with the check field (the sequence
     // number in mode 3) and, in the 6-byte form, coherency count cc.
-    std::string datagram(const std::string &pkt, uint8_t seq_or_cc = 1) const
+    // refer_back: it begins with a copy of the two octets before it, so
+    // that it decodes only against a history.
+    std::string datagram(const std::string &pkt, uint8_t seq_or_cc = 1, bool refer_back = false) const
     {
         StacConf c = conf();
         std::string u = c.form == 1 ? pkt : "\x21" + pkt;
@@ -2149,6 +2157,10 @@ protected:
                 lzs += static_cast<char>(acc >> (bits - 8));
             acc &= (1u << bits) - 1;
         };
+        if (refer_back) {
+            put_bits(0x182, 9);   // offset 2
+            put_bits(0, 2);       // length 2
+        }
         for (unsigned char b : u)
             put_bits(b, 9);
         put_bits(0x180, 9);
@@ -2331,7 +2343,8 @@ TEST_F(CcpPeer, ProtocolRejectStopsCcp)
     EXPECT_EQ(ccp_reports(), std::vector<uint32_t>{TL_DOWN});
 }
 // Our datagrams on the wire: the CRC in front, and the peer's Reset-Request
-// starting our history afresh (the same packet compresses longer again).
+// starting our history afresh (the same packet compresses longer again),
+// for every datagram of the restart time after it; so does a pause.
 TEST_F(CcpPeer, DatagramsAndTheirReset)
 {
     open_ccp();
@@ -2343,25 +2356,39 @@ TEST_F(CcpPeer, DatagramsAndTheirReset)
     EXPECT_EQ(first.substr(0, 4), std::string("\xff\x03\x00\xfd", 4));
     EXPECT_LT(second.size(), first.size()) << "the second refers to the first";
     EXPECT_EQ(packet(14, 1, std::string("\x00\x01", 2)), std::vector<std::string>{ccp(15, 1, std::string("\x00\x01", 2))});
-    EXPECT_EQ(sent(pkt).size(), first.size()) << "history started afresh";
+    // for the restart time (100 ms here) after it the line is taken to lose
+    // more: each datagram starts afresh, then they refer to each other again
+    for (int ms = 0; ms < 100; ms += 20) {
+        EXPECT_EQ(sent(pkt).size(), first.size()) << ms << " ms after the Reset-Request";
+        sh::engine_clock_advance(20000000LL);
+    }
+    EXPECT_LT(sent(pkt).size(), first.size()) << "the restart time after it";
+    // after a pause (a flow waiting for a retransmission) a datagram starts
+    // afresh, so that whatever the peer missed does not spoil it
+    sh::engine_clock_advance(99000000LL);
+    EXPECT_LT(sent(pkt).size(), first.size()) << "99 ms";
+    sh::engine_clock_advance(100000000LL);
+    EXPECT_EQ(sent(pkt).size(), first.size()) << "100 ms";
 }
 
 // A datagram whose CRC does not hold: our Reset-Request {0, 1}; until the
-// Reset-Ack under its Identifier comes, datagrams are dropped without
-// asking again (within the restart time).
+// Reset-Ack under its Identifier comes, datagrams that refer to the
+// history are dropped without asking again (within the restart time), and
+// only one that decodes from nothing before it is taken in.
 TEST_F(CcpPeer, OurResetRequestWaitsForItsAck)
 {
     open_ccp();
-    std::string pkt = ip_packet(1), good = datagram(pkt), bad = good;
+    std::string pkt = ip_packet(1), good = datagram(pkt), bad = good, refers = datagram(pkt, 1, true);
     bad[2] = static_cast<char>(bad[2] ^ 1);
     std::vector<std::string> f;
     EXPECT_TRUE(take_in(bad, &f).empty());
     ASSERT_EQ(f.size(), 1u);
     uint8_t id = static_cast<uint8_t>(f[0][5]);
     EXPECT_EQ(f[0], ccp(14, id, std::string("\x00\x01", 2)));
-    EXPECT_TRUE(take_in(good).empty()) << "waiting";
+    EXPECT_TRUE(take_in(refers).empty()) << "waiting";
+    EXPECT_EQ(take_in(good), Packets{pkt}) << "waiting, but it refers to nothing before it";
     EXPECT_TRUE(packet(15, static_cast<uint8_t>(id + 1), "").empty());
-    EXPECT_TRUE(take_in(good).empty()) << "a Reset-Ack under another Identifier";
+    EXPECT_TRUE(take_in(refers).empty()) << "a Reset-Ack under another Identifier";
     EXPECT_TRUE(packet(15, id, "").empty());
     EXPECT_EQ(take_in(good), Packets{pkt});
     EXPECT_EQ(take_in(good), Packets{pkt});

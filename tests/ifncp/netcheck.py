@@ -8,10 +8,14 @@
                                               all N came back within SECS (default 20)
 
   netcheck.py serve PORT [--timeout SECS]      echo every byte of each connection back
-                                              (until the peer closes); prints "ready"
+                                              (until the peer closes), each connection on
+                                              its own, so that a stalled one holds up no
+                                              other; prints "ready"
   netcheck.py send HOST PORT FILE [--timeout SECS]
                                               send FILE, read the echo, compare: "tcp=ok N"
-                                              or "tcp=bad ..." (exit 1)
+                                              or "tcp=bad ..." (exit 1); then "time=T gap=G":
+                                              seconds from the connection to the last byte
+                                              of the echo, and the longest wait for a byte
   netcheck.py udpsend HOST PORT COUNT [--size BYTES] [--gap MS]
                                               COUNT numbered datagrams, one every MS (default 5)
   netcheck.py udprecv PORT COUNT [--timeout SECS]
@@ -87,11 +91,8 @@ def serve(port, timeout):
     s.listen(4)
     s.settimeout(timeout)
     print("ready", flush=True)
-    while True:
-        try:
-            c, _ = s.accept()
-        except socket.timeout:
-            return 0
+
+    def echo(c):
         c.settimeout(timeout)
         n = 0
         try:
@@ -106,13 +107,22 @@ def serve(port, timeout):
         c.close()
         print("echoed %d" % n, flush=True)
 
+    while True:
+        try:
+            c, _ = s.accept()
+        except socket.timeout:
+            return 0
+        threading.Thread(target=echo, args=(c,), daemon=True).start()
+
 
 def send(host, port, path, timeout):
     data = open(path, "rb").read()
+    start = time.monotonic()
     c = socket.create_connection((host, port), timeout=timeout)
     c.settimeout(timeout)
     got = bytearray()
     err = []
+    last = [time.monotonic(), 0.0]  # the last byte's time, the longest wait
 
     def reader():
         try:
@@ -120,6 +130,9 @@ def send(host, port, path, timeout):
                 b = c.recv(65536)
                 if not b:
                     return
+                now = time.monotonic()
+                last[1] = max(last[1], now - last[0])
+                last[0] = now
                 got.extend(b)
         except OSError as e:
             err.append(str(e))
@@ -133,12 +146,16 @@ def send(host, port, path, timeout):
         err.append(str(e))
     t.join(timeout + 5)
     c.close()
-    if bytes(got) == data and not err:
+    end = time.monotonic()
+    ok = bytes(got) == data and not err
+    if ok:
         print("tcp=ok %d" % len(data))
-        return 0
-    first = next((i for i in range(min(len(got), len(data))) if got[i] != data[i]), None)
-    print("tcp=bad sent %d got %d first difference %s %s" % (len(data), len(got), first, " ".join(err)))
-    return 1
+    else:
+        first = next((i for i in range(min(len(got), len(data))) if got[i] != data[i]), None)
+        print("tcp=bad sent %d got %d first difference %s %s" % (len(data), len(got), first, " ".join(err)))
+    # a transfer cut short waited from its last byte to the end
+    print("time=%.1f gap=%.1f" % ((last[0] if ok else end) - start, max(last[1], 0 if ok else end - last[0])))
+    return 0 if ok else 1
 
 
 def udpsend(host, port, count, size, gap):

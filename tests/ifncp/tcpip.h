@@ -50,9 +50,18 @@ inline std::string packet(const Seg &s)
     u8(32, 0x50);
     u8(33, s.flags);
     u16(34, s.win);
-    u16(36, static_cast<uint32_t>(0xbeef + s.seq));   // carried as it is
     u16(38, s.urp);
-    return p + s.data;
+    p += s.data;
+    // the TCP checksum, which a rebuilt header must give again
+    sum = 6 + static_cast<uint32_t>(p.size() - 20);
+    for (size_t i = 12; i < p.size(); i += 2) {   // the addresses, then the segment
+        uint32_t hi = static_cast<uint8_t>(p[i]), lo = i + 1 < p.size() ? static_cast<uint8_t>(p[i + 1]) : 0;
+        sum += hi << 8 | lo;
+    }
+    while (sum >> 16)
+        sum = (sum & 0xffff) + (sum >> 16);
+    u16(36, ~sum & 0xffff);
+    return p;
 }
 
 }  // namespace tcpip

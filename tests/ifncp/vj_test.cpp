@@ -285,4 +285,37 @@ TEST_F(Vj, DamagedPacketsAreDroppedUntilTheNextUncompressed)
     EXPECT_EQ(uncompress(rx, unc, &r), tcpip::packet(s));
 }
 
+// A compressed packet lost on the way: the next one's deltas apply to the
+// wrong header, and its TCP checksum (carried as it is) tells.  It is not
+// handed up, and compressed ones are tossed until an uncompressed one comes
+// (RFC 1144 4.3).
+TEST_F(Vj, PacketAfterALostOneIsNotRebuiltFromTheWrongHeader)
+{
+    Seg s;
+    s.data = std::string(100, 'x');
+    long r;
+    uncompress(rx, compress(tx, tcpip::packet(s)), &r);
+    ASSERT_GT(r, 0);
+    std::vector<Wire> w;
+    for (int i = 0; i < 4; i++) {
+        s.seq += 100, s.id++;
+        w.push_back(compress(tx, tcpip::packet(s)));
+        ASSERT_EQ(w.back().type, VJ_TYPE_COMPRESSED);
+    }
+    EXPECT_EQ(uncompress(rx, w[0], &r).size(), 140u);
+    // w[1] lost
+    uncompress(rx, w[2], &r);
+    EXPECT_EQ(r, -1) << "rebuilt from the header before the lost one";
+    EXPECT_EQ(rx.errors, 1u);
+    uncompress(rx, w[3], &r);
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(rx.tossed, 1u);
+    // the sender's next uncompressed one (a retransmission): in step again
+    Wire again{VJ_TYPE_UNCOMPRESSED, tcpip::packet(s)};
+    again.bytes[9] = 0;
+    EXPECT_EQ(uncompress(rx, again, &r), tcpip::packet(s));
+    s.seq += 100, s.id++;
+    EXPECT_EQ(uncompress(rx, compress(tx, tcpip::packet(s)), &r), tcpip::packet(s));
+}
+
 }  // namespace
