@@ -96,7 +96,9 @@ wait \$D" > "$WORK/a.out" 2>&1
             { fail "$name: $s's ping"; cat "$W/$s.ping"; }
         grep -q '^tcp=ok 81053' "$W/$s.tcp" && pass "$name: $s's file over TCP to the other site and back intact" ||
             fail "$name: $s's TCP copy: $(cat "$W/$s.tcp")"
-        expect "$name" "$OUT" '^kstat ierrors 0$' "$s: no receive errors in ifppp0's kstats"
+        # with frames lost, header compression counts the packets it cannot
+        # rebuild (RFC 1144) as errors
+        [ "$extra" = ":" ] && expect "$name" "$OUT" '^kstat ierrors 0$' "$s: no receive errors in ifppp0's kstats"
         expect "$name" "$OUT" ' vj_tx 2d vj_rx 2d$' "$s: Van Jacobson compression agreed both ways"
     done
     expect "$name" "$W/b.dial" '^ipcp up local 10\.1\.0\.2 peer 10\.1\.0\.1 ' "b: both addresses from A's IPCP"
