@@ -155,9 +155,9 @@ int take_bchannel(conn &c)
     if (fd == -2 && refused) {
         if (log_rate_pass(&refusals, static_cast<log_rate_logger>(log), 0, "l4appip", "refused B channels"))
             log(0, "l4appip: B channel from uid %d gid %d refused\n", int(uid), int(gid));
-    }
-    else if (fd == -2)
+    } else if (fd == -2) {
         log(0, "l4appip: no B-channel descriptor on pipe %d, errno %d\n", c.fd, errno);
+    }
     return fd;
 }
 

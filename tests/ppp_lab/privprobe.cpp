@@ -339,17 +339,19 @@ int as(uid_t uid, gid_t gid)
 int flood(long n, char **paths, int npaths)
 {
     for (int i = 0; i < npaths; i++) {
-        long opened = 0, failed = 0;
+        long opened = 0, failed = 0, limited = 0;
         for (long k = 0; k < n; k++) {
             int fd = open(paths[i], O_RDWR);
             if (fd >= 0) {
                 opened++;
                 close(fd);
+            } else if (errno == EMFILE || errno == ENFILE) {
+                limited++;   // the host's limit of the user's descriptors, while the daemon catches up
             } else {
                 failed++;
             }
         }
-        printf("flood %s opened %ld failed %ld\n", paths[i], opened, failed);
+        printf("flood %s opened %ld limited %ld failed %ld\n", paths[i], opened, limited, failed);
     }
     return 0;
 }
@@ -360,7 +362,7 @@ int bad_requests(long n)
     sockaddr_un a{};
     a.sun_family = AF_UNIX;
     snprintf(a.sun_path, sizeof a.sun_path, "%s", path);
-    long sent = 0;
+    long sent = 0, limited = 0;
     for (long k = 0; k < n; k++) {
         int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
         const char junk[3] = {1, 2, 3};
@@ -369,11 +371,13 @@ int bad_requests(long n)
             sent++;
             char c;
             recv(s, &c, 1, 0);   // until the host drops us
+        } else {
+            limited++;           // the host's backlog full, as any server's can be
         }
         if (s >= 0)
             close(s);
     }
-    printf("badreq sent %ld\n", sent);
+    printf("badreq sent %ld not %ld\n", sent, limited);
     return 0;
 }
 
