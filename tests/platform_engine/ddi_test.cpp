@@ -46,6 +46,22 @@ TEST_F(DdiTest, TimeoutsFireInOrderAndCancel)
     EXPECT_EQ(ddi_get_lbolt() - t0, 20);
 }
 
+// A timer whose time has come but which has not run yet is still pending:
+// untimeout takes it with 0 ticks left.  The wait for the next timer is
+// rounded up to whole milliseconds, never down to a busy loop.
+TEST_F(DdiTest, DueTimerStillCancelledAndWaitRoundedUp)
+{
+    fired.clear();
+    timeout_id_t a = timeout(fire, tag(1), 10);
+    sh::engine_clock_advance(99500000);  // 0.5 ms before it is due
+    EXPECT_EQ(sh::engine_next_timeout_ms(), 1);
+    sh::engine_clock_advance(1000000);
+    EXPECT_EQ(sh::engine_next_timeout_ms(), 0);
+    EXPECT_EQ(untimeout(a), 0);
+    sh::engine_run();
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(DdiTest, LocksWork)
 {
     kmutex_t m;

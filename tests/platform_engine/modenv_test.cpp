@@ -73,6 +73,27 @@ TEST_F(ModEnvTest, OneFileIsModuleAndCloneDriverAndAnotherFileNamesItsTable)
     sh::head_close(h);
 }
 
+// Data that was waiting at a stream's head when it was linked, and that the
+// multiplexor left there: unlinked, the stream is readable again and the
+// data is its own.
+TEST_F(ModEnvTest, DataLeftUnderTheMultiplexorIsReadableAfterUnlink)
+{
+    Rec u, e;
+    sh::Head *hu = open("/dev/tkenv", u);
+    sh::Head *he = open("/dev/echo", e);
+    put(he, "waiting");
+    sh::engine_run();
+    EXPECT_EQ(e.readable, 1);
+    int id = link(u, he);
+    sh::engine_run();
+    EXPECT_EQ(ioctl(u, simple(I_UNLINK, id)).error, 0);
+    sh::engine_run();
+    EXPECT_EQ(e.readable, 2) << "not told the unlinked stream is readable";
+    EXPECT_EQ(drain(he), std::vector<std::string>{"00:waiting"});
+    sh::head_close(he);
+    sh::head_close(hu);
+}
+
 TEST_F(ModEnvTest, TwoLowerStreamsLinkedAndUnlinked)
 {
     Rec u, a, b;

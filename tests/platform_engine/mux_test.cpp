@@ -149,6 +149,55 @@ TEST_F(MuxTest, PersistentLinkSurvivesItsUpper)
     sh::head_close(u2.h);
 }
 
+// Persistent and ordinary links of one upper stream: each kind is
+// unlinked only by its own ioctl, by id or all at once; a persistent link
+// by any stream of its driver, an ordinary one only by the stream that
+// made it.
+TEST_F(MuxTest, UnlinkingPersistentAndOrdinaryLinksApart)
+{
+    Rec u, u2, p1, p2, o1, o2;
+    sh::Head *hu = open("/dev/testmux", u);
+    open("/dev/testmux", u2);
+    sh::Head *hp1 = open("/dev/echo", p1);
+    sh::Head *hp2 = open("/dev/echo", p2);
+    sh::Head *ho1 = open("/dev/echo", o1);
+    sh::Head *ho2 = open("/dev/echo", o2);
+    int idp1 = link(u, hp1, I_PLINK);
+    int idp2 = link(u, hp2, I_PLINK);
+    int ido1 = link(u, ho1);
+    int ido2 = link(u, ho2);
+    EXPECT_EQ(nlinks(u), 4);
+
+    EXPECT_EQ(ioctl(u, simple(I_UNLINK, idp1)).error, EINVAL) << "a persistent link by I_UNLINK";
+    EXPECT_EQ(ioctl(u, simple(I_PUNLINK, ido1)).error, EINVAL) << "an ordinary link by I_PUNLINK";
+    EXPECT_EQ(ioctl(u2, simple(I_UNLINK, ido1)).error, EINVAL) << "another stream's ordinary link";
+    EXPECT_EQ(ioctl(u2, simple(I_UNLINK, MUXID_ALL)).error, EINVAL);
+    EXPECT_EQ(nlinks(u), 4);
+
+    // By id: that link only, and from another stream of the driver.
+    EXPECT_EQ(ioctl(u2, simple(I_PUNLINK, idp1)).error, 0);
+    EXPECT_FALSE(sh::head_linked(hp1));
+    EXPECT_TRUE(sh::head_linked(hp2));
+    EXPECT_EQ(ioctl(u, simple(I_UNLINK, ido1)).error, 0);
+    EXPECT_FALSE(sh::head_linked(ho1));
+    EXPECT_TRUE(sh::head_linked(ho2));
+    EXPECT_EQ(nlinks(u), 2);
+
+    // All of a kind: the other kind stays.
+    EXPECT_EQ(ioctl(u, simple(I_PUNLINK, MUXID_ALL)).error, 0);
+    EXPECT_FALSE(sh::head_linked(hp2));
+    EXPECT_TRUE(sh::head_linked(ho2));
+    EXPECT_EQ(ioctl(u, simple(I_PUNLINK, MUXID_ALL)).error, EINVAL) << "none left";
+    EXPECT_EQ(ioctl(u, simple(I_UNLINK, MUXID_ALL)).error, 0);
+    EXPECT_FALSE(sh::head_linked(ho2));
+    EXPECT_EQ(nlinks(u), 0);
+    (void)idp2;
+    (void)ido2;
+    for (sh::Head *h : {hu, u2.h, hp1, hp2, ho1, ho2})
+        sh::head_close(h);
+    EXPECT_EQ(sh_test_echo_open_streams(), 0);
+}
+
 TEST_F(MuxTest, ShutdownEndsPersistentLinksNobodyHolds)
 {
     Rec u, l;

@@ -87,6 +87,117 @@ TEST_F(QueueTest, FullQueueBackEnablesTheWriterBelowLowWater)
     EXPECT_TRUE(canputnext(t.a));
 }
 
+// A refused writer goes again once the queue is below its low water mark,
+// though not empty; at the mark itself it still waits.  Band 0 and a band
+// of its own alike; the writer is enabled once for one refusal.
+TEST_F(QueueTest, BelowLowWaterButNotEmptyBackEnablesTheWriter)
+{
+    for (unsigned char band : {0, 3}) {
+        SCOPED_TRACE(int(band));
+        TwoQueues t;  // hiwat 10, lowat 4
+        noenable(t.b);
+        for (const char *s : {"123456", "78", "90"}) {
+            mblk_t *mp = msg(s);
+            mp->b_band = band;
+            putq(t.b, mp);
+        }
+        EXPECT_FALSE(bcanputnext(t.a, band));
+        sh::engine_run();
+        EXPECT_EQ(srv_runs[0], 0);
+
+        freemsg(getq(t.b));  // 4 left: at the low water mark, not below it
+        sh::engine_run();
+        EXPECT_EQ(srv_runs[0], 0) << "enabled at the low water mark";
+
+        freemsg(getq(t.b));  // 2 left: below it, not empty
+        sh::engine_run();
+        EXPECT_EQ(srv_runs[0], 1) << "not enabled below the low water mark";
+        EXPECT_TRUE(bcanputnext(t.a, band));
+
+        freemsg(getq(t.b));  // empty: nobody waits any more
+        sh::engine_run();
+        EXPECT_EQ(srv_runs[0], 1) << "enabled twice for one refusal";
+        EXPECT_EQ(getq(t.b), nullptr);
+    }
+}
+
+// A queue whose high water mark is 0 has no limit.
+TEST_F(QueueTest, NoHighWaterMarkNoLimit)
+{
+    TwoQueues t;
+    noenable(t.b);
+    EXPECT_EQ(strqset(t.b, QHIWAT, 0, 0), 0);
+    EXPECT_EQ(strqset(t.b, QLOWAT, 0, 0), 0);
+    putq(t.b, msg(std::string(100, 'x')));
+    EXPECT_FALSE(t.b->q_flag & QFULL);
+    EXPECT_TRUE(canputnext(t.a));
+    flushq(t.b, FLUSHALL);
+}
+
+// Between the writer and the full queue, a queue without a service
+// procedure: the writer asks the full queue, and it is the writer that is
+// back-enabled.
+TEST_F(QueueTest, FlowControlPassesQueuesWithoutService)
+{
+    static struct qinit qm = {
+        [](queue_t *q, mblk_t *mp) { putnext(q, mp); return 0; }, nullptr, nullptr, nullptr, nullptr,
+        &qt_minfo, nullptr};
+    TwoQueues t;
+    sh::QPair *pm = sh::pair_new(sh::PairKind::module, nullptr, nullptr);
+    sh::pair_set_qinit(pm, &qm, &qm);
+    qprocson(pm->rq());
+    queue_t *m = pm->wq();
+    t.a->q_next = m;
+    m->q_next = t.b;
+    static_cast<sh::QPriv *>(m->q_priv)->prev = t.a;
+    static_cast<sh::QPriv *>(t.b->q_priv)->prev = m;
+    noenable(t.b);
+    putnext(t.a, msg("0123456789"));
+    EXPECT_EQ(t.b->q_count, 10u) << "passed on by the queue without service";
+    EXPECT_FALSE(canputnext(t.a)) << "the full queue is the one asked";
+    freemsg(getq(t.b));
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[0], 1) << "the writer behind the queue without service was not enabled";
+    sh::pair_free(pm);
+}
+
+// A message of a band enables its queue even when nobody reads it yet;
+// ordinary data waits for a reader.
+TEST_F(QueueTest, BandedMessageEnablesItsQueue)
+{
+    TwoQueues t;
+    putq(t.b, msg("first"));  // a new queue waits for a reader: enabled
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[1], 1);
+    freemsg(getq(t.b));  // the reader took a message: it waits no more
+    putq(t.b, msg("second"));
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[1], 1);
+    mblk_t *mp = msg("band");
+    mp->b_band = 1;
+    putq(t.b, mp);
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[1], 2);
+    flushq(t.b, FLUSHALL);
+}
+
+// Procedures turned off while the queue waited to run, and on again: it
+// runs (the run list forgot it, and its enable with it).
+TEST_F(QueueTest, ProceduresBackOnRunTheQueueAgain)
+{
+    TwoQueues t;
+    putq(t.b, msg("x"));
+    EXPECT_TRUE(t.b->q_flag & QENAB);
+    qprocsoff(t.pb->rq());
+    EXPECT_FALSE(t.b->q_flag & QENAB);
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[1], 0);
+    qprocson(t.pb->rq());
+    sh::engine_run();
+    EXPECT_EQ(srv_runs[1], 1);
+    flushq(t.b, FLUSHALL);
+}
+
 TEST_F(QueueTest, RaisingTheHighWaterMarkLetsTheWriterGo)
 {
     TwoQueues t;
@@ -207,6 +318,40 @@ TEST_F(QueueTest, ReadSideBackEnableThroughTheStream)
     }
     EXPECT_EQ(expect, sent);
     EXPECT_GE(r.writable, 1);
+    sh::head_close(h);
+}
+
+// M_SETOPTS from the driver sets both marks of the head's read queue.
+TEST_F(QueueTest, SetoptsSetsTheHeadsMarks)
+{
+    Rec r;
+    sh::Head *h = open("/dev/echo", r);
+    int water[2] = {50, 10};
+    EXPECT_EQ(ioctl(r, istr(ECHO_IOC_SETOPTS, water, sizeof water)).error, 0);
+    sh::engine_run();
+    intptr_t v = 0;
+    EXPECT_EQ(strqget(h->pairs[0]->rq(), QHIWAT, 0, &v), 0);
+    EXPECT_EQ(v, 50);
+    EXPECT_EQ(strqget(h->pairs[0]->rq(), QLOWAT, 0, &v), 0);
+    EXPECT_EQ(v, 10);
+    sh::head_close(h);
+}
+
+// Several messages arriving in one pass: the head is told once that it is
+// readable, and again only after that notice.
+TEST_F(QueueTest, OneReadableNoticeForManyMessages)
+{
+    Rec r;
+    sh::Head *h = open("/dev/echo", r);
+    put(h, "one");
+    put(h, "two");
+    put(h, "three");
+    sh::engine_run();
+    EXPECT_EQ(r.readable, 1);
+    put(h, "four");
+    sh::engine_run();
+    EXPECT_EQ(r.readable, 2);
+    EXPECT_EQ(drain(h).size(), 4u);
     sh::head_close(h);
 }
 
