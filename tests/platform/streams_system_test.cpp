@@ -1354,6 +1354,60 @@ TEST(Limits, AttachmentsCountAsTheAttachers)
     EXPECT_GE(e, 0) << strerror(errno);
     close(e);
     c.stop();
+    // Its attachments end with it: the files come back as they were.
+    auto fifos = [&dir] {
+        int n = 0;
+        DIR *d = opendir(dir.c_str());
+        while (struct dirent *de = d ? readdir(d) : nullptr) {
+            struct stat st;
+            n += lstat((dir + "/" + de->d_name).c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+        }
+        if (d)
+            closedir(d);
+        return n;
+    };
+    for (int64_t end = now_ms() + 20000; fifos() > 0 && now_ms() < end;)
+        usleep(20000);
+    EXPECT_EQ(fifos(), 0);
     std::string rm = "rm -rf " + dir;
     EXPECT_EQ(system(rm.c_str()), 0);
+}
+
+// A privileged command through a descriptor another process opened is
+// checked against whoever sends it: a user handed root's /dev/shctl is
+// refused, root handed a user's echo stream is served.
+TEST(Credentials, CommandsOnAHandedDescriptorAreTheSenders)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    int ctl = open(dev("/dev/shctl").c_str(), O_RDWR);
+    ASSERT_GE(ctl, 0);
+    ASSERT_EQ(ioctl(p[0], I_SENDFD, ctl), 0);
+    Child c = spawn([&p] {
+        if (!become(4242))
+            return 10;
+        struct strrecvfd r;
+        if (ioctl(p[1], I_RECVFD, &r) < 0)
+            return 11;
+        if (istr(r.fd, SHCTL_IOC_ALLOCB_FAILED, nullptr, 0, 0) != -1 || errno != EPERM)
+            return 20;
+        int e = open_echo();
+        if (e < 0 || ioctl(p[1], I_SENDFD, e) < 0)
+            return 12;
+        return 0;
+    });
+    EXPECT_EQ(c.wait(20000), 0);
+    ASSERT_NE(poll1(p[0], POLLIN, 5000) & POLLIN, 0);
+    struct strrecvfd r;
+    ASSERT_EQ(ioctl(p[0], I_RECVFD, &r), 0);
+    EXPECT_EQ(r.uid, 4242u);
+    int ticks = 1;
+    EXPECT_EQ(istr(r.fd, ECHO_IOC_DELAYED, &ticks, sizeof ticks, 0), 1) << strerror(errno);
+    EXPECT_GE(istr(ctl, SHCTL_IOC_ALLOCB_FAILED, nullptr, 0, 0), 0);
+    close(r.fd);
+    close(ctl);
+    close(p[0]);
+    close(p[1]);
 }
