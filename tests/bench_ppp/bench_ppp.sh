@@ -193,5 +193,5 @@ printf '%s\n' "${FIGURES[@]}"
 echo "bench_ppp: ratio PPP/relay: packets/s $(ratio "$P_PPS" "$PPS"), round trips/s $(ratio "$P_FLOOD" "$FLOOD"), round trip time $(ratio "$P_RTT" "$RTT")"
 printf '%s\n' "${DIAL_LINES[@]}"
 [ "$PACED" = 1 ] && echo "$PACED_LINE"
-if [ -n "${BENCH_PPP_KEEP:-}" ]; then echo "bench_ppp: work directory kept: $WORK"; SHORT_WORK=; fi
+if [ -n "${BENCH_PPP_KEEP:-}" ]; then echo "bench_ppp: work directory kept: $WORK"; SHORT_WORK=; SHORT_WORKS=(); fi
 finish > /dev/null

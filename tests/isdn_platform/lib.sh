@@ -25,15 +25,17 @@ trap isdn_cleanup EXIT
 
 # use_short_workdir DIR: socket paths must stay under 108 bytes, so the runs
 # happen in a short directory under /tmp, linked from DIR as DIR/run (kept
-# on failure for a look, removed on success; those kept by earlier runs go
-# once a day old).
+# on failure for a look, removed on success with every other one the test
+# made; those kept by earlier runs go once a day old).
 use_short_workdir() {
     rm -rf "$1"; mkdir -p "$1"
     find /tmp -maxdepth 1 -name 'isdnp.??????' -type d -mmin +1440 -exec rm -rf {} + 2>/dev/null
     SHORT_WORK=$(mktemp -d /tmp/isdnp.XXXXXX)
+    SHORT_WORKS+=("$SHORT_WORK")
     ln -s "$SHORT_WORK" "$1/run"
     WORK=$SHORT_WORK
 }
+declare -p SHORT_WORKS > /dev/null 2>&1 || SHORT_WORKS=()
 
 FAILS=0
 PASSES=0
@@ -41,9 +43,9 @@ fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; PASSES=$((PASSES + 1)); }
 finish() {
     echo "$PASSES passed, $FAILS failed"
-    if [ "$FAILS" -eq 0 ] && [ -n "${SHORT_WORK:-}" ]; then
+    if [ "$FAILS" -eq 0 ] && [ ${#SHORT_WORKS[@]} -gt 0 ]; then
         isdn_cleanup
-        rm -rf "$SHORT_WORK"
+        rm -rf "${SHORT_WORKS[@]}"
     fi
     [ "$FAILS" -eq 0 ]
 }

@@ -83,5 +83,8 @@ for v in "${VARIANTS[@]}"; do
   # a case that did not run at all (neither skipped nor passed nor failed)
   for c in "${CASES[@]}"; do [ "$(cell "$v" "$c")" = "not run" ] && bad=1; done
 done
+# A case that parts from libpri fails and keeps its directory; the report
+# has said what it found (the simulator's files are in WORK).
+[ $bad -eq 0 ] && drop_short_dirs
 [ $bad -eq 0 ] && echo "the trials ran (a report: a variant that parts does not fail them)"
 [ $bad -eq 0 ]

@@ -20,6 +20,14 @@ start_case() {
   CASE_PIDS+=($!)
 }
 wait_cases() { wait "${CASE_PIDS[@]}"; }
+# drop_short_dirs: the short /tmp work directories of the cases (each
+# case's WORK/VARIANT.CASE/run links to its own); what the table reports
+# from stays in WORK.
+drop_short_dirs() {
+  local l
+  for l in "$WORK"/*/run; do [ -L "$l" ] && rm -rf "$(readlink "$l")"; done
+  return 0
+}
 
 # cell VARIANT CASE: ok, "-" (skipped: the configuration refuses the
 # variant), "not run" or FAIL.

@@ -180,5 +180,5 @@ has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:00 S, func=RR, N\\(R\\)=1"
 has_line "$SIMDIR/dchannel-A0.pcap" "$US +LAPD 4 TEI:00 S P, func=RR"
 has_line "$SIMDIR/dchannel-A0.pcap" "$NET +LAPD 4 TEI:00 S F, func=RR"
 
-[ -n "${KEEP_LAB:-}" ] && SHORT_WORK=
+[ -n "${KEEP_LAB:-}" ] && SHORT_WORK= && SHORT_WORKS=()
 finish

@@ -150,5 +150,5 @@ rq_at=$(frames "tei.msg == 1" | cut -d' ' -f1 | tail -1)
 grep -q "port A0: frame injected (control), 8 bytes" "$SIMDIR/isdnsim.log" &&
     pass "isdnsim logged the injections" || fail "no injection in isdnsim's log"
 
-[ -n "${KEEP_LAB:-}" ] && SHORT_WORK=
+[ -n "${KEEP_LAB:-}" ] && SHORT_WORK= && SHORT_WORKS=()
 finish
