@@ -25,14 +25,16 @@ struct step {
     int net_cause = -1;
     std::string net_diag = "";
     int cc_cause = -1;
+    std::string cc_diag = "";   // as the primitive carries it, with its 0
 };
 
 // The same step with the causes it must carry.
-step carrying(step s, int net_cause, std::string net_diag = "", int cc_cause = -1)
+step carrying(step s, int net_cause, std::string net_diag = "", int cc_cause = -1, std::string cc_diag = "")
 {
     s.net_cause = net_cause;
     s.net_diag = std::move(net_diag);
     s.cc_cause = cc_cause;
+    s.cc_diag = std::move(cc_diag);
     return s;
 }
 
@@ -167,7 +169,15 @@ const std::vector<scenario>& scenarios()
         {"offered call cleared with the primitive's cause", 6, 0, {
             carrying(cc('C', [] { return clear_rq(1, 1); }, "N:REL_COMP C:d", FREED), 0x11)}},
         {"T318: cause 102 318 to call control and network", 17, 0, {
-            carrying(wait(4000, "C:v N:RELEASE", 19), 0x66, "318", 0x66)}},
+            carrying(wait(4000, "C:v N:RELEASE", 19), 0x66, "318", 0x66, std::string("318\0", 4))}},
+        {"T310: cause 102 310 in DISCONNECT and RELEASE", 3, 0, {
+            carrying(wait(45000, "N:DISCONNECT", 11), 0x66, "310"),
+            carrying(wait(30000, "N:RELEASE", 19), 0x66, "310")}},
+        {"T310 after overlap sending: cause 102 310", 2, 0, {
+            net(0x02, {}, "C:n", 3),
+            carrying(wait(45000, "N:DISCONNECT", 11), 0x66, "310")}},
+        {"T313: cause 102 313 in DISCONNECT", 8, 0, {carrying(wait(4000, "N:DISCONNECT", 11), 0x66, "313")}},
+        {"T319: cause 102 319 to call control", 15, 0, {carrying(wait(4000, "C:f", 10), -1, "", 0x66, std::string("319\0", 4))}},
         {"T309: cause 27 to call control", 10, 0, {
             {[](env& e, uint8_t) { e.answer_establish(false); e.link_down(); }, "D:A", 10},
             carrying(wait(90000, "C:d", FREED), -1, "", 27)}},
@@ -244,7 +254,11 @@ TEST_P(Scenario, Runs)
         if (s.cc_cause >= 0) {
             ASSERT_NE(to_cc, nullptr) << sc.name;
             const uint8_t slot = to_cc->code == NS_RESUME_CO ? 1 : 0;   // where the cause is
-            EXPECT_EQ(cause_in_primitive(to_cc->data, slot).cause, s.cc_cause) << sc.name << ", step " << n;
+            const prim_cause pc = cause_in_primitive(to_cc->data, slot);
+            EXPECT_EQ(pc.cause, s.cc_cause) << sc.name << ", step " << n;
+            if (!s.cc_diag.empty()) {
+                EXPECT_EQ(pc.diag, bytes(s.cc_diag.begin(), s.cc_diag.end())) << sc.name << ", step " << n;
+            }
         }
     }
     EXPECT_EQ(e.log_text().find("aborted"), std::string::npos);
@@ -262,6 +276,49 @@ INSTANTIATE_TEST_SUITE_P(Etsi, Scenario, ::testing::Range<size_t>(0, scenarios()
 
 // ---------------------------------------------------------------------------
 // Checks beyond the scenario table
+
+// Each call timer runs its full time: nothing 100 ms before.
+TEST(EtsiCall, TimersExpireAtTheirDuration)
+{
+    constexpr uint8_t LINK_LOST = 1;
+    expect_timers_run_their_duration(
+        {
+            {"T300", 0, 6, 1000, "C:d", FREED},
+            {"T302", 0, 25, 15000, "N:DISCONNECT", 11},
+            {"T303", 0, 1, 4000, "N:SETUP", 1},
+            {"T304", 0, 2, 30000, "N:DISCONNECT", 11},
+            {"T305", 0, 11, 30000, "N:RELEASE", 19},
+            {"T308", 0, 19, 4000, "N:RELEASE", 19},
+            {"T309", LINK_LOST, 10, 90000, "C:d", FREED},
+            {"T310", 0, 3, 45000, "N:DISCONNECT", 11},
+            {"T313", 0, 8, 4000, "N:DISCONNECT", 11},
+            {"T318", 0, 17, 4000, "C:v N:RELEASE", 19},
+            {"T319", 0, 15, 4000, "C:f", 10},
+        },
+        [](uint8_t) { return config(); },
+        [](env& e, uint8_t state, uint8_t arg) {
+            const uint8_t id = reach(e, state);
+            if (arg == LINK_LOST) {
+                e.answer_establish(false);
+                e.link_down();
+                e.take();
+            }
+            return id;
+        });
+}
+
+// A state's timers stop when it is left: from every state, the call runs
+// to its end without an expiry its state does not list.
+TEST(EtsiCall, NoTimerOutlivesItsState)
+{
+    for (uint8_t state : REFERENCE_STATES) {
+        env e;
+        reach(e, state);
+        for (int i = 0; i < 20; ++i)
+            e.elapse(10000);
+        EXPECT_EQ(e.log_text().find("ignored"), std::string::npos) << int(state) << ": " << e.log_text();
+    }
+}
 
 TEST(EtsiCall, T303ResendsTheSameSetup)
 {

@@ -120,7 +120,10 @@ TEST(EtsiStatus, EnquiryFromCallControlWithT322)
     EXPECT_EQ(e.step(), "");                 // the answer stops T322
     e.from_cc('T', id);
     EXPECT_EQ(e.step(), "N:STATUS_ENQ");
-    e.elapse(4000);                          // T322 runs out: nothing happens
+    e.elapse(3900);
+    e.from_cc('T', id);
+    EXPECT_EQ(e.step(), "");                 // T322 still runs
+    e.elapse(100);                           // T322 runs out: nothing happens
     EXPECT_EQ(e.step(), "");
     EXPECT_EQ(state_of(e, id), 10);
     e.from_cc('T', id);
