@@ -2142,12 +2142,13 @@ protected:
     // literals only (ANSI X3.241: a 0 bit and the byte each), the end
     // marker, zero bits to the byte; with the check field (the sequence
     // number in mode 3) and, in the 6-byte form, coherency count cc.
-    // refer_back: it begins with a copy of the two octets before it, so
-    // that it decodes only against a history.
-    std::string datagram(const std::string &pkt, uint8_t seq_or_cc = 1, bool refer_back = false) const
+    // copied: two octets that it takes, behind its protocol, as a copy of
+    // the two before it, so that it decodes only against a history (they
+    // are in its check field).
+    std::string datagram(const std::string &pkt, uint8_t seq_or_cc = 1, const std::string &copied = "") const
     {
         StacConf c = conf();
-        std::string u = c.form == 1 ? pkt : "\x21" + pkt;
+        std::string u = c.form == 1 ? pkt : "\x21" + copied + pkt;
         std::string lzs;
         uint32_t acc = 0;
         int bits = 0;
@@ -2157,12 +2158,14 @@ protected:
                 lzs += static_cast<char>(acc >> (bits - 8));
             acc &= (1u << bits) - 1;
         };
-        if (refer_back) {
-            put_bits(0x182, 9);   // offset 2
-            put_bits(0, 2);       // length 2
+        for (size_t i = 0; i < u.size(); i++) {
+            if (i == 1 && !copied.empty()) {
+                put_bits(0x183, 9);   // offset 3: the two before the protocol octet
+                put_bits(0, 2);       // length 2
+                i += 2;
+            }
+            put_bits(static_cast<unsigned char>(u[i]), 9);
         }
-        for (unsigned char b : u)
-            put_bits(b, 9);
         put_bits(0x180, 9);
         if (bits)
             put_bits(0, 8 - bits);
@@ -2378,7 +2381,7 @@ TEST_F(CcpPeer, DatagramsAndTheirReset)
 TEST_F(CcpPeer, OurResetRequestWaitsForItsAck)
 {
     open_ccp();
-    std::string pkt = ip_packet(1), good = datagram(pkt), bad = good, refers = datagram(pkt, 1, true);
+    std::string pkt = ip_packet(1), good = datagram(pkt), bad = good, refers = datagram(pkt, 1, "ab");
     bad[2] = static_cast<char>(bad[2] ^ 1);
     std::vector<std::string> f;
     EXPECT_TRUE(take_in(bad, &f).empty());
@@ -2395,7 +2398,7 @@ TEST_F(CcpPeer, OurResetRequestWaitsForItsAck)
 }
 
 // CCP negotiated again while our Reset-Request waits: opened afresh, it
-// takes datagrams in without a Reset-Ack.
+// takes datagrams in without a Reset-Ack and asks no more.
 TEST_F(CcpPeer, RenegotiationEndsAWaitingReset)
 {
     open_ccp();
@@ -2412,6 +2415,12 @@ TEST_F(CcpPeer, RenegotiationEndsAWaitingReset)
     EXPECT_TRUE(packet(2, static_cast<uint8_t>(f[0][5]), stac()).empty());
     EXPECT_EQ(ccp_reports(), (std::vector<uint32_t>{TL_DOWN, TL_UP}));
     EXPECT_EQ(take_in(good), Packets{pkt});
+    // in step: one that refers to the one before decodes against it
+    std::string tail = pkt.substr(pkt.size() - 2);
+    EXPECT_EQ(take_in(datagram(pkt, 1, tail)), Packets{tail + pkt});
+    sh::engine_clock_advance(200000000LL);   // twice the restart time
+    sh::engine_run();
+    EXPECT_TRUE(frames().empty()) << "the request is not asked again";
 }
 
 // Check mode 1 in the 5-byte form: an LCB that does not hold switches

@@ -22,9 +22,10 @@
 #               wait for a byte above 10 s, and done before the text could
 #               have crossed the loss-free line uncompressed (what it would
 #               take without CCP at best)
-#   faults_one  the same with check mode crc while 2 % of the frames are
-#   faults_two  dropped, 1 % duplicated, 1 % reordered and 0.5 % damaged
-#               (FAULT_SEEDS), on one link and on a bundle of two
+#   faults_one  the same with check mode crc (FAULT_MODE; none: no CCP)
+#   faults_two  while 2 % of the frames are dropped, 1 % duplicated, 1 %
+#               reordered and 0.5 % damaged (FAULT_SEEDS), on one link and
+#               on a bundle of two
 #   vjoff_loss  check mode off and no header compression: one frame from
 #               A lost in a transfer; B notices the packet after it cannot
 #               be right, and the transfer waits less than the restart time
@@ -131,7 +132,7 @@ ppp_down'
 during_*|faults_*)
   # KIND:SEED phases; KIND 2 or 5: that share of the frames dropped both
   # ways; mix: 2 % dropped, 1 % duplicated, 1 % reordered, 0.5 % damaged
-  links=1 mode=crc
+  links=1 mode=${FAULT_MODE:-crc}
   case $CASE in
   during_*) mode=${CASE#during_}; phases=${DURING_SEEDS:-2:31 2:32 5:33 5:34} ;;
   faults_one) phases=${FAULT_SEEDS:-mix:51 mix:52} ;;
