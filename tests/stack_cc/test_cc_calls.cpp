@@ -43,6 +43,14 @@ protected:
     {
         return d[76] ? std::string(reinterpret_cast<const char*>(&d[120 + d[75]])) : std::string();
     }
+    // An incoming call without called number: call control collects it.
+    void collecting()
+    {
+        ets_setup s;
+        s.has_called = false;
+        e.from_ns(CONN_IN, IN, ets_conn_in(s));
+        e.take();
+    }
     // An outgoing voice call on conn_id 1, connected on channel ch.
     void connected_call(uint8_t ch = 2)
     {
@@ -117,22 +125,45 @@ TEST_F(CcCalls, DigitsAreCollectedBeforeTheCallIsOffered)
 TEST_F(CcCalls, CollectedNumberKeepsItsFirst32Digits)
 {
     configure();
-    ets_setup s;
-    s.has_called = false;
-    e.from_ns(CONN_IN, IN, ets_conn_in(s));
-    e.take();
+    collecting();
     std::string forty(40, '7');
     e.from_ns(INFO_IN, IN, body(8).add(4, ets_called(forty)).data());
     EXPECT_EQ(called_of(last('A', ACU_CONN_IN).data), std::string(32, '7'));
 }
 
+// One collected digit is a called number: the call is offered, and
+// further digits are no longer collected.
+TEST_F(CcCalls, OneCollectedDigitOffersTheCall)
+{
+    configure();
+    collecting();
+    e.from_ns(INFO_IN, IN, body(8).add(4, ets_called("1")).data());
+    EXPECT_EQ(e.step(), "A:a A:e S:N S:G");
+    EXPECT_EQ(call(IN)->state, 6);
+    e.from_ns(INFO_IN, IN, body(8).add(4, ets_called("2")).data());
+    EXPECT_EQ(e.step(), "");
+    EXPECT_EQ(call(IN)->state, 6);
+}
+
+// A local number restricted to a channel takes calls on that channel only.
+TEST_F(CcCalls, ChannelRestrictionTakesOnlyItsChannel)
+{
+    rec.profile[0].chan_restriction = 2;
+    configure();
+    ets_setup s;
+    s.complete = true;
+    e.from_ns(CONN_IN, IN, ets_conn_in(s));
+    EXPECT_EQ(e.step(), "S:C");
+    s.chan = 2;
+    e.from_ns(CONN_IN, IN - 1, ets_conn_in(s));
+    EXPECT_EQ(e.step().substr(0, 3), "A:a");
+    EXPECT_EQ(call(IN - 1)->b_chan, 2);
+}
+
 TEST_F(CcCalls, ClearingWhileCollectingTellsTheUserNothing)
 {
     configure();
-    ets_setup s;
-    s.has_called = false;
-    e.from_ns(CONN_IN, IN, ets_conn_in(s));
-    e.take();
+    collecting();
     e.from_ns(CLEAR_IN, IN, body(8).add(0, ets_cause(1, 0)).data());
     EXPECT_EQ(e.step(), "S:D");
     e.from_ns(CLEAR_CO, IN, body(8).data());
@@ -272,6 +303,15 @@ TEST_F(CcCalls, CalledSubaddressDropsItsLeadingP)
     EXPECT_EQ(e.step(), "S:C");
 }
 
+TEST_F(CcCalls, CalledSubaddressKeepsItsFirst20Characters)
+{
+    configure();
+    ets_setup s;
+    s.called_sub = "P" + std::string(25, '5');
+    e.from_ns(CONN_IN, IN, ets_conn_in(s));
+    EXPECT_EQ(called_of(last('A', ACU_CONN_IN).data), "1234," + std::string(20, '5'));
+}
+
 TEST_F(CcCalls, FailedCallingLineCheckIgnoresTheCall)
 {
     rec.profile[0].cli = 1;
@@ -333,6 +373,8 @@ TEST(CcAddresses, TailComparison)
     EXPECT_EQ(strcmp_reverse("1234", "5551234"), RES_DONE);
     EXPECT_EQ(strcmp_reverse("1234", "34"), RES_DONE);
     EXPECT_EQ(strcmp_reverse("1234", "1235"), RES_FAILED);
+    EXPECT_EQ(strcmp_reverse("1234", "5234"), RES_FAILED);   // the first digit counts too
+    EXPECT_EQ(strcmp_reverse("34", "1244"), RES_FAILED);
 }
 
 TEST(CcAddresses, SplitAndJoin)
@@ -524,6 +566,63 @@ TEST_F(CcCalls, UserBusyGivesB)
     EXPECT_EQ(last('A', ACU_CLEAR_IN).data[0], 'b');
     EXPECT_EQ(last('A', ACU_CLEAR_IN).data[1], 0x11);
 }
+
+TEST_F(CcCalls, ReleaseWithoutCauseRepeatsTheDisconnectionsCause)
+{
+    configure();
+    connected_call();
+    e.from_ns(CLEAR_IN, 1, body(8).add(0, ets_cause(1, 1)).data());
+    e.from_user(ACU_CLEAR_RS, 1, {0, 0, 0, 0});
+    e.take();
+    e.from_ns(CLEAR_CO, 1, body(8).data());
+    EXPECT_EQ(last('A', ACU_CLEAR_CO).data[5], 0x11);
+    EXPECT_EQ(last('A', ACU_CLEAR_CO).data[4], 'b');
+}
+
+// Each bit of the incoming behaviour word adds its answer; with 0x80 the
+// user takes the digits, so only the word's own answers go out.
+struct behaviour_case { uint16_t word; uint8_t cap; const char* expect; uint8_t state; };
+class CcBehaviour : public CcCalls, public ::testing::WithParamInterface<behaviour_case> {};
+
+TEST_P(CcBehaviour, BitsEachAddTheirAnswer)
+{
+    const behaviour_case& k = GetParam();
+    rec.profile[0].in_calls_behaviour = k.word;
+    configure();
+    ets_setup st;
+    st.cap = k.cap;
+    st.complete = true;
+    e.from_ns(CONN_IN, IN, ets_conn_in(st));
+    EXPECT_EQ(e.step(), k.expect);
+    ASSERT_NE(call(IN), nullptr);
+    EXPECT_EQ(call(IN)->state, k.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CcBehaviour,
+                         ::testing::Values(behaviour_case{0x80, 0x00, "A:a", 6}, behaviour_case{0x82, 0x00, "A:a A:e", 6},
+                                           behaviour_case{0x84, 0x00, "A:a S:N", 6}, behaviour_case{0x88, 0x00, "A:a", 6},
+                                           behaviour_case{0x88, 0x08, "A:a S:G", 6}, behaviour_case{0x90, 0x00, "A:a S:G", 6},
+                                           behaviour_case{0x90, 0x08, "A:a", 6}, behaviour_case{0xA0, 0x00, "A:a", 6},
+                                           behaviour_case{0xA0, 0x08, "A:a S:B", 8}, behaviour_case{0xC0, 0x00, "A:a S:B", 8},
+                                           behaviour_case{0xC0, 0x08, "A:a", 6}));
+
+// The return code of a release by the network follows its cause.
+struct release_case { uint8_t cls, value; uint8_t code; };
+class CcRelease : public CcCalls, public ::testing::WithParamInterface<release_case> {};
+
+TEST_P(CcRelease, ReturnCodeFollowsTheCause)
+{
+    const release_case& k = GetParam();
+    configure();
+    connected_call();
+    e.from_ns(CLEAR_CO, 1, body(8).add(0, ets_cause(k.cls, k.value)).data());
+    EXPECT_EQ(last('A', ACU_CLEAR_CO).data[4], k.code);
+    EXPECT_EQ(last('A', ACU_CLEAR_CO).data[5], uint8_t(k.cls << 4 | k.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, CcRelease,
+                         ::testing::Values(release_case{1, 1, 'b'}, release_case{9, 1, 'l'}, release_case{10, 2, 'l'},
+                                           release_case{1, 0, 'h'}, release_case{2, 2, 'h'}));
 
 TEST_F(CcCalls, ReleaseFreesTheCallWhateverItsSapi)
 {
