@@ -168,6 +168,7 @@ bool answer_echo(Offer &o, int cha)
     Call &c = *call;
     c.id = g_next_call++;
     c.a = Leg{p.idx, o.call, cha, false};
+    c.a.cref = o.cref;
     c.active = true;
     BChan &b = p.b[cha];
     b.call = &c;
@@ -241,6 +242,7 @@ bool route(Offer &o)
     c.id = g_next_call++;
     c.a = Leg{p.idx, o.call, cha, false};
     c.a.tei = o.tei;
+    c.a.cref = o.cref;
     p.b[cha].call = &c;  // reserved first: caller and callee may share a port
     p.b[cha].term = o.term;
     const int chb = free_chan(q, 0);
@@ -281,6 +283,11 @@ bool route(Offer &o)
                       PRES_ALLOWED_NETWORK_NUMBER);
     int rc = pri_setup(q.pri, qc, sr);
     pri_sr_free(sr);
+    if (!rc) {
+        int mode = 0;
+        const int crv = pri_get_crv(q.pri, qc, &mode);
+        c.b.cref = crv >= 0 ? (crv & 0x7fff) : -1;
+    }
     logmsg("call %d: %s/B%d '%s' -> %s '%s' B%d, bearer 0x%x", c.id, p.cfg.name.c_str(), cha,
            from.c_str(), q.cfg.name.c_str(), called, chb, static_cast<unsigned>(o.ctype));
     g_calls.push_back(std::move(call));
@@ -312,6 +319,7 @@ void on_ring(Port &p, pri_event_ring &r)
     o.calledplan = r.calledplan;
     o.callingplan = r.callingplan;
     o.complete = r.complete != 0;
+    o.cref = r.cref & 0x7fff;
     if (!route(o))
         g_offers.push_back(o);
 }
@@ -475,6 +483,79 @@ void on_ringing(Port &p, q931_call *qc)
     if (!c || l != &c->b || c->a.port < 0 || c->a.hung)
         return;
     pri_acknowledge(g_ports[c->a.port].pri, c->a.call, c->a.chan, 0);
+}
+
+namespace {
+
+// Legs whose RELEASE COMPLETE libpri has sent, by call and libpri's call:
+// a leg that has gone meanwhile (or been replaced) is left alone.
+struct EndedLeg {
+    int call_id;
+    bool calling;
+    q931_call *call;
+};
+std::vector<EndedLeg> g_ended_legs;
+
+}  // namespace
+
+// RELEASE COMPLETE ends a call reference on its data link whatever the
+// state: a leg the network has sent it for is over. Legs are matched by
+// call reference (its flag says which side chose it: the terminal for the
+// calling leg, the network for the called one) and, once known, the TEI
+// (a late responder to a broadcast SETUP gets one too, on its own link).
+void network_sent(Port &p, const uint8_t *f, size_t len)
+{
+    if (len < 3 || (f[0] >> 2) != 0)
+        return;  // not call control's SAPI
+    const int tei = f[1] >> 1;
+    size_t at;
+    if ((f[2] & 0x01) == 0)
+        at = 4;  // I frame
+    else if ((f[2] & 0xef) == 0x03)
+        at = 3;  // UI frame
+    else
+        return;
+    if (len < at + 3 || f[at] != 0x08)
+        return;
+    const size_t crlen = f[at + 1] & 0x0f;
+    if (crlen < 1 || crlen > 2 || len < at + 2 + crlen + 1 || f[at + 2 + crlen] != 0x5a)
+        return;
+    const bool flag = (f[at + 2] & 0x80) != 0;
+    int value = f[at + 2] & 0x7f;
+    if (crlen == 2)
+        value = value << 8 | f[at + 3];
+    for (auto &cp : g_calls) {
+        for (Leg *l : {&cp->a, &cp->b}) {
+            const bool calling = l == &cp->a;
+            if (l->port != p.idx || !l->call || l->cref != value || flag != calling ||
+                (l->tei >= 0 && l->tei != tei))
+                continue;
+            g_ended_legs.push_back({cp->id, calling, l->call});
+        }
+    }
+}
+
+void end_released_legs()
+{
+    if (g_ended_legs.empty())
+        return;
+    std::vector<EndedLeg> ended;
+    ended.swap(g_ended_legs);
+    for (const EndedLeg &e : ended) {
+        for (auto &cp : g_calls) {
+            Leg &l = e.calling ? cp->a : cp->b;
+            if (cp->id != e.call_id || l.port < 0 || l.call != e.call)
+                continue;
+            logmsg("call %d: %s leg on %s ended (RELEASE COMPLETE sent)", cp->id,
+                   e.calling ? "calling" : "called", g_ports[l.port].cfg.name.c_str());
+            unswitch(*cp);
+            Leg &o = other_leg(*cp, l);
+            drop_leg(*cp, l);
+            hangup_leg(o, PRI_CAUSE_NORMAL_CLEARING);
+            break;
+        }
+    }
+    reap_calls();
 }
 
 void handle_pri_event(Port &p, pri_event *e)

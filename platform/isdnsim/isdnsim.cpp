@@ -279,6 +279,7 @@ int pri_write_cb(struct pri *pri, void *buf, int buflen)
         tei_frame_down(*p, f, len);
         network_frame_lost(*p, f, len);
     }
+    network_sent(*p, f, len);
     if (na_completes(*p)) {
         std::vector<uint8_t> v(f, f + len);
         spid_down(*p, v);
@@ -782,6 +783,7 @@ int main(int argc, char **argv)
         run_l1_refusals();
         run_delayed();
         run_answers();
+        end_released_legs();
         run_tei_checks();
         netscript_run();
         expire_offers();

@@ -92,6 +92,7 @@ struct Leg {
     int chan = 0;
     bool hung = false;  // we asked libpri to clear this leg
     int tei = -1;       // the terminal's data link that carries it, once known
+    int cref = -1;      // its call reference value (no flag), once known
 };
 
 struct Call {
@@ -127,6 +128,7 @@ struct Offer {
     bool complete = false;   // sending complete: no more digits
     bool acked = false;      // SETUP ACKNOWLEDGE sent, digits awaited
     int64_t deadline = 0;    // give up waiting for digits (T302)
+    int cref = -1;           // the SETUP's call reference value
 };
 
 
@@ -196,6 +198,11 @@ void expire_offers();
 // timeout_ms), and passing on those that are due.
 int answers_timeout(int timeout_ms);
 void run_answers();
+// A frame libpri sends on port p: a RELEASE COMPLETE ends its leg, which
+// libpri may do without an event (it answers our clearing of a leg so in
+// some states). The leg is ended from the main loop (end_released_legs).
+void network_sent(Port &p, const uint8_t *f, size_t len);
+void end_released_legs();
 
 // isdnsim.cpp: one packet from a connection, and the end of a port's line
 void conn_packet(Conn &c, const uint8_t *buf, size_t n);

@@ -234,6 +234,7 @@ struct Options {
     int calls = 1;             // calls in a row on the same link
     int pause_ms = 0;          // caller: pause between two calls
     bool no_answer = false;    // answerer: alert only, wait for the network to clear
+    int refuse = 0;            // answerer: refuse every offer at once with this cause
 };
 
 class Terminal : public LineEvents {
@@ -424,6 +425,13 @@ void Terminal::on_event(pri_event *e)
     case PRI_EVENT_DCHAN_UP: dchan_up_ = true; break;
     case PRI_EVENT_DCHAN_DOWN: dchan_up_ = false; break;
     case PRI_EVENT_RING:
+        if (o_.role == Options::answerer && o_.refuse) {
+            // RELEASE COMPLETE to the SETUP, as a terminal that cannot take
+            // the call (its channel is held: cause 44) answers.
+            pri_hangup(pri_, e->ring.call, o_.refuse);
+            note("refused a call with cause %d", o_.refuse);
+            break;
+        }
         if (o_.role != Options::answerer) {
             pri_hangup(pri_, e->ring.call, PRI_CAUSE_USER_BUSY);
             break;
@@ -778,6 +786,12 @@ int Terminal::one_call()
         check_pattern(back);
         if (o_.clear == Options::peer)
             send_marker();
+    } else if (o_.refuse) {
+        // Refuses every offer, staying on its line (its leaving would clear
+        // the calls anyway) until a second before its time-out.
+        const int64_t until = deadline_ - 1000;
+        wait_for([&] { return now_ms() >= until; }, "the end of the refusals");
+        return 0;
     } else {
         wait_for([&] { return ringing_in_; }, "an incoming call");
         if (o_.nt && chan_ != 1 && chan_ != 2)
@@ -826,7 +840,7 @@ void usage()
             "usage: isdnterm (--line SOCK --port NAME | --dev N) (--call NUMBER | --answer)\n"
             "                [--mode hdlc|transparent] [--frames N] [--clear self|peer]\n"
             "                [--expect-cause N] [--from NUMBER] [--switch euroisdn|ni2|dms100|5ess]\n"
-            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--no-answer] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n"
+            "                [--ptp] [--nt] [--timeout SECS] [--name NAME] [--stall] [--no-answer] [--refuse CAUSE] [--expect-clear N] [--overlap [--digits N]] [--echo] [-v]\n"
             "                [--relay SOCK] [--calls N [--pause MS]]   (--calls: N calls in a row on one link, timeout per call)\n");
     exit(2);
 }
@@ -851,6 +865,7 @@ int main(int argc, char **argv)
         {"expect-clear", required_argument, nullptr, 'X'},
         {"relay", required_argument, nullptr, 'R'},
         {"no-answer", no_argument, nullptr, 'A'},
+        {"refuse", required_argument, nullptr, 'r'},
         {"overlap", no_argument, nullptr, 'O'},      {"echo", no_argument, nullptr, 'E'},      {"digits", required_argument, nullptr, 'G'},   {"verbose", no_argument, nullptr, 'v'},
         {"calls", required_argument, nullptr, 'K'},  {"pause", required_argument, nullptr, 'Z'},
         {nullptr, 0, nullptr, 0}};
@@ -889,6 +904,7 @@ int main(int argc, char **argv)
         case 'v': g_verbose = true; break;
         case 'S': o.stall = true; break;
         case 'A': o.no_answer = true; break;
+        case 'r': o.refuse = atoi(optarg); break;
         case 'X': o.expect_clear = atoi(optarg); break;
         case 'O': o.overlap = true; break;
         case 'E': o.echo = true; break;

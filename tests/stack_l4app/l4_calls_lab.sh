@@ -12,6 +12,10 @@
 #   at_once       the caller sends three blocks the moment it holds its B
 #                 channel: each reaches l4recv or is counted as dropped in
 #                 the called interface's kstat (b1_rx_drops, b2_rx_drops)
+#   refused44     the called terminal (a libpri terminal) answers each SETUP
+#                 with RELEASE COMPLETE, cause 44: the network ends both
+#                 calls and frees their channels, and the next call from
+#                 the same port connects
 set -u
 BUILD=$1
 BIN=$BUILD/bin
@@ -45,6 +49,15 @@ at_once)
   SITE=$SIMDIR/site
   config 0 europe etsi 1000
   config 1 europe etsi 2000 ;;
+refused44)
+  start_sim "$SIMDIR" $'A0 1000\nA1 2000\nE0 echo 9000' || { finish; exit 1; }
+  SITE=$SIMDIR/site
+  IFACES=te
+  config 0 europe etsi 1000
+  "$BIN/isdnterm" --line "$SIMDIR/line.sock" --port A1 --answer --refuse 44 --timeout 120 \
+      > "$WORK/refuser.out" 2>&1 &
+  ISDN_PIDS+=($!)
+  wait_until 10 port_ready A1 || fail "the refusing terminal did not come up" ;;
 overlap_vn6)
   cp "$HERE/../scripted_net/scripts/vn6/overlap-caller.scr" "$WORK/overlap.scr"
   start_sim "$SIMDIR" "A0 script=$WORK/overlap.scr 1000" || { finish; exit 1; }
@@ -80,6 +93,16 @@ overlap_vn6)
   k=0
   for n in $NUMBERS; do k=$((k + 1)); dial o$k -i 0 -o -t 20 $n; done
   waitfor "! isdnsimctl /run/krvl/ctl.sock script A0 | grep -q script=running" 100 ;;
+refused44)
+  # each refusal ends when the network gives up waiting for other
+  # terminals on the bus (T303, 4 s)
+  dial r1 -i 0 -t 30 2000
+  dial r2 -i 0 -t 30 2000
+  calls() { isdnsimctl /run/krvl/ctl.sock calls; }
+  waitfor "calls | grep -q 'calls=0 '" 100 && echo "ended=1"
+  calls
+  isdnsimctl /run/krvl/ctl.sock status A0
+  dial next -i 0 -t 30 9000 ;;
 at_once)
   # rx_drops K: the called interface's B-channel frames that no stream took
   rx_drops() { kstatcat isdn 1 | awk '/^b[12]_rx_drops /{n += $2} END {print n + 0}'; }
@@ -118,6 +141,14 @@ overlap_vn6)
   s=$(simctl script A0)
   grep -q 'script=done' <<<"$s" && pass "$CASE: every INFORMATION carried its whole number" ||
     fail "$CASE: the network's script: $s"
+  ;;
+refused44)
+  expect r1.dial 4 "a call the called terminal refuses: the caller's pipe hangs up"
+  expect r2.dial 4 "a second one alike"
+  expect ended 1 "the network ended both calls"
+  expect next.dial 0 "the next call from the same port connects"
+  grep -q 'refused a call with cause 44' "$WORK/refuser.out" && pass "$CASE: the terminal refused with 44" ||
+    fail "$CASE: the terminal never refused"
   ;;
 at_once)
   expect a.recv 0 "l4recv took the call"
