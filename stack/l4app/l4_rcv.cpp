@@ -377,6 +377,19 @@ void clearing(l4_context* cp)
     }
 }
 
+// A network clearing for a call the module no longer knows (its context
+// ended first) is still answered: call control holds the network's release
+// until the clear response, and the call's channel with it.
+void answer_unknown_clearing()
+{
+    l4_context gone{};
+    gone.nai = cur.nai;
+    gone.conn_id = cur.conn_id;
+    log(0, "l4_rcv: answering ACU_CLEAR_IN nai %d conn_id %d with ACU_CLEAR_RS\n", cur.nai,
+        cur.conn_id);
+    send_l4_clear_rs(&gone);
+}
+
 void facility_co()
 {
     log(2, "ACU_FACILITY_CO <-\n");
@@ -490,6 +503,7 @@ void l4_rcv(void)
         if (cur.code == L4_ACU_CLEAR_IN) {
             log(0, "l4_rcv: unknown conn_id %d, ignoring ACU_CLEAR_IN\n", cur.conn_id);
             log_acu_clear_in_ret_code(cur.data);
+            answer_unknown_clearing();
         } else if (cur.code == L4_ACU_SETUP_REPORT_IN) {
             log(0, "l4_rcv: ignoring ACU_SETUP_REPORT_IN received on conn_id %d\n", cur.conn_id);
         } else {
@@ -505,6 +519,13 @@ void l4_rcv(void)
                    cp->state != L4_ST_FAC_26 && cp->state != 5;
     if (cur.code == L4_ACU_ERR_IN && (in_call || cp->state == L4_ST_INACTIVE)) {
         err_in_log(cp);
+        // The application sees its pipe hang up: its call must not outlive
+        // it at call control and the network.
+        if (cur.conn_id == cp->conn_id && cp->state != L4_ST_INACTIVE &&
+            cp->state != L4_ST_CLEARING) {
+            log(0, "l4_rcv: clearing conn_id %d, whose context ends on ACU_ERR_IN\n", cp->conn_id);
+            send_l4_clear_rq(cp);
+        }
         release_context(cp);
         return;
     }

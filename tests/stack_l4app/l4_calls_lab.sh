@@ -12,6 +12,11 @@
 #   at_once       the caller sends three blocks the moment it holds its B
 #                 channel: each reaches l4recv or is counted as dropped in
 #                 the called interface's kstat (b1_rx_drops, b2_rx_drops)
+#   caller_gone   the scripted ETSI network: a caller dialling by overlap
+#                 sending goes away while the network waits for digits:
+#                 the call is cleared at once (DISCONNECT, normal clearing),
+#                 its context freed, and the next call on the same B
+#                 channel connects
 #   refused44     the called terminal (a libpri terminal) answers each SETUP
 #                 with RELEASE COMPLETE, cause 44: the network ends both
 #                 calls and frees their channels, and the next call from
@@ -49,6 +54,12 @@ at_once)
   SITE=$SIMDIR/site
   config 0 europe etsi 1000
   config 1 europe etsi 2000 ;;
+caller_gone)
+  cp "$HERE/../scripted_net/scripts/etsi/caller_gone-caller.scr" "$WORK/gone.scr"
+  start_sim "$SIMDIR" "A0 script=$WORK/gone.scr 1000" || { finish; exit 1; }
+  SITE=$SIMDIR/site
+  IFACES=te
+  config 0 europe etsi 1000 ;;
 refused44)
   start_sim "$SIMDIR" $'A0 1000\nA1 2000\nE0 echo 9000' || { finish; exit 1; }
   SITE=$SIMDIR/site
@@ -92,6 +103,18 @@ overlap_etsi)
 overlap_vn6)
   k=0
   for n in $NUMBERS; do k=$((k + 1)); dial o$k -i 0 -o -t 20 $n; done
+  waitfor "! isdnsimctl /run/krvl/ctl.sock script A0 | grep -q script=running" 100 ;;
+caller_gone)
+  timeout 60 l4dial -i 0 -o -t 30 -h 60 3000 > $D/g.dout 2>&1 & g=$!
+  waitfor "grep -q 'state set to overlap_complete' $log" 200 || echo "digits_sent=0"
+  sleep 0.2   # the INFORMATION on its way; the network waits for more
+  t0=$(date +%s%N)
+  kill $g; wait $g
+  # the call's end at the module: the network's RELEASE has come
+  if waitfor "grep -q 'state=clearing. <-ACU_CLEAR_CO nai 0' $log" 50; then
+    echo "cleared=1"; echo "clear_ms=$(( ($(date +%s%N) - t0) / 1000000 ))"
+  fi
+  dial next -i 0 -t 30 3000
   waitfor "! isdnsimctl /run/krvl/ctl.sock script A0 | grep -q script=running" 100 ;;
 refused44)
   # each refusal ends when the network gives up waiting for other
@@ -140,6 +163,14 @@ overlap_vn6)
   for n in $NUMBERS; do k=$((k + 1)); expect o$k.dial 0 "$n dialled by overlap sending: connected"; done
   s=$(simctl script A0)
   grep -q 'script=done' <<<"$s" && pass "$CASE: every INFORMATION carried its whole number" ||
+    fail "$CASE: the network's script: $s"
+  ;;
+caller_gone)
+  [ -z "$(val digits_sent)" ] && pass "$CASE: the digits went" || fail "$CASE: the digits never went"
+  expect cleared 1 "the call cleared within 5 s of the caller going (took $(val clear_ms) ms; T302 is 15 s)"
+  expect next.dial 0 "the next call on the same B channel connects"
+  s=$(simctl script A0)
+  grep -q 'script=done' <<<"$s" && pass "$CASE: DISCONNECT with normal clearing, then the next call" ||
     fail "$CASE: the network's script: $s"
   ;;
 refused44)

@@ -752,6 +752,60 @@ INSTANTIATE_TEST_SUITE_P(
         setup_clearing_case{"incoming", false, 0, "[state=incoming] <-ACU_CLEAR_IN nai 0 conn_id 254\n"}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A network clearing for a call whose context has ended is still answered,
+// so that call control releases the network's call and its channel at once.
+TEST_F(L4App, NetworkClearingOfAnUnknownCallIsAnswered)
+{
+    add_access(0, 0, idle(2));
+    std::vector<uint8_t> clear_in(52, 0);
+    clear_in[0] = 'h';
+    clear_in[1] = 28;
+    from_cc('c', clear_in, 0, 1);
+    EXPECT_TRUE(logged("l4_rcv: unknown conn_id 1, ignoring ACU_CLEAR_IN\n"));
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'D');
+    EXPECT_EQ(cc[0].nai, 0);
+    EXPECT_EQ(cc[0].conn_id, 1);
+    EXPECT_EQ(contexts, nullptr);
+}
+
+// An interface error ends a call's context, and with it the application's
+// pipe: the call is cleared towards call control as well, in every state
+// that holds one (outgoing, overlap sending, connected).
+TEST_F(L4App, InterfaceErrorOnALiveCallClearsIt)
+{
+    add_access(0, 0, idle(2));
+    for (int overlap : {0, 1}) {
+        SCOPED_TRACE(overlap);
+        client_record(conn_rq("5", 'D', -1, -1, overlap));
+        rt.turn();
+        ASSERT_NE(contexts, nullptr);
+        const uint8_t id = contexts->conn_id;
+        rt.clear_trace();
+        from_cc('?', {'a', 0x24}, 0, id);
+        EXPECT_EQ(contexts, nullptr);
+        auto cc = to_cc();
+        ASSERT_EQ(cc.size(), 1u);
+        EXPECT_EQ(cc[0].code, 'C');
+        EXPECT_EQ(cc[0].conn_id, id);
+    }
+    // connected
+    client_record(conn_rq("5", 'D'));
+    rt.turn();
+    ASSERT_NE(contexts, nullptr);
+    const uint8_t id = contexts->conn_id;
+    from_cc('b', conn_co_data('D', 1), 0, id);
+    ASSERT_NE(contexts, nullptr);
+    ASSERT_EQ(contexts->state, L4_ST_CONNECTED);
+    rt.clear_trace();
+    from_cc('?', {'a', 0x24}, 0, id);
+    EXPECT_EQ(contexts, nullptr);
+    auto cc = to_cc();
+    ASSERT_EQ(cc.size(), 1u);
+    EXPECT_EQ(cc[0].code, 'C');
+}
+
 TEST_F(L4App, ConnectWithoutAUsableChannelClearsTheCall)
 {
     // 0: the network named none, or one held by another call; 3: no such
