@@ -1,16 +1,19 @@
 // l4_fifo_flood: a hostile crowd of clients at the layer-4 module's
 // rendezvous FIFO, for a whole-daemon fuzz run beside real calls.
 //
-//   l4_fifo_flood SECONDS SEED [IFACE]
+//   l4_fifo_flood SECONDS SEED [IFACE [LEVEL]]
 //
 // For SECONDS it opens connection after connection (up to 24 open at
 // once) and writes record sequences: valid records, records with mutated
 // bytes, unknown codes, records split over several messages, short and
 // oversized ones, facility requests, and connect requests, which only ever
 // name interface IFACE (default 2) or one that does not exist, and numbers
-// that begin with 9, so that the real calls beside it keep their channels.
+// that begin with 9, so that the real calls beside it keep their channels;
+// facility requests name an access that does not exist (a confirmation
+// would reach the real calls' answerer at the listener FIFO).
 // Connections are hung up at every stage: at once, mid-record, after a
-// request, after a while. Prints "flood: connections=N records=N
+// request, after a while. Its debug requests keep the daemon at LEVEL
+// (default 6). Prints "flood: connections=N records=N
 // refused_opens=N ..." at the end; exits 0 unless the rendezvous vanished.
 #include "uts/common/sys/l4_fifo.h"
 
@@ -47,6 +50,7 @@ bool put(int fd, const uint8_t* b, int len)
 }
 
 int iface = 2;
+int debug_level = 6;   // the daemon's, kept by every debug request
 
 std::vector<uint8_t> conn_rq()
 {
@@ -76,9 +80,9 @@ std::vector<uint8_t> fac_rq()
         out[size_t(i)] = uint8_t(rng());
     static const uint8_t codes[] = {200, 201, 25, 26, 27, 28, 29, 202, 7};
     out[5] = codes[pick(sizeof codes)];
-    // The flood's access, or none: the real calls' accesses are not its own.
-    static const uint8_t nais[] = {2, 7, 200};
-    out[4] = nais[pick(sizeof nais)];
+    // An access that does not exist: a confirmation would go to the
+    // listener FIFO, where the real calls' answerer waits for its call.
+    out[4] = 7;
     return out;
 }
 
@@ -89,8 +93,8 @@ std::vector<uint8_t> small(int code)
     return out;
 }
 
-// Connect and facility requests keep to the flood's interface and access
-// whatever the mutation: a short connect request reads as interface 0, so
+// Connect requests keep to the flood's interface, facility requests to an
+// access that does not exist, whatever the mutation: a short connect request reads as interface 0, so
 // it is made long enough to name its own.
 void keep_to_the_flood(std::vector<uint8_t>& r)
 {
@@ -100,13 +104,13 @@ void keep_to_the_flood(std::vector<uint8_t>& r)
             r.resize(64, 0);
         l4_put32(r.data() + 60, pick(4) ? iface : 9);
         r[4] = '9';
-    } else if (code == L4_FAC_RQ && r.size() > 4 && r[4] != 2 && r[4] != 200) {
+    } else if (code == L4_FAC_RQ && r.size() > 4) {
         r[4] = 7;
     } else if (code == L4_SET_DEBUG_RQ) {
         // the daemon's level stays: the run reads its log
         if (r.size() < 8)
             r.resize(8, 0);
-        l4_put32(r.data() + 4, 9);
+        l4_put32(r.data() + 4, debug_level);
     }
 }
 
@@ -120,10 +124,10 @@ std::vector<uint8_t> record()
     case 4: r = small(pick(2) ? L4_IGNORED_1031 : L4_IGNORED_1033); break;
     case 5: r = small(L4_RESTART_RQ); break;
     case 6: {
-        // The daemon's own level: a run's log stays the size it was.
+        // The daemon's own level: a run's log stays what it was.
         r.resize(L4_SET_DEBUG_RQ_SIZE);
         l4_put32(r.data(), L4_SET_DEBUG_RQ);
-        l4_put32(r.data() + 4, 9);
+        l4_put32(r.data() + 4, debug_level);
         break;
     }
     case 7: {
@@ -175,7 +179,7 @@ long now_ms()
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: l4_fifo_flood SECONDS SEED [IFACE]\n");
+        fprintf(stderr, "usage: l4_fifo_flood SECONDS SEED [IFACE [LEVEL]]\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -183,6 +187,8 @@ int main(int argc, char** argv)
     rng.seed(unsigned(atol(argv[2])));
     if (argc > 3)
         iface = atoi(argv[3]);
+    if (argc > 4)
+        debug_level = atoi(argv[4]);
     std::vector<Client> open_clients;
     int lost = 0;
     while (now_ms() < end) {

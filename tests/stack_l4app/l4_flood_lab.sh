@@ -30,14 +30,16 @@ head -c 2000 /dev/urandom > "$D/f2000"
 read -r -d '' SCRIPT <<'SH'
 log=/var/opt/KRVLisdn/log
 waitfor() { for _ in $(seq 1 ${2:-100}); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-sigstackd -f -d 9 & p=$!
+# Level 6: the contexts' allocations and frees are logged (the flood's debug
+# requests keep that level), the message dumps are not.
+sigstackd -f -d 6 & p=$!
 waitfor '[ -p /tmp/.rnis4.fifo ]' || { echo "no_rendezvous=1"; exit 1; }
-waitfor "grep -q 'ph: device /dev/isdn/2/te/d opened' $log" 200 || echo "no_d_channel=1"
+waitfor "isdnsimctl /run/krvl/ctl.sock status A2 | grep -q connected=1" 200 || echo "no_line=1"
 fds() { ls /proc/$p/fd | wc -l; }
 rss() { awk '/^VmRSS/ {print $2}' /proc/$p/status; }
 echo "fds_before=$(fds)"
 echo "rss_before=$(rss)"
-l4_fifo_flood $SECS $SEED 2 > $D/flood.out 2>&1 & f=$!
+l4_fifo_flood $SECS $SEED 2 6 > $D/flood.out 2>&1 & f=$!
 ok=0 total=0
 while kill -0 $f 2>/dev/null; do
   total=$((total + 1))
@@ -57,8 +59,9 @@ cat $D/flood.out
 echo "calls_ok=$ok"
 echo "calls_total=$total"
 # contexts of the flood's calls end with their calls
-waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 300 ||
+waitfor "[ \$(grep -c 'free_context:' $log) -ge \$(grep -c 'allocate_context: allocated_context' $log) ]" 30 ||
   echo "contexts_left=1"
+echo "contexts=$(grep -c 'allocate_context: allocated_context' $log)"
 sleep 1
 echo "fds_after=$(fds)"
 echo "rss_after=$(rss)"
@@ -76,7 +79,7 @@ expect() {  # KEY VALUE WHAT
     if [ "$(val "$1")" = "$2" ]; then pass "$3"; else fail "$3 ($1=$(val "$1"), expected $2)"; fi
 }
 grep '^flood:' "$OUT"
-echo "real calls: $(val calls_ok) of $(val calls_total) ok; fds $(val fds_before) -> $(val fds_after); rss $(val rss_before) -> $(val rss_after) kB"
+echo "real calls: $(val calls_ok) of $(val calls_total) ok; contexts $(val contexts); fds $(val fds_before) -> $(val fds_after); rss $(val rss_before) -> $(val rss_after) kB"
 expect flood 0 "the flood ran to its end"
 [ -n "$(val calls_total)" ] && [ "$(val calls_total)" -gt 0 ] && [ "$(val calls_ok)" = "$(val calls_total)" ] &&
   pass "every real call carried its file ($(val calls_ok))" || fail "real calls: $(val calls_ok) of $(val calls_total)"
