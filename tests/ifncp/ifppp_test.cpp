@@ -737,6 +737,29 @@ TEST_F(Linked, LcpMessagesReachTheDaemon)
     }
 }
 
+// Messages from lcp queued together: one the service ends early with (a
+// Protocol-Reject, a message too short) does not keep the next from the
+// daemon.
+TEST_F(Linked, EveryQueuedLcpMessageIsTaken)
+{
+    std::string reject(PPP_LM_MSG_BASE, '\0');
+    reject[3] = 15;   // PPP_PROTO_REJECT
+    reject[6] = '\x80';
+    reject[7] = '\xfd';
+    for (const std::string &first : {reject, std::string("\x00\x00\x00", 3)}) {
+        SCOPED_TRACE(first.size());
+        std::string lm(PPP_LM_MSG_BASE, '\0');
+        lm[3] = TL_UP;
+        ppp_put32(reinterpret_cast<uint8_t *>(lm.data()) + 4, PPP_PROTO_LCP);
+        put(peer.h, first, M_PROTO);
+        put(peer.h, lm, M_PROTO);
+        sh::engine_run();
+        auto v = msgs(ctl);
+        ASSERT_EQ(v.size(), 1u) << "the message behind it stayed queued";
+        EXPECT_EQ(v[0].rest, lm);
+    }
+}
+
 // Received IP goes to the streams of the interface in DL_IDLE bound to
 // the IP SAP or to SAP 0, and to no other.
 TEST_F(Linked, DeliveryBySapAndState)
@@ -1484,6 +1507,7 @@ Bytes ccp_event_block(uint32_t unit, uint32_t code)
 class Ccp : public BackToBack {
 protected:
     static Bytes ccp_event(uint32_t unit, uint32_t code) { return ccp_event_block(unit, code); }
+    void ipcp_before_linking();
     // As the daemon does it: CCP configured and started, then IPCP.
     void start(const StacConf &c0, const StacConf &c1, bool ccp_on_1 = true)
     {
@@ -1999,6 +2023,18 @@ TEST_F(Ccp, RequestsBeforeLinkingGoOutOnceLinked)
     }
 }
 
+// LCP up on both links, nothing linked, IPCP of unit 0 started (a
+// request every 100 ms, nobody answers), the trace open.
+void Ccp::ipcp_before_linking()
+{
+    lcp_up_both();
+    open_dev(LCP_TRACE_DEVICE, trace);
+    set_bundle(0, false);
+    EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_OPEN_CODE)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_UP_CODE)).error, 0);
+}
+
 // While nothing is linked the bundle keeps the last 16 control frames:
 // IPCP's first request and its retries, 16 or 17 of them; once linked the
 // link sends the ones kept, oldest first.
@@ -2009,12 +2045,7 @@ TEST_F(Ccp, HeldFramesBoundedAtSixteen)
         TearDown();
         SetUp();
         seen.clear();
-        lcp_up_both();
-        open_dev(LCP_TRACE_DEVICE, trace);
-        set_bundle(0, false);
-        EXPECT_EQ(cmd(ctl, ncp_conf(0, kA, kB)).error, 0);
-        EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_OPEN_CODE)).error, 0);
-        EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_UP_CODE)).error, 0);
+        ipcp_before_linking();
         settle(100 * (made - 1));   // a retry each 100 ms
         ASSERT_EQ(ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, low[0].h)).error, 0);
         sh::engine_run();
@@ -2024,6 +2055,94 @@ TEST_F(Ccp, HeldFramesBoundedAtSixteen)
         for (size_t i = 0; i < v.size(); i++)
             EXPECT_EQ(v[i].id, made - 16 + static_cast<int>(i));
     }
+}
+
+// The link goes and comes back while IPCP retries: what it sent while no
+// link was there waits again, up to 16 frames as the first time (however
+// many the first link took), and the link back sends them oldest first.
+TEST_F(Ccp, HeldFramesAgainAfterTheLinkGoesAndComesBack)
+{
+    ipcp_before_linking();
+    settle(100);   // a retry: two requests wait
+    enginetest::IocDone d = ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, low[0].h));
+    ASSERT_EQ(d.error, 0);
+    sh::engine_run();
+    std::vector<SentNcp> v = sent_ncp(msgs(trace), "link0");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].id, 0);
+    EXPECT_EQ(v[1].id, 1);
+
+    ASSERT_EQ(ioctl(bundle[0], enginetest::simple(I_UNLINK, d.rval)).error, 0);
+    sh::engine_run();
+    msgs(trace);
+    settle(100 * 16);   // 16 retries while the link is away
+    EXPECT_TRUE(sent_ncp(msgs(trace), "link0").empty()) << "sent without a link";
+    ASSERT_EQ(ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, low[0].h)).error, 0);
+    sh::engine_run();
+    v = sent_ncp(msgs(trace), "link0");
+    ASSERT_EQ(v.size(), 16u);
+    for (size_t i = 0; i < v.size(); i++) {
+        EXPECT_EQ(v[i].id, 2 + static_cast<int>(i));
+        EXPECT_EQ(v[i].code, 1);
+    }
+}
+
+// Links linked in turn under a multilink bundle each carry bundle frames
+// 200 ms after their own linking, not before: the bundle's control frames
+// go round the links that may carry them.  Linked at 0, 50 and 100 ms:
+// frames at 260, 270 and 280 ms go on the first two, the third waits.
+// The echo streams hold what they are sent.
+TEST_F(Ccp, LinksJoinTheBundleEach200msAfterTheirLinking)
+{
+    lcp_up_both();
+    open_dev(LCP_TRACE_DEVICE, trace);
+    set_bundle(0, true);
+    Rec e[2];
+    int water[2] = {10000, 4000};
+    for (Rec &r : e) {
+        open("/dev/echo", r);
+        ASSERT_EQ(ioctl(r, enginetest::istr(ECHO_IOC_STOP, water, sizeof water)).error, 0);
+    }
+    auto ms = [](int n) {
+        sh::engine_clock_advance(n * 1000000LL);
+        sh::engine_run();
+    };
+    ASSERT_EQ(ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, low[0].h)).error, 0);
+    ms(50);
+    int id[2];
+    for (int i = 0; i < 2; i++) {
+        enginetest::IocDone d = ioctl(bundle[0], enginetest::simple(I_LINK, 0, nullptr, e[i].h));
+        ASSERT_EQ(d.error, 0);
+        id[i] = d.rval;
+        ms(50);
+    }
+    for (int t = 150; t < 260; t += 10)
+        ms(10);   // in steps: each join on its own tick
+    Bytes nc = ncp_conf(0, kA, kB);
+    ppp_put32(nc.data() + 16 + 4, 10);   // a request every 10 ms
+    EXPECT_EQ(cmd(ctl, nc).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_OPEN_CODE)).error, 0);
+    EXPECT_EQ(cmd(ctl, ncp_event(0, PPP_EVENT_UP_CODE)).error, 0);
+    sh::engine_run();
+    // Each echo stream unlinked gives back what it was sent.
+    auto carried = [&](int i) {
+        EXPECT_EQ(ioctl(bundle[0], enginetest::simple(I_UNLINK, id[i])).error, 0);
+        EXPECT_EQ(ioctl(e[i], enginetest::istr(ECHO_IOC_START)).error, 0);
+        sh::engine_run();
+        size_t n = 0;
+        for (const std::string &m : drain(e[i].h))
+            n += m.compare(0, 3, "00:") == 0;
+        return n;
+    };
+    std::vector<size_t> on0;   // the first link's requests at 260, 270 and 280 ms
+    for (int t = 260; t <= 280; t += 10) {
+        on0.push_back(sent_ncp(msgs(trace), "link0").size());
+        if (t < 280)
+            ms(10);
+    }
+    EXPECT_EQ(on0, (std::vector<size_t>{1, 0, 0}));
+    EXPECT_EQ(carried(1), 0u) << "the third link carried frames before its 200 ms";
+    EXPECT_EQ(carried(0), 2u) << "the second link, joined at 250 ms";
 }
 
 // CCP against a peer that the test plays with crafted packets on the
