@@ -6,6 +6,7 @@
 #include "ppp_async.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/ddi.h>
 #include <sys/kmem.h>
 #include <sys/ppp_lcp.h>
@@ -35,6 +36,20 @@ uint8_t lcb(uint8_t seed, const uint8_t *p, size_t n)
 uint16_t crc(uint16_t fcs, const uint8_t *p, size_t n) { return ppp_fcs16(fcs, p, n); }
 
 uint8_t next8(uint16_t v) { return static_cast<uint8_t>((v + 1) & 0xFF); }
+
+// Lines a peer's packets (or a user's traffic) can bring once a packet,
+// logged at a bounded rate.
+bool admit_not_right()
+{
+    static log_rate not_right;
+    return cmn_err_admit(&not_right, "ccp", "packets that cannot be right");
+}
+
+bool admit_not_compressed()
+{
+    static log_rate not_compressed;
+    return cmn_err_admit(&not_compressed, "ccp", "packets not compressed");
+}
 
 uint32_t sum16(uint32_t sum, const uint8_t *p, size_t n)
 {
@@ -117,10 +132,13 @@ long decompress(ccp_state *s, const uint8_t *src, size_t n, uint8_t *out, uint32
     if (!(r & LZS_END_MARKER) && (fresh || quiet))
         return -1;
     if (!(r & LZS_END_MARKER)) {
-        cmn_err(CE_CONT, "stac decompression failed (marker not found) rvalue=%x\n", r);
-        cmn_err(CE_CONT, "uncomp failed: srccnt %d destcnt %d srcp %x dstp %x\n", static_cast<int>(sn),
-                static_cast<int>(dn), static_cast<unsigned>(reinterpret_cast<uintptr_t>(sp)),
-                static_cast<unsigned>(reinterpret_cast<uintptr_t>(dp)));
+        static log_rate no_marker;
+        if (cmn_err_admit(&no_marker, "ccp", "decompressions without an end marker")) {
+            cmn_err(CE_CONT, "stac decompression failed (marker not found) rvalue=%x\n", r);
+            cmn_err(CE_CONT, "uncomp failed: srccnt %d destcnt %d srcp %x dstp %x\n", static_cast<int>(sn),
+                    static_cast<int>(dn), static_cast<unsigned>(reinterpret_cast<uintptr_t>(sp)),
+                    static_cast<unsigned>(reinterpret_cast<uintptr_t>(dp)));
+        }
         return -1;
     }
     return dp - out;
@@ -159,7 +177,8 @@ bool comp_stac(ccp_state *s, const uint8_t *data, size_t len, uint16_t proto, in
     uint32_t room = limit - static_cast<uint32_t>(hl);
     uint32_t f = s->flags | (s->tx_cc ? 7u : 3u);
     if (!compress(s, pb, pn, &d, &room, s->flags | 6u) || !compress(s, data, len, &d, &room, f)) {
-        cmn_err(CE_CONT, "compress fails\n");
+        if (admit_not_compressed())
+            cmn_err(CE_CONT, "compress fails\n");
         return false;
     }
     uint8_t *h = out->b_wptr;
@@ -192,7 +211,8 @@ bool comp_stac_ext(ccp_state *s, const uint8_t *data, size_t len, uint16_t proto
     uint8_t *d = out->b_wptr + hl;
     uint32_t room = limit - static_cast<uint32_t>(hl) - 2;
     if (!compress(s, data, len, &d, &room, s->flags | 7u)) {
-        cmn_err(CE_CONT, "compress fails\n");
+        if (admit_not_compressed())
+            cmn_err(CE_CONT, "compress fails\n");
         s->tx_cc = next8(s->tx_cc);   // the peer learns that our history started afresh
         return false;
     }
@@ -272,7 +292,9 @@ mblk_t *uncomp_stac(mblk_t *p, ccp_state *s, uint16_t *proto)
         fresh = true;
     } else if (s->rx_check == CCP_CHECK_SEQ && b[0] != s->rx_seq) {
         // a gap in the numbers is a lost datagram whatever the bytes decode to
-        cmn_err(CE_CONT, "uncompress failed expected seq  %x, got %x\n", s->rx_seq, b[0]);
+        static log_rate gap;
+        if (cmn_err_admit(&gap, "ccp", "gaps in the sequence numbers"))
+            cmn_err(CE_CONT, "uncompress failed expected seq  %x, got %x\n", s->rx_seq, b[0]);
         s->reset = CCP_RESET_NEEDED;
         s->rx_seq = next8(b[0]);
         fresh = true;
@@ -298,7 +320,8 @@ mblk_t *uncomp_stac(mblk_t *p, ccp_state *s, uint16_t *proto)
     } else if (!fresh) {
         dn = decompress(s, b + hl, n - hl, out->b_wptr, cap);
         pl = dn > 0 ? stac_checked(s, b, out->b_wptr, static_cast<size_t>(dn), &crc_failed) : 0;
-        if (crc_failed) {
+        static log_rate bad_check;
+        if (crc_failed && cmn_err_admit(&bad_check, "ccp", "failed checks")) {
             uint16_t got = crc(PPP_INITFCS, out->b_wptr, static_cast<size_t>(dn)) ^ 0xFFFF;
             cmn_err(CE_CONT, "uncompress failed expected crc  %x, got %x\n", b[0] << 8 | b[1], got);
         }
@@ -307,7 +330,7 @@ mblk_t *uncomp_stac(mblk_t *p, ccp_state *s, uint16_t *proto)
             return nullptr;
         }
         if (pl == 0) {
-            if (dn > 0 && s->rx_check == CCP_CHECK_NONE)
+            if (dn > 0 && s->rx_check == CCP_CHECK_NONE && admit_not_right())
                 cmn_err(CE_CONT, "uncompress failed: packet cannot be right\n");
             // lost to our history as a gap in the numbers or a wrong
             // check is: the reset exchange brings the two back in step
@@ -446,14 +469,16 @@ mblk_t *ppp_ccpcomp(mblk_t *mp, ccp_state *s, uint16_t proto, int one_byte_proto
     bool copied;
     mblk_t *src = one_block(mp, &copied);
     if (!src) {
-        cmn_err(CE_CONT, "pullup fails\n");
+        if (admit_not_compressed())
+            cmn_err(CE_CONT, "pullup fails\n");
         return nullptr;
     }
     size_t len = MBLKL(src);
     size_t extra = len * 13 / 100;
     mblk_t *out = allocb(len + extra + 21, BPRI_MED);
     if (!out) {
-        cmn_err(CE_CONT, "allocb fails\n");
+        if (admit_not_compressed())
+            cmn_err(CE_CONT, "allocb fails\n");
         if (copied)
             freemsg(src);
         return nullptr;
@@ -482,7 +507,8 @@ bool ppp_ccpcontentfailed(ccp_state *s)
     mutex_enter(&s->lock);
     bool ask = s->rx_type == CCP_STAC && s->rx_check == CCP_CHECK_NONE && s->reset == CCP_RESET_NONE;
     if (ask) {
-        cmn_err(CE_CONT, "uncompress failed: packet cannot be right\n");
+        if (admit_not_right())
+            cmn_err(CE_CONT, "uncompress failed: packet cannot be right\n");
         s->reset = CCP_RESET_NEEDED;
     }
     mutex_exit(&s->lock);

@@ -5,6 +5,7 @@
 #include "ifppp_impl.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/dlpi.h>
 #include <sys/ifppp.h>
 #include <sys/ppp_lcp.h>
@@ -508,7 +509,9 @@ int dl_unitdata(queue_t *q, mblk_t *mp, ifppp_str_t *s)
         return 0;
     }
     if (r.dl_dest_addr_length) {
-        cmn_err(CE_WARN, "multipoint interfaces are not supported over PPP\n");
+        static log_rate multipoint;   // once per packet IP sends
+        if (cmn_err_admit(&multipoint, "pppctl", "multipoint packets"))
+            cmn_err(CE_WARN, "multipoint interfaces are not supported over PPP\n");
         dluderrorind(q, mp, nullptr, 0, DL_BADDATA, 0);
         return 0;
     }
@@ -934,7 +937,9 @@ int ifppp_lrput(queue_t *q, mblk_t *mp)
     case M_CTL: {
         ifppp_bundle_t *b = ifp->bundle;
         if (!b || b->mlp != 1) {
-            cmn_err(CE_CONT, b ? "ifppp_lrput: bp->mlp != 1\n" : "ifppp_lrput: M_CTL bp is NULL\n");
+            static log_rate stray;   // a peer's multilink fragments outside multilink
+            if (cmn_err_admit(&stray, "pppctl", "multilink fragments outside a bundle"))
+                cmn_err(CE_CONT, b ? "ifppp_lrput: bp->mlp != 1\n" : "ifppp_lrput: M_CTL bp is NULL\n");
             freemsg(mp);
             break;
         }

@@ -6,6 +6,7 @@
 #include "ifppp_impl.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/ifppp.h>
 #include <sys/ppp_lcp.h>
 #include <sys/strsun.h>
@@ -37,6 +38,14 @@ constexpr size_t R_CCP_TX_EXTRA  = 225;
 constexpr size_t R_CCP_RX_HIST   = 226;
 constexpr size_t R_CCP_RX_CHECK  = 228;
 constexpr size_t R_CCP_RX_EXTRA  = 229;
+
+// A peer's empty Configure-Requests (IPCP, CCP), logged at a bounded rate.
+bool admit_empty_request()
+{
+    static log_rate empty;
+    return cmn_err_admit(&empty, "pppctl", "empty Configure-Requests");
+}
+
 constexpr uint16_t kVj = 0x002D, kVjOld = 0x0037;
 constexpr int kStacOpt = 17;
 constexpr int kStacNakAllowance = 5;
@@ -655,7 +664,8 @@ bool ccp_incoming(ifppp_link_t *l, ppp_machine_t *m, mblk_t **mpp)
         return true;
     }
     if (code == CP_CONF_REQ && size == 4) {
-        cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req for protocol 0x%x\n", PPP_PROTO_CCP);
+        if (admit_empty_request())
+            cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req for protocol 0x%x\n", PPP_PROTO_CCP);
         m->counters[C_PKTS_RX]++;
         m->counters[C_CREQ_RX]++;
         freemsg(p);
@@ -843,8 +853,10 @@ void ifppp_do_incoming_options(ifppp_link_t *l, uint16_t proto, mblk_t *mp, int 
     }
     if (m == &l->ipcp && MBLKL(mp) >= 4 && mp->b_rptr[0] == CP_CONF_REQ && ppp_be16(mp->b_rptr + 2) == 4) {
         // An empty request is answered as one asking for an address.
-        cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req for protocol 0x%x\n", proto);
-        cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req and send config-nak for IP_NCP\n");
+        if (admit_empty_request()) {
+            cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req for protocol 0x%x\n", proto);
+            cmn_err(CE_CONT, "ifppp_do_incoming_options:empty Config-Req and send config-nak for IP_NCP\n");
+        }
         if (mblk_t *r = allocb(10, BPRI_MED)) {
             uint8_t req[10] = {CP_CONF_REQ, mp->b_rptr[1], 0, 10, 3, 6, 0, 0, 0, 0};
             std::memcpy(r->b_wptr, req, 10);

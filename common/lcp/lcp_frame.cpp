@@ -4,6 +4,7 @@
 #include "ppp_link.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 
 #include <cstring>
 
@@ -216,7 +217,9 @@ mblk_t *unpack_ppp(ppp_link_t *l, mblk_t *in, bool *again)
         }
         if (r == DF_BAD_FCS || r == DF_OVERFLOW) {
             if (r == DF_BAD_FCS) {
-                cmn_err(CE_CONT, "unpack_ppp: Bad PPP frame FCS!\n");
+                static log_rate bad_fcs;
+                if (cmn_err_admit(&bad_fcs, "lcp", "bad FCS frames"))
+                    cmn_err(CE_CONT, "unpack_ppp: Bad PPP frame FCS!\n");
                 l->fcs_errors++;
             }
             freemsg(l->pib);

@@ -4,6 +4,7 @@
 #include "ppp_link.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/conf.h>
 #include <sys/kmem.h>
 #include <sys/modctl.h>
@@ -289,9 +290,12 @@ void ppp_external_event(ppp_link_t *l, uint32_t protocol, uint32_t code)
     case PPP_PROTO_PAP: pap_do_external_event(l, code); break;
     case PPP_PROTO_LQR: lqm_do_external_event(l, code); break;
     case PPP_PROTO_CHAP: chap_do_external_event(l, code); break;
-    default:
-        cmn_err(CE_WARN, "ppp_external_event: unknown protocol %x event %x\n", protocol, code);
+    default: {
+        static log_rate unknown;
+        if (cmn_err_admit(&unknown, "lcp", "events of unknown protocols"))
+            cmn_err(CE_WARN, "ppp_external_event: unknown protocol %x event %x\n", protocol, code);
         break;
+    }
     }
 }
 
@@ -757,6 +761,7 @@ void ppp_ioctl(ppp_link_t *l, queue_t *q, mblk_t *mp)
 
 void ppp_wproto(ppp_link_t *l, queue_t *q, mblk_t *mp)
 {
+    static log_rate malformed;   // the stream's user may send these
     mblk_t *p = msgpullup(mp, -1);
     size_t n = p ? MBLKL(p) : 0;
     uint32_t word = n >= 4 ? ppp_be32(p->b_rptr) : 0;
@@ -775,7 +780,7 @@ void ppp_wproto(ppp_link_t *l, queue_t *q, mblk_t *mp)
             l->linked = 1;
             lcp_release_held_ncp(l, l->rq);
             qenable(l->rq);
-        } else {
+        } else if (cmn_err_admit(&malformed, "lcp", "malformed messages from above")) {
             cmn_err(CE_WARN, "ppp_wsrv: MSG_LINKED, is_linked = 0, ifppp_bundle_t NULL\n");
         }
         break;
@@ -793,7 +798,7 @@ void ppp_wproto(ppp_link_t *l, queue_t *q, mblk_t *mp)
                 lcp_send_protocol_reject(l, proto, rej->b_rptr + plen, MBLKL(rej) - plen);
             }
             freemsg(rej);
-        } else {
+        } else if (cmn_err_admit(&malformed, "lcp", "malformed messages from above")) {
             cmn_err(CE_WARN, "ppp_wsrv: MSG_CCP_PROTO_REJ, empty message\n");
         }
         break;

@@ -4,6 +4,7 @@
 #include "ppp_link.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/kmem.h>
 
 #include <cstring>
@@ -342,13 +343,16 @@ int lcp_other_code(ppp_machine_t *m, mblk_t *p)
         m->counters[C_DISCARD_RX]++;
         freemsg(p);
         return -1;
-    default:  // Identification, Time-Remaining
-        cmn_err(CE_CONT, p->b_rptr[0] == CP_IDENT ? "Received LCP Identification\n"
-                                                  : "Received LCP TimeRemaining\n");
+    default: {  // Identification, Time-Remaining
+        static log_rate told;
+        if (cmn_err_admit(&told, "lcp", "Identification and Time-Remaining packets"))
+            cmn_err(CE_CONT, p->b_rptr[0] == CP_IDENT ? "Received LCP Identification\n"
+                                                      : "Received LCP TimeRemaining\n");
         if (own_magic(l, p))
             lcp_reneg(l);
         freemsg(p);
         return -1;
+    }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ppp_link.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 
 #include <cstring>
 
@@ -341,9 +342,12 @@ void pap_do_incoming_options(ppp_link_t *l, mblk_t *mp)
         p->pending = p->last_req = nullptr;
         pap_fsm(l, 11);
         break;
-    default:
-        cmn_err(CE_WARN, "pap_do_incoming_options: unknown pap code %x\n", code);
+    default: {
+        static log_rate unknown;
+        if (cmn_err_admit(&unknown, "lcp", "PAP packets of unknown codes"))
+            cmn_err(CE_WARN, "pap_do_incoming_options: unknown pap code %x\n", code);
         break;
+    }
     }
     freemsg(pkt);
 }

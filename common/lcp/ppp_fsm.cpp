@@ -2,6 +2,7 @@
 #include "ppp_fsm.h"
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/kmem.h>
 #include <sys/ppp_lcp.h>
 
@@ -531,7 +532,9 @@ int rx_conf_req(ppp_machine_t *m, mblk_t *mp)
         return -1;
     }
     if (n == 0) {
-        cmn_err(CE_CONT, "empty config-Req ...\n");
+        static log_rate empty;
+        if (cmn_err_admit(&empty, "ppp_fsm", "empty Configure-Requests"))
+            cmn_err(CE_CONT, "empty config-Req ...\n");
         freemsg(nak);
         freemsg(rej);
         freemsg(mp);
@@ -637,6 +640,13 @@ int give_up(ppp_machine_t *m, mblk_t *mp)
     return EV_CLOSE;
 }
 
+// A peer's answers that match no request of ours, logged at a bounded rate.
+bool admit_unmatched()
+{
+    static log_rate unmatched;
+    return cmn_err_admit(&unmatched, "ppp_fsm", "Configure-Acks and -Rejects not matching our request");
+}
+
 // Configure-Nak and Configure-Reject of our last request.
 int rx_conf_nak_rej(ppp_machine_t *m, mblk_t *mp)
 {
@@ -649,7 +659,8 @@ int rx_conf_nak_rej(ppp_machine_t *m, mblk_t *mp)
     size_t n;
     const uint8_t *opts = opts_of(mp, &n);
     if (!nak && !m->last_req) {
-        cmn_err(CE_CONT, "Config-Rej has no related Config-Req?\n");
+        if (admit_unmatched())
+            cmn_err(CE_CONT, "Config-Rej has no related Config-Req?\n");
         freemsg(mp);
         return -1;
     }
@@ -659,7 +670,8 @@ int rx_conf_nak_rej(ppp_machine_t *m, mblk_t *mp)
         return -1;
     }
     if (!nak && !is_contained_in(m->last_req, opts, n)) {
-        cmn_err(CE_WARN, "Config-Rej/Req mismatch\n");
+        if (admit_unmatched())
+            cmn_err(CE_WARN, "Config-Rej/Req mismatch\n");
         freemsg(mp);
         return -1;
     }
@@ -694,7 +706,8 @@ int rx_conf_ack(ppp_machine_t *m, mblk_t *mp)
         return -1;
     }
     if (!m->last_req) {
-        cmn_err(CE_CONT, "Config-Ack has no related Config-Req?\n");
+        if (admit_unmatched())
+            cmn_err(CE_CONT, "Config-Ack has no related Config-Req?\n");
         freemsg(mp);
         return -1;
     }
@@ -702,7 +715,8 @@ int rx_conf_ack(ppp_machine_t *m, mblk_t *mp)
     const uint8_t *a = opts_of(mp, &an);
     const uint8_t *r = opts_of(m->last_req, &rn);
     if (an != rn || std::memcmp(a, r, an) != 0) {
-        cmn_err(CE_WARN, "Config-Ack/Re mismatch\n");
+        if (admit_unmatched())
+            cmn_err(CE_WARN, "Config-Ack/Re mismatch\n");
         freemsg(mp);
         return -1;
     }

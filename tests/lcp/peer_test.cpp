@@ -313,6 +313,49 @@ TEST_F(Peer, NakOfMruTakesThePeersValue)
     EXPECT_TRUE(option(out[0].data, 1).empty());
 }
 
+// A peer's (or the link's user's) PAP packets of an unknown code: the first
+// five in a minute are told in full, the sixth and on only counted; the
+// count comes as one line with the first told after the minute.
+TEST_F(Peer, UnknownPapCodesToldAtABoundedRate)
+{
+    const std::string line = "WARNING: pap_do_incoming_options: unknown pap code 9\n\n";   // CE_WARN adds one
+    auto console = [] {
+        char *c = sh_console_copy();
+        std::string s(c);
+        free(c);
+        return s;
+    };
+    auto told = [&](const std::string &s) {
+        size_t n = 0;
+        for (size_t at = s.find(line); at != std::string::npos; at = s.find(line, at + 1))
+            n++;
+        return n;
+    };
+    start();
+    const Bytes bad = {0xFF, 0x03, 0xC0, 0x23, 9, 1, 0x00, 0x04};
+    auto flood = [&](int n) {
+        for (int k = 0; k < n; k++) {
+            send(p, bad);
+            if (k % 100 == 99)
+                settle();
+        }
+        settle();
+    };
+    size_t before = console().size();
+    flood(5);
+    EXPECT_EQ(told(console()), 5u);
+    flood(20000);
+    std::string after = console();
+    EXPECT_EQ(told(after), 5u);
+    EXPECT_EQ(after.size() - before, 5 * line.size());
+    settle(59900);   // the minute is not over
+    flood(1);
+    EXPECT_EQ(console(), after);
+    settle(100);
+    flood(1);
+    EXPECT_EQ(console(), after + "WARNING:lcp: 20001 more PAP packets of unknown codes not logged\n" + line);
+}
+
 TEST_F(Peer, AckWithOtherOptionsIsIgnored)
 {
     Packet req = start();

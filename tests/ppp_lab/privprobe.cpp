@@ -19,6 +19,15 @@
 //   privprobe forge UID GID NAME N as that user, lcp on a pipe of its own
 //                                named NAME and brought up, N made-up CHAP
 //                                Success frames written both ways
+//   privprobe garbage UID GID N  as that user, lcp on pipes of its own,
+//                                brought up, fed N of each bad input lcp
+//                                tells the console of (a frame with a bad
+//                                FCS, an event of an unknown protocol, an
+//                                unknown PAP code, an Identification, an
+//                                empty Configure-Request, a Configure-Ack
+//                                of other options, malformed messages from
+//                                above); says "garbage N" once lcp has
+//                                taken all of them
 //   privprobe hog UID USERS PROCS PIPES  for each of USERS users from UID
 //                                on, PROCS processes that each open up to
 //                                PIPES pipes and say "held UID N ERRNO"
@@ -412,6 +421,157 @@ int forge(const char *name, long n)
     return fails ? 1 : 0;
 }
 
+constexpr uint8_t kConfReq = 1, kConfAck = 2, kIdent = 12;   // LCP codes (RFC 1661 5, RFC 1570 2)
+
+// RFC 1662 C.2: the 16-bit FCS, and a frame in asynchronous HDLC framing.
+uint16_t fcs16(const Bytes &b)
+{
+    uint16_t f = 0xFFFF;
+    for (uint8_t c : b) {
+        f ^= c;
+        for (int k = 0; k < 8; k++)
+            f = (f & 1) ? uint16_t((f >> 1) ^ 0x8408) : uint16_t(f >> 1);
+    }
+    return f;
+}
+
+Bytes hdlc(Bytes b, bool good)
+{
+    uint16_t f = fcs16(b) ^ 0xFFFF ^ (good ? 0 : 0x0100);
+    b.push_back(uint8_t(f));
+    b.push_back(uint8_t(f >> 8));
+    Bytes w = {0x7E};
+    for (uint8_t c : b)
+        if (c < 0x20 || c == 0x7D || c == 0x7E)
+            w.insert(w.end(), {0x7D, uint8_t(c ^ 0x20)});
+        else
+            w.push_back(c);
+    w.push_back(0x7E);
+    return w;
+}
+
+int put(int fd, const Bytes &ctl, const Bytes &data)
+{
+    strbuf c = {int(ctl.size()), int(ctl.size()), const_cast<char *>(reinterpret_cast<const char *>(ctl.data()))};
+    strbuf d = {int(data.size()), int(data.size()), const_cast<char *>(reinterpret_cast<const char *>(data.data()))};
+    return putmsg(fd, ctl.empty() ? nullptr : &c, data.empty() ? nullptr : &d, 0) == 0 ? 0 : errno;
+}
+
+// The next LCP packet lcp sends of CODE (with ID when not negative), from
+// the far end of its pipe; empty after 10 s without one.
+Bytes lcp_out(int fd, bool async, int code, int id = -1)
+{
+    for (;;) {
+        pollfd w = {fd, POLLIN, 0};
+        if (poll(&w, 1, 10000) != 1)
+            return {};
+        Bytes b(2048);
+        strbuf d = {int(b.size()), 0, reinterpret_cast<char *>(b.data())};
+        int flags = 0;
+        if (getmsg(fd, nullptr, &d, &flags) < 0 || d.len < 0)
+            return {};
+        b.resize(size_t(d.len));
+        if (async) {   // unescaped, between flags
+            Bytes u;
+            for (size_t i = 0; i < b.size(); i++)
+                if (b[i] == 0x7D && i + 1 < b.size())
+                    u.push_back(b[++i] ^ 0x20);
+                else if (b[i] != 0x7E)
+                    u.push_back(b[i]);
+            b = u;
+        }
+        size_t at = b.size() >= 2 && b[0] == 0xFF && b[1] == 0x03 ? 2 : 0;
+        if (b.size() >= at + 6 && b[at] == 0xC0 && b[at + 1] == 0x21 && b[at + 2] == code &&
+            (id < 0 || b[at + 3] == id))
+            return Bytes(b.begin() + long(at) + 2, b.end());
+    }
+}
+
+// A pipe with lcp pushed and LCP opened on it; lcp's first request.
+bool own_link(int p[2], bool async, Bytes *req)
+{
+    if (pipe(p) < 0 || ioctl(p[0], I_PUSH, "lcp") < 0) {
+        printf("FAIL push lcp: %s\n", strerror(errno));
+        return false;
+    }
+    if (async) {
+        Bytes c(sizeof(ppp_conf_t), 0);
+        for (size_t at : {12, 20, 24, 32, 36, 40})
+            put32(c, at, 1);
+        put32(c, 8, 1);   // asynchronous
+        put32(c, 44, 1500);
+        put32(c, 48, 1500);
+        report("lcp PPP_SET_CONF", istr(p[0], PPP_SET_CONF, c), 0);
+    }
+    Bytes up(PPP_EVENT_SIZE, 0), open(PPP_EVENT_SIZE, 0);
+    put32(up, 4, DEVICE);
+    put32(open, 4, PPP_PROTO_LCP);
+    report("lcp PPP_EVENT_OPEN", istr(p[0], PPP_EVENT_OPEN, open), 0);
+    report("lcp PPP_EVENT_UP", istr(p[0], PPP_EVENT_UP, up), 0);
+    *req = lcp_out(p[1], async, kConfReq);
+    if (req->size() < 4) {
+        printf("FAIL no Configure-Request from lcp\n");
+        return false;
+    }
+    return true;
+}
+
+// Every input lcp has taken once it answers a Configure-Request sent after
+// them, and every command once it answers one.
+bool taken(int p[2], bool async)
+{
+    const Bytes req = {0xFF, 0x03, 0xC0, 0x21, kConfReq, 0x77, 0x00, 0x08, 0x01, 0x04, 0x05, 0xDC};
+    Bytes c(sizeof(ppp_conf_t), 0);
+    return put(p[1], {}, async ? hdlc(req, true) : req) == 0 && lcp_out(p[1], async, kConfAck, 0x77).size() &&
+           istr(p[0], PPP_GET_CONF, c) == 0;
+}
+
+int garbage(long n)
+{
+    int s[2], a[2];
+    Bytes req, areq;
+    if (!own_link(s, false, &req) || !own_link(a, true, &areq))
+        return 1;
+    auto frame = [](uint16_t proto, Bytes packet) {
+        Bytes f = {0xFF, 0x03, uint8_t(proto >> 8), uint8_t(proto)};
+        f.insert(f.end(), packet.begin(), packet.end());
+        return f;
+    };
+    Bytes event(PPP_EVENT_MSG_SIZE, 0), linked(4, 0), rej(6, 0);
+    put32(event, 0, PPP_EVENT_MSG);
+    put32(event, 4, 0x1234);
+    put32(event, 8, 1);
+    put32(linked, 0, MSG_LINKED);
+    put32(rej, 0, MSG_CCP_PROTO_REJ);
+    put16(rej, 4, PPP_PROTO_CCP);
+    Bytes ack = {kConfAck, req[1], 0x00, 0x08, 0x01, 0x04, 0x02, 0x00};   // of an MRU lcp did not ask for
+    struct Input {
+        int fd;
+        Bytes ctl, data;
+    } inputs[] = {
+        {a[1], {}, hdlc(frame(0xC021, {kConfReq, 1, 0x00, 0x04}), false)},
+        {s[1], event, {}},
+        {s[1], {}, frame(PPP_PROTO_PAP, {9, 1, 0x00, 0x04})},
+        {s[1], {}, frame(0xC021, {kIdent, 1, 0x00, 0x08, 0, 0, 0, 0})},
+        {s[1], {}, frame(0xC021, {kConfReq, 1, 0x00, 0x04})},
+        {s[1], {}, frame(0xC021, ack)},
+        {s[0], linked, {}},
+        {s[0], rej, {}},
+    };
+    long written = 0;
+    for (long k = 0; k < n; k++)
+        for (const Input &in : inputs)
+            written += put(in.fd, in.ctl, in.data) == 0;
+    if (!taken(s, false) || !taken(a, true)) {
+        printf("FAIL lcp did not answer after the garbage\n");
+        return 1;
+    }
+    printf("garbage %ld\n", written);
+    for (int fd : {s[0], s[1], a[0], a[1]})
+        close(fd);
+    return fails ? 1 : 0;
+}
+
 // Pipes held by other users' processes, as many as the host lets them.
 int hog(uid_t uid0, int users, int procs, long pipes)
 {
@@ -465,13 +625,16 @@ int main(int argc, char **argv)
     if (mode == "listen" && argc >= 5)
         return listen_at(uid_t(strtoul(argv[2], nullptr, 10)), gid_t(strtoul(argv[3], nullptr, 10)), argv + 4,
                          argc - 4);
-    if ((mode == "flood" && argc >= 6) || (mode == "badreq" && argc == 5) || (mode == "forge" && argc == 6)) {
+    if ((mode == "flood" && argc >= 6) || (mode == "badreq" && argc == 5) || (mode == "forge" && argc == 6) ||
+        (mode == "garbage" && argc == 5)) {
         if (as(uid_t(strtoul(argv[2], nullptr, 10)), gid_t(strtoul(argv[3], nullptr, 10))) != 0)
             return 1;
         if (mode == "flood")
             return flood(strtol(argv[4], nullptr, 10), argv + 5, argc - 5);
         if (mode == "badreq")
             return bad_requests(strtol(argv[4], nullptr, 10));
+        if (mode == "garbage")
+            return garbage(strtol(argv[4], nullptr, 10));
         return forge(argv[4], strtol(argv[5], nullptr, 10));
     }
     if (mode == "root" && argc == 3) {
@@ -508,7 +671,7 @@ int main(int argc, char **argv)
         return rc || fails ? 1 : 0;
     }
     fprintf(stderr, "usage: privprobe root INDEX | user|dropped UID GID INDEX | stranger UID GID | listen UID GID PATH...\n"
-                    "       | flood UID GID N PATH... | badreq UID GID N | forge UID GID NAME N\n"
+                    "       | flood UID GID N PATH... | badreq UID GID N | forge UID GID NAME N | garbage UID GID N\n"
                     "       | hog UID USERS PROCS PIPES\n");
     return 2;
 }

@@ -29,6 +29,19 @@ TEST(LogRate, BurstThenCountedThenSummedUpInTheNextWindow)
     EXPECT_EQ(summary, 0u);
 }
 
+// A clock that went back (an engine of a test started again) opens a new
+// window at once; one that stood still stays in its window.
+TEST(LogRate, ClockGoneBackOpensAWindow)
+{
+    log_rate r;
+    unsigned long summary = 99;
+    for (unsigned i = 0; i <= LOG_RATE_BURST; i++)
+        log_rate_admit(&r, 9000, &summary);
+    EXPECT_FALSE(log_rate_admit(&r, 9000, &summary));
+    EXPECT_TRUE(log_rate_admit(&r, 8999, &summary));
+    EXPECT_EQ(summary, 2u);
+}
+
 TEST(LogRate, QuietWindowsGiveNoSummary)
 {
     log_rate r;

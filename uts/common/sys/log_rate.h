@@ -36,7 +36,8 @@ inline int64_t log_rate_now_ms()
 inline bool log_rate_admit(log_rate* r, int64_t now_ms, unsigned long* summary)
 {
     *summary = 0;
-    if (!r->started || now_ms - r->window_start >= LOG_RATE_WINDOW_MS) {
+    // a clock that went back (a test's engine started again) opens a window too
+    if (!r->started || now_ms - r->window_start >= LOG_RATE_WINDOW_MS || now_ms < r->window_start) {
         r->started = true;
         r->window_start = now_ms;
         r->logged = 0;
@@ -59,16 +60,22 @@ inline bool log_rate_admit(log_rate* r, unsigned long* summary)
 // log_rate_admit, with the summary line "WARNING:WHO: N more WHAT not
 // logged\n" handed to write(const char *line) when one is due.
 template <typename Write>
-inline bool log_rate_pass(log_rate* r, const char* who, const char* what, Write&& write)
+inline bool log_rate_pass(log_rate* r, int64_t now_ms, const char* who, const char* what, Write&& write)
 {
     unsigned long unlogged = 0;
-    bool full = log_rate_admit(r, &unlogged);
+    bool full = log_rate_admit(r, now_ms, &unlogged);
     if (unlogged) {
         char line[160];
         std::snprintf(line, sizeof line, "WARNING:%s: %lu more %s not logged\n", who, unlogged, what);
         write(static_cast<const char*>(line));
     }
     return full;
+}
+
+template <typename Write>
+inline bool log_rate_pass(log_rate* r, const char* who, const char* what, Write&& write)
+{
+    return log_rate_pass(r, log_rate_now_ms(), who, what, write);
 }
 
 // The same through a daemon's log(level, format, ...).

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/ddi.h>
 #include <sys/dlpi.h>
 #include <sys/iproute.h>
@@ -358,7 +359,8 @@ bool one_message(Intf *ifp, mblk_t *mp)
         dl_uderror_ind_t u = {};
         if (MBLKL(mp) >= sizeof u)
             memcpy(&u, mp->b_rptr, sizeof u);
-        if (ifp->uderrors++ % 100 == 0)
+        static log_rate refusals;   // IP sends what any local user sends
+        if (ifp->uderrors++ % 100 == 0 && cmn_err_admit(&refusals, "ip", "notes of refused packets"))
             cmn_err(CE_NOTE, "ip: %s: packet refused (dl_errno %u, errno %u), %lu so far\n",
                     ifp->conf.name.c_str(), u.dl_errno, u.dl_unix_errno, ifp->uderrors);
         break;

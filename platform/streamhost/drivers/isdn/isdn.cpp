@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <sys/cmn_err.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/ddi.h>
 #include <sys/kstat.h>
 #include <sys/sh_kernel.h>
@@ -378,11 +379,19 @@ void qenable_writers(Intf *ifp)
             qenable(WR(ifp->m[k].rq));
 }
 
+// Packets of the network's that cannot be taken, logged at a bounded rate.
+bool admit_bad_packet()
+{
+    static log_rate bad;
+    return cmn_err_admit(&bad, "isdn", "bad packets from the network");
+}
+
 void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
 {
     isdnl_msg m;
     if (isdnl_decode(buf, n, &m) != 0) {
-        cmn_err(CE_WARN, "isdn%d: malformed packet from the network (%zu bytes) ignored", ifp->n, n);
+        if (admit_bad_packet())
+            cmn_err(CE_WARN, "isdn%d: malformed packet from the network (%zu bytes) ignored", ifp->n, n);
         return;
     }
     switch (m.type) {
@@ -487,7 +496,8 @@ void line_packet(Intf *ifp, const uint8_t *buf, size_t n)
         break;
     }
     default:
-        cmn_err(CE_WARN, "isdn%d: unexpected packet type %u from the network", ifp->n, m.type);
+        if (admit_bad_packet())
+            cmn_err(CE_WARN, "isdn%d: unexpected packet type %u from the network", ifp->n, m.type);
         break;
     }
 }
@@ -519,7 +529,8 @@ void line_readable(int fd, int revents, void *arg)
             return;
         }
         if (static_cast<size_t>(n) > sizeof buf) {
-            cmn_err(CE_WARN, "isdn%d: oversized packet from the network ignored", ifp->n);
+            if (admit_bad_packet())
+                cmn_err(CE_WARN, "isdn%d: oversized packet from the network ignored", ifp->n);
             continue;
         }
         line_packet(ifp, buf, static_cast<size_t>(n));
