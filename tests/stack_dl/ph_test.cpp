@@ -186,6 +186,9 @@ TEST_F(Ph, ControlPrimitives)
     fake_drv::deliver(d0, {true, fake_drv::control(ISDN_PH_AI, 0x12345678)});
     fake_drv::deliver(d0, {true, fake_drv::control(ISDN_PH_AI, ISDN_PROTO_MAGIC, 3)});
     fake_drv::deliver(d0, {true, {1, 2}});
+    bytes cut = fake_drv::control(ISDN_PH_AI);
+    cut.resize(11);   // one octet short of the primitive
+    fake_drv::deliver(d0, {true, cut});
     rt->turn();
     EXPECT_EQ(sent(), "");
 }
@@ -297,6 +300,53 @@ TEST_F(Ph, FrameGivenUpWhileTheChannelIsBlockedIsNeverSent)
     EXPECT_EQ(drv->dev(d0).written, (std::vector<bytes>{{0x00, 0x81, 0x02, 0x00, 2}}));
     EXPECT_EQ(ph_pending_count(0), 0u);
     EXPECT_FALSE(drv->dev(d0).events & POLLOUT);
+}
+
+// While frames wait, a new one goes behind them even when the channel
+// would take it; the writable request ends with the last waiting frame,
+// given up or written.
+TEST_F(Ph, HeldFramesKeepTheirOrder)
+{
+    configure(ph_record());
+    sent();
+    drv->putmsg_eagain = 1000;
+    frame_rq({0x00, 0x81, 0x00, 0x00, 1}, 1);
+    rt->turn();
+    drv->putmsg_eagain = 0;
+    frame_rq({0x00, 0x81, 0x02, 0x00, 2}, 1);
+    rt->turn();
+    EXPECT_TRUE(drv->dev(d0).written.empty());
+    EXPECT_EQ(ph_pending_count(0), 2u);
+    fake_drv::poll_event(d0, POLLOUT);
+    EXPECT_EQ(drv->dev(d0).written,
+              (std::vector<bytes>{{0x00, 0x81, 0x00, 0x00, 1}, {0x00, 0x81, 0x02, 0x00, 2}}));
+    drv->dev(d0).written.clear();
+    // The only waiting frame given up: the writable request goes with it.
+    drv->putmsg_eagain = 1000;
+    message* kept = frame_rq({0x00, 0x81, 0x04, 0x00, 3}, 0);
+    rt->turn();
+    ASSERT_TRUE(drv->dev(d0).events & POLLOUT);
+    clear_rq(kept);
+    rt->turn();
+    EXPECT_EQ(ph_pending_count(0), 0u);
+    EXPECT_FALSE(drv->dev(d0).events & POLLOUT);
+}
+
+// At most 64 frames wait for a blocked channel; more are dropped.
+TEST_F(Ph, AtMost64FramesWait)
+{
+    configure(ph_record());
+    sent();
+    drv->putmsg_eagain = 1000;
+    for (int i = 0; i < 65; ++i) {
+        frame_rq({0x00, 0x81, 0x00, 0x00, uint8_t(i)}, 1);
+        rt->turn();
+    }
+    EXPECT_EQ(ph_pending_count(0), 64u);
+    drv->putmsg_eagain = 0;
+    fake_drv::poll_event(d0, POLLOUT);
+    ASSERT_EQ(drv->dev(d0).written.size(), 64u);
+    EXPECT_EQ(drv->dev(d0).written.back().back(), 63);
 }
 
 TEST_F(Ph, InterruptedWritesAreRetried)
