@@ -133,6 +133,10 @@ TEST_F(NsCore, LinkFailureKeepsActiveCallsWithT309AndClearsTheOthers)
     ASSERT_EQ(cc.size(), 1u);
     EXPECT_EQ(cc[0].code, NS_PRIM_CLEAR_CO);
     EXPECT_EQ(cc[0].conn_id, 1);
+    const std::vector<uint8_t>& b = cc[0].data;
+    ASSERT_TRUE(!b.empty() && b[0] != 0 && b.size() > size_t(b[0] + 5));
+    EXPECT_EQ(b[b[0] + 4], 9);   // cause class 9, value 1: the link is lost
+    EXPECT_EQ(b[b[0] + 5], 1);
     EXPECT_EQ(call(0, 1)->state, NS_CALL_FREE);
     // The active one keeps running with T309; the link is asked back.
     ns_call* c = call(0, 0);
@@ -175,6 +179,46 @@ TEST_F(NsCore, ReestablishmentTimerAsksAgainWhileCallsRemain)
     EXPECT_EQ(codes_to(ENT_DL_D).substr(0, 1), "A");
     EXPECT_EQ(dlci(0, 1)->state, NS_DL_AWAIT_EST);
     EXPECT_TRUE(dlci(0, 1)->timer[1].running);
+}
+
+// A link with no call left is released when the data link reports it
+// idle; one that still carries a call stays.
+TEST_F(NsCore, IdleLinkIsReleasedOnlyWithoutCalls)
+{
+    configure_ok(record{});
+    from_dl(NS_DL_EST_IN, 1, tei_word(66));
+    rt->turn();
+    on_csc = [] { if (event_id_ns == RESUME_RQ) ns_set_state(10); };
+    from_cc(RESUME_RQ, 0);
+    rt->turn();
+    rt->clear_trace();
+    from_dl(NS_DL_IDLE_CO, 1);
+    rt->turn();
+    EXPECT_EQ(codes_to(ENT_DL_D), "");
+    EXPECT_EQ(dlci(0, 1)->state, NS_DL_ESTABLISHED);
+    use_na0();
+    p_call = call(0, 0);
+    call_clear();
+    from_dl(NS_DL_IDLE_CO, 1);
+    rt->turn();
+    EXPECT_EQ(codes_to(ENT_DL_D), std::string(1, char(NS_DL_REL_RQ)));
+    EXPECT_EQ(dlci(0, 1)->state, NS_DL_AWAIT_REL);
+}
+
+TEST_F(NsCore, IdleLinkOfPrimaryRateStays)
+{
+    record rec;
+    rec.a().type = NS_PRI;
+    rec.a().channel_nb = 30;
+    configure_ok(rec);
+    from_dl(NS_DL_EST_CO, 1, tei_word(0));   // asked for at the configuration
+    rt->turn();
+    ASSERT_EQ(dlci(0, 1)->state, NS_DL_ESTABLISHED);
+    rt->clear_trace();
+    from_dl(NS_DL_IDLE_CO, 1);
+    rt->turn();
+    EXPECT_EQ(codes_to(ENT_DL_D), "");
+    EXPECT_EQ(dlci(0, 1)->state, NS_DL_ESTABLISHED);
 }
 
 TEST_F(NsCore, ReleaseConfirmationWithHeldMessagesClearsSilently)
