@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <sys/kstat.h>
+#include <sys/sh_kernel.h>
 
 #include "engine.h"
 #include "hdlcfcs.h"
@@ -304,6 +305,7 @@ void open_hdlc_b1(Dev &mgt, Dev &b1)
 }
 
 int g_te_line = -1;                    // the TE interface's connection, once found
+int g_nt_line = -1;                    // the NT interface's, never welcomed until a test does
 bool g_te_flowctl = false;             // it announced B-channel flow control
 int g_hello_side[2] = {-1, -1};  // side byte of the HELLO of T0, T1
 
@@ -334,6 +336,7 @@ protected:
             close(g_net.lfd);
         g_net.lfd = -1;
         g_te_line = -1;
+        g_nt_line = -1;
         g_te_flowctl = false;
         g_hello_side[0] = g_hello_side[1] = -1;
         unlink(g_net.path.c_str());
@@ -357,6 +360,8 @@ int te_line()
         std::string name(p.data.begin(), p.data.end());
         if (name == "T0" || name == "T1")
             g_hello_side[name[1] - '0'] = p.chan;
+        if (name == "T1")
+            g_nt_line = c;
         if (name == "T0") {
             fd = c;
             g_net.send(fd, ISDNL_WELCOME, 0, {'e', 'u'});
@@ -945,6 +950,234 @@ TEST_F(IsdnDriver, PacedChannelHoldsUpAWriterAtTheStreamHead)
 }
 
 // Last: the line is lost and comes back.
+// The state record of interface n.
+std::vector<uint32_t> state_of(Dev &mgt)
+{
+    Ioc st = ioctl_words(mgt, ISDN_TEST_GET_STATE, std::vector<uint32_t>(16, 0));
+    EXPECT_EQ(st.error, 0);
+    return words_of(st);
+}
+
+// D-channel frames both ways are counted; a frame needs an address and a
+// control field (3 octets) and is never split: shorter or longer than a
+// packet, it goes nowhere and the next one goes on.  Data written on the
+// management device go nowhere either.
+TEST_F(IsdnDriver, DChannelFramesCountedShortAndLongDropped)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, d;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    auto before = state_of(mgt);
+    open_dev(d, "/dev/isdn/0/te/d");
+    const std::vector<uint8_t> rr = {0x02, 0x81, 0x01, 0x02};
+    put_data(d, {0x02, 0x81});
+    put_data(d, std::vector<uint8_t>(ISDNL_MAX_PAYLOAD + 1, 0x7e));
+    put_data(mgt, rr);
+    put_data(d, {0x02, 0x81, 0x01});
+    Pkt p;
+    ASSERT_TRUE(recv_pkt(line, p));
+    EXPECT_EQ(p.type, ISDNL_D_FRAME);
+    EXPECT_EQ(p.data, (std::vector<uint8_t>{0x02, 0x81, 0x01})) << "the short or long frame went out";
+    EXPECT_TRUE(no_pkt(line));
+    g_net.send(line, ISDNL_D_FRAME, 0, rr);
+    g_net.send(line, ISDNL_D_FRAME, 0, rr);
+    EXPECT_EQ(get_msg(d).second, rr);
+    EXPECT_EQ(get_msg(d).second, rr);
+    auto after = state_of(mgt);
+    EXPECT_EQ(after[12] - before[12], 1u) << "frames sent";
+    EXPECT_EQ(after[13] - before[13], 2u) << "frames received";
+    EXPECT_EQ(after[10] - before[10], 1u) << "opens of d";
+    EXPECT_EQ(after[9], before[9]) << "opens of mgt";
+    sh::head_close(d.h);
+    sh::head_close(mgt.h);
+}
+
+// A D-channel reader that lags: the head holds what its marks allow, the
+// driver's queue the rest up to its own; a read flush empties both.
+TEST_F(IsdnDriver, LaggingDChannelReaderHoldsBackTheDriver)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev d;
+    open_dev(d, "/dev/isdn/0/te/d");
+    std::vector<uint8_t> f(1000, 0x55);
+    f[0] = 0x02;
+    uint8_t buf[ISDNL_MAX_PACKET];
+    size_t n = isdnl_encode(buf, sizeof buf, ISDNL_D_FRAME, 0, f.data(), f.size());
+    for (int i = 0, tries = 0; i < 150 && tries < 500; tries++) {
+        if (::send(line, buf, n, MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(n))
+            i++;
+        else
+            pump(10);  // the socket is full until the driver reads
+    }
+    pump_until(3000, [&] { return sh::head_nmsgs(d.h) >= 33; });
+    pump(100);
+    EXPECT_LE(sh::head_nmsgs(d.h), 34u) << "the head took more than its high water mark";
+    EXPECT_GE(sh::head_nmsgs(d.h), 32u);
+    g_ioc = Ioc{};
+    sh::IocReq r{};
+    r.tag = 3;
+    r.cmd = I_FLUSH;
+    r.arg = FLUSHR;
+    r.cred = root_cred();
+    sh::head_ioctl(d.h, r);
+    pump_until(2000, [&] { return g_ioc.done; });
+    ASSERT_TRUE(g_ioc.done);
+    pump(100);
+    EXPECT_EQ(sh::head_nmsgs(d.h), 0u) << "frames the driver held came up after the flush";
+    sh::head_close(d.h);
+}
+
+// The management ioctls' records: exact sizes, the D channel's format, one
+// channel per B channel, a parameter set again replaced, and the
+// activations counted.
+TEST_F(IsdnDriver, ManagementRecordsAndCounts)
+{
+    ASSERT_GE(te_line(), 0);
+    Dev mgt;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    EXPECT_EQ(ioctl_words(mgt, ISDN_PARAM_SET, {ISDN_PARAM_ASMB, 1, 0, 0}).error, EINVAL) << "16 bytes";
+    std::vector<uint32_t> q(13, 0);
+    q[0] = ISDN_CHAN_D;
+    auto dfmt = words_of(ioctl_words(mgt, ISDN_GET_FORMAT, q));
+    ASSERT_EQ(dfmt.size(), 13u);
+    EXPECT_EQ(dfmt[2], 2000u) << "16 kbit/s";
+    EXPECT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 2, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, EINVAL)
+        << "two channels";
+    for (uint32_t v : {5u, 7u})
+        ASSERT_EQ(ioctl_words(mgt, ISDN_PARAM_SET, {ISDN_PARAM_NT_T102, v, 0}).error, 0);
+    auto got = words_of(ioctl_words(mgt, ISDN_TEST_GET_PARAM, {ISDN_PARAM_NT_T102, 0, 0}));
+    EXPECT_EQ(got[1], 7u);
+    auto before = state_of(mgt);
+    ASSERT_EQ(ioctl_words(mgt, ISDN_PH_ACTIVATE_REQ, {}).error, 0);
+    ASSERT_EQ(ioctl_words(mgt, ISDN_PH_ACTIVATE_REQ, {}).error, 0);
+    EXPECT_EQ(state_of(mgt)[14] - before[14], 2u);
+    Pkt p;
+    for (int i = 0; i < 2; i++) {
+        ASSERT_TRUE(recv_pkt(te_line(), p));
+        EXPECT_EQ(p.type, ISDNL_ACT_REQ);
+    }
+    sh::head_close(mgt.h);
+}
+
+// Activation indications: a repeated one indicated again on both devices,
+// a repeated deactivation not; with the D channel closed, its primitives
+// come on the management device.
+TEST_F(IsdnDriver, ActivationIndicationsOnTheirDevices)
+{
+    int line = te_line();
+    ASSERT_GE(line, 0);
+    Dev mgt, d;
+    open_dev(mgt, "/dev/isdn/0/te/mgt");
+    open_dev(d, "/dev/isdn/0/te/d");
+    g_net.send(line, ISDNL_DEACT_IND, 0, {});
+    g_net.send(line, ISDNL_DEACT_IND, 0, {});
+    pump(100);
+    while (get_msg(d, 50).first != -1) {
+    }
+    while (get_msg(mgt, 50).first != -1) {
+    }
+    g_net.send(line, ISDNL_ACT_IND, 0, {});
+    EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_AI));
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_AI));
+    g_net.send(line, ISDNL_ACT_IND, 0, {});  // again
+    EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_AI));
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_AI));
+    g_net.send(line, ISDNL_DEACT_IND, 0, {});
+    g_net.send(line, ISDNL_DEACT_IND, 0, {});  // again: nothing new
+    EXPECT_EQ(get_msg(d).second, primitive(ISDN_PH_DI));
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_DI));
+    EXPECT_EQ(get_msg(d, 200).first, -1);
+    EXPECT_EQ(get_msg(mgt, 100).first, -1);
+    sh::head_close(d.h);
+    g_net.send(line, ISDNL_ACT_IND, 0, {});
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_PH_AI)) << "the D channel's primitive on mgt";
+    EXPECT_EQ(get_msg(mgt).second, primitive(ISDN_MPH_AI));
+    sh::head_close(mgt.h);
+}
+
+// The NT interface's line, not yet welcomed: the state says so, a frame
+// written goes nowhere (not kept for later), an activation waits; the
+// network's refusal is said once however often it comes, and again after
+// a welcome; the activation asked for goes out once, at the welcome; what
+// waits to be sent when the line is lost is lost with it.
+TEST_F(IsdnDriver, LineBeforeWelcomeRefusalsAndTheWaitingActivation)
+{
+    ASSERT_GE(te_line(), 0);
+    int nt = g_nt_line;
+    ASSERT_GE(nt, 0);
+    Dev mgt, d;
+    open_dev(mgt, "/dev/isdn/1/nt/mgt");
+    open_dev(d, "/dev/isdn/1/nt/d");
+    EXPECT_EQ(state_of(mgt)[2], 0u) << "line up before the welcome";
+    EXPECT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {35, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, 0);
+    EXPECT_EQ(ioctl_words(mgt, ISDN_SET_FORMAT, {19, 1, 8000, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0}).error, EINVAL)
+        << "a TE code on the NT interface";
+    ASSERT_EQ(ioctl_words(mgt, ISDN_PH_ACTIVATE_REQ, {}).error, 0);
+    EXPECT_TRUE(no_pkt(nt, 100)) << "sent before the welcome";
+
+    auto refusals = [] {
+        char *c = sh_console_copy();
+        std::string s = c ? c : "";
+        free(c);
+        size_t n = 0;
+        for (size_t at = s.find("refused port T1"); at != std::string::npos; at = s.find("refused port T1", at + 1))
+            ++n;
+        return n;
+    };
+    size_t before = refusals();
+    // The next connection of the interface: its HELLO read.
+    auto next_conn = [](size_t after) {
+        EXPECT_TRUE(pump_until(3000, [&] { return g_net.conns.size() > after; }));
+        int c = g_net.conns.back();
+        Pkt p;
+        EXPECT_TRUE(recv_pkt(c, p));
+        EXPECT_EQ(p.type, ISDNL_HELLO);
+        return c;
+    };
+    for (int i = 0; i < 2; i++) {
+        size_t n = g_net.conns.size();
+        g_net.send(nt, ISDNL_REFUSED, 0, {'b', 'u', 's', 'y'});
+        nt = next_conn(n);
+    }
+    EXPECT_EQ(refusals() - before, 1u) << "each refusal said";
+    put_data(d, {0x00, 0x81, 0x7f});
+    g_net.send(nt, ISDNL_WELCOME, 0, {});
+    Pkt p;
+    ASSERT_TRUE(recv_pkt(nt, p));
+    EXPECT_EQ(p.type, ISDNL_B_FLOWCTL);
+    ASSERT_TRUE(recv_pkt(nt, p));
+    EXPECT_EQ(p.type, ISDNL_ACT_REQ) << "the waiting activation";
+    EXPECT_TRUE(no_pkt(nt)) << "the frame written before the welcome went out after it";
+    EXPECT_EQ(state_of(mgt)[2], 1u);
+
+    // A frame held on a stopped B channel when the line is lost is lost
+    // with it; refused again: said again; welcomed: no second activation.
+    Dev b1;
+    open_dev(b1, "/dev/isdn/1/nt/b1");
+    g_net.send(nt, ISDNL_B_STOP, 1, {});
+    pump(50);
+    put_data(b1, {1, 2, 3});
+    EXPECT_TRUE(no_pkt(nt, 100)) << "sent on a stopped channel";
+    size_t n = g_net.conns.size();
+    close(nt);
+    nt = next_conn(n);
+    EXPECT_EQ(state_of(mgt)[2], 0u) << "line up after its loss";
+    n = g_net.conns.size();
+    g_net.send(nt, ISDNL_REFUSED, 0, {'b', 'u', 's', 'y'});
+    nt = next_conn(n);
+    EXPECT_EQ(refusals() - before, 2u) << "the refusal after a welcome not said";
+    g_net.send(nt, ISDNL_WELCOME, 0, {});
+    ASSERT_TRUE(recv_pkt(nt, p));
+    EXPECT_EQ(p.type, ISDNL_B_FLOWCTL);
+    EXPECT_TRUE(no_pkt(nt)) << "the activation asked for again, or the frame of the line lost sent";
+    g_nt_line = nt;
+    sh::head_close(b1.h);
+    sh::head_close(d.h);
+    sh::head_close(mgt.h);
+}
+
 TEST_F(IsdnDriver, ZLineLossGivesDeactivationThenReconnects)
 {
     int line = te_line();
