@@ -375,7 +375,9 @@ int send_msg(Port *p, mblk_t *mp)
             iov[niov++] = {b->b_rptr, MBLKL(b)};
         }
         if (ctl + data > SH_MAXMSG) {
-            fe_log("streamhost: message of %zu bytes too large for a client, dropped\n", ctl + data);
+            static log_rate too_large;  // per message a user's modules may build
+            if (fe_admit(&too_large, "messages too large for a client"))
+                fe_log("streamhost: message of %zu bytes too large for a client, dropped\n", ctl + data);
             freemsg(flat);
             freemsg(mp);
             return 0;

@@ -1145,6 +1145,61 @@ TEST(Credentials, EffectiveIdsAreThoseOfTheCall)
     EXPECT_EQ(c.wait(20000), 0);
 }
 
+// A user keeps ioctls nobody answers going, 1 s each, on 250 echo streams
+// at once.  The console is told of the first few a minute and then of
+// their number, whatever the flood.  SH_TEST_FLOOD_ROUNDS sets the rounds
+// (4: 1,000 ioctls; 80: 20,000).
+TEST(ConsoleRate, UnansweredIoctlsOfAUserAreToldAtABoundedRate)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root";
+    constexpr int kEchoes = 250;
+    const char *r = getenv("SH_TEST_FLOOD_ROUNDS");
+    const int rounds = r && atoi(r) > 0 ? atoi(r) : 4;
+    const size_t before = console_text().size();
+    int64_t start = now_ms();
+    Word w;
+    Child c = spawn([&w, rounds] {
+        alarm(static_cast<unsigned>(rounds) + 60);
+        if (!become(4242))
+            return 10;
+        std::vector<int> fds;
+        for (int i = 0; i < kEchoes; i++) {
+            int e = open_echo();
+            if (e < 0)
+                return 11;
+            fds.push_back(e);
+        }
+        std::atomic<long> timed_out{0}, other{0};
+        std::vector<std::thread> ts;
+        for (int fd : fds)
+            ts.emplace_back([fd, rounds, &timed_out, &other] {
+                for (int i = 0; i < rounds; i++) {
+                    if (istr(fd, ECHO_IOC_NOANSWER, nullptr, 0, 1) == -1 && errno == ETIME)
+                        timed_out++;
+                    else
+                        other++;
+                }
+            });
+        for (std::thread &t : ts)
+            t.join();
+        w.say(timed_out);
+        w.say(other);
+        return 0;
+    });
+    long timed_out = w.hear((rounds + 60) * 1000), other = w.hear(5000);
+    EXPECT_EQ(c.wait(10000), 0);
+    EXPECT_EQ(timed_out, static_cast<long>(kEchoes) * rounds);
+    EXPECT_EQ(other, 0);
+    // Five lines and a summary for each minute begun, of about 100 bytes.
+    std::string con = console_text();
+    long minutes = (now_ms() - start) / 60000 + 1;
+    std::string grown = con.substr(std::min(before, con.size()));
+    EXPECT_LE(occurrences(grown, "not answered in"), static_cast<size_t>(5 * minutes)) << grown.substr(0, 2000);
+    EXPECT_LE(grown.size(), static_cast<size_t>(600 * minutes)) << grown.substr(0, 2000);
+    printf("console: %zu bytes before, %zu after, for %ld unanswered ioctls\n", before, con.size(), timed_out);
+}
+
 // A user binds 6000 abstract names where the host's next stream ends
 // would have been named after one of its own (host pid and serial): root
 // still opens a device and a pipe.

@@ -193,6 +193,34 @@ TEST_F(DdiTest, ConsoleLevels)
     free(t);
 }
 
+// A module's fault that any message may hit: every block freed twice is
+// counted, the console is told of five a minute and then of the number.
+TEST_F(DdiTest, BlocksFreedTwiceToldAtABoundedRate)
+{
+    auto told = [] {
+        char *t = sh_console_copy();
+        std::string s(t);
+        free(t);
+        size_t n = 0;
+        for (size_t at = s.find("twice (ignored)"); at != std::string::npos; at = s.find("twice (ignored)", at + 1))
+            n++;
+        return std::make_pair(n, s);
+    };
+    long before = sh_double_frees();
+    mblk_t *bp = allocb(8, BPRI_MED);
+    ASSERT_NE(bp, nullptr);
+    freeb(bp);
+    for (int i = 0; i < 20; i++)
+        freeb(bp);
+    EXPECT_EQ(sh_double_frees() - before, 20);
+    EXPECT_EQ(told().first, 5u);
+    sh::engine_clock_advance(60 * 1000000000LL);
+    freeb(bp);
+    auto [n, text] = told();
+    EXPECT_EQ(n, 6u);
+    EXPECT_NE(text.find("WARNING:streamhost: 15 more blocks freed twice not logged\n"), std::string::npos) << text;
+}
+
 TEST_F(DdiTest, ConsoleLogFileIsAppended)
 {
     char path[] = "/tmp/sh_console_XXXXXX";

@@ -2,6 +2,7 @@
 #include "../engine/internal.h"
 #include "../engine.h"
 
+#include <sys/cmn_err_rate.h>
 #include <sys/debug.h>
 
 #include <cerrno>
@@ -171,7 +172,10 @@ void freeb(mblk_t *bp)
         return;
     if (bp->b_pad == kFreedMark) {
         ++g_double_frees;
-        cmn_err(CE_WARN, "streamhost: message block %p freed twice (ignored)\n", static_cast<void *>(bp));
+        // a module's fault any user's messages may hit each time (counted in full above)
+        static log_rate twice;
+        if (cmn_err_admit(&twice, "streamhost", "blocks freed twice"))
+            cmn_err(CE_WARN, "streamhost: message block %p freed twice (ignored)\n", static_cast<void *>(bp));
         return;
     }
     dblk_release(bp->b_datap);
@@ -451,7 +455,8 @@ mblk_t *mexchange(queue_t *q, mblk_t *mp, size_t size, unsigned char type, int32
         freemsg(mp);
         mp = allocb(size, BPRI_HI);
         if (!mp) {
-            if (q)
+            static log_rate no_memory;  // per message while memory is short
+            if (q && cmn_err_admit(&no_memory, "mexchange", "allocation failures"))
                 cmn_err(CE_WARN, "mexchange: no memory for %zu bytes\n", size);
             return nullptr;
         }

@@ -3,6 +3,7 @@
 #include "internal.h"
 
 #include <sys/ddi.h>
+#include <sys/cmn_err_rate.h>
 #include <sys/debug.h>
 
 #include <algorithm>
@@ -428,8 +429,10 @@ int head_open(const char *path, int oflag, const Cred &cred, const HeadOps *ops,
     if (getmajor(newdev) != drv->major)
         newdev = makedevice(drv->major, getminor(newdev));
     if (g_open.count(newdev)) {
-        // the driver gave a device that is open already
-        cmn_err(CE_WARN, "streamhost: %s open gave busy minor %u\n", drv->name.c_str(), getminor(newdev));
+        // the driver gave a device that is open already; a user may open again and again
+        static log_rate busy;
+        if (cmn_err_admit(&busy, "streamhost", "opens given a busy minor"))
+            cmn_err(CE_WARN, "streamhost: %s open gave busy minor %u\n", drv->name.c_str(), getminor(newdev));
         close_pair(h, 1, &cr);
         head_free(h);
         return ENXIO;

@@ -1,6 +1,7 @@
 // ioctls at the stream head, and multiplexor links.
 #include "internal.h"
 
+#include <sys/cmn_err_rate.h>
 #include <sys/debug.h>
 
 #include <algorithm>
@@ -78,8 +79,11 @@ void ioc_timeout(Head *h, unsigned id)
     p->timer = 0;
     int cmd = p->req.cmd == I_STR ? p->req.ic_cmd : p->req.cmd;
     int ms = p->req.timeout_ms > 0 ? p->req.timeout_ms : default_ioc_ms;
-    cmn_err(CE_WARN, "streamhost: ioctl 0x%x not answered in %d ms: it fails with ETIME\n",
-            static_cast<unsigned>(cmd), ms);
+    // any user may send ioctls nobody answers, on as many streams as it holds
+    static log_rate unanswered;
+    if (cmn_err_admit(&unanswered, "streamhost", "unanswered ioctls"))
+        cmn_err(CE_WARN, "streamhost: ioctl 0x%x not answered in %d ms: it fails with ETIME\n",
+                static_cast<unsigned>(cmd), ms);
     complete_front(h, ETIME, 0, nullptr, 0);  // a late answer is dropped
     head_ioc_next(h);
 }
@@ -230,7 +234,9 @@ int internal_ioctl(Head *h, int cmd, const void *data, size_t len, cred_t *cr, i
     auto &v = h->internal_iocs;
     v.erase(std::remove(v.begin(), v.end(), &w), v.end());
     if (!w.done) {
-        cmn_err(CE_WARN, "streamhost: multiplexor ioctl %#x not answered\n", static_cast<unsigned>(cmd));
+        static log_rate unanswered;  // a user links and unlinks as often as it likes
+        if (cmn_err_admit(&unanswered, "streamhost", "unanswered multiplexor ioctls"))
+            cmn_err(CE_WARN, "streamhost: multiplexor ioctl %#x not answered\n", static_cast<unsigned>(cmd));
         return ETIME;
     }
     if (rval)
