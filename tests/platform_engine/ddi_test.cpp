@@ -206,18 +206,21 @@ TEST_F(DdiTest, BlocksFreedTwiceToldAtABoundedRate)
             n++;
         return std::make_pair(n, s);
     };
+    // a window of its own: the limiter is the process's, tests before may have used it
+    sh::engine_clock_advance(3600 * 1000000000LL + 1000000);
     long before = sh_double_frees();
+    size_t told_before = told().first;
     mblk_t *bp = allocb(8, BPRI_MED);
     ASSERT_NE(bp, nullptr);
     freeb(bp);
     for (int i = 0; i < 20; i++)
         freeb(bp);
     EXPECT_EQ(sh_double_frees() - before, 20);
-    EXPECT_EQ(told().first, 5u);
+    EXPECT_EQ(told().first - told_before, 5u);
     sh::engine_clock_advance(60 * 1000000000LL);
     freeb(bp);
     auto [n, text] = told();
-    EXPECT_EQ(n, 6u);
+    EXPECT_EQ(n - told_before, 6u);
     EXPECT_NE(text.find("WARNING:streamhost: 15 more blocks freed twice not logged\n"), std::string::npos) << text;
 }
 
