@@ -322,6 +322,18 @@ TEST_F(L4App, FreeIdentifierSkips127)
     EXPECT_EQ(l4_get_free_connid(), 128);
 }
 
+TEST_F(L4App, FreeIdentifierReaches254)
+{
+    std::vector<std::pair<uint8_t, uint8_t>> calls;
+    for (int i = 0; i < 254; i++)
+        if (i != 127)
+            calls.push_back({uint8_t(i), 5});
+    calls.push_back({255, 0});
+    add_access(0, 0, calls);
+    ASSERT_EQ(cc_access_na(0), 2);
+    EXPECT_EQ(l4_get_free_connid(), 254);
+}
+
 TEST_F(L4App, NoIdleCallContextNoIdentifier)
 {
     add_access(0, 0, {{5, 3}});
@@ -390,6 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
         choice_case{"auto_skips_B_on_single", -1, 2, idle(2), {}, 3, -1,
                     "alloc_nai_and_connid: no free cc_call context for ph_nai -1 profile 2\n"},
         choice_case{"auto_single_two_busy", -1, -1, two_busy, {}, 3, -1, nullptr},
+        choice_case{"auto_A_busy_B_idle", -1, -1, one_busy, idle(2), 2, 1, nullptr},
+        choice_case{"auto_both_busy", -1, -1, one_busy, one_busy, 3, -1,
+                    "alloc_nai_and_connid: no free cc_call context for ph_nai -1 profile -1\n"},
         choice_case{"given_single_two_busy", 0, -1, two_busy, {}, 2, 0, nullptr},
         choice_case{"unknown_interface", 1, -1, idle(2), {}, 3, -1,
                     "alloc_nai_and_connid: no profile associatedwith ph_nai 1\n"}),
@@ -950,6 +965,22 @@ TEST_F(L4App, FacilityRequests)
     EXPECT_EQ(cc[1].sapi, 'a');
     EXPECT_EQ(cc[1].conn_id, 9);
     EXPECT_EQ(cc[2].sapi, 0xFF);   // unknown code: call control drops it
+}
+
+// Buttons 1 to 254 are asked for; 0 and 255 are refused.
+TEST_F(L4App, FacilityButtonRange)
+{
+    add_access(0, 0, idle(2));
+    struct c { uint8_t button; uint8_t result; };
+    for (const c& k : {c{0, 3}, c{1, 2}, c{254, 2}, c{255, 3}}) {
+        l4_fac_rq r = {0, 201, 2, 3, 0, 4, 0, 0};
+        r.button = k.button;
+        uint8_t rec[12];
+        l4_put_fac_rq(r, rec);
+        EXPECT_EQ(send_l4_fac_rq(rec, nullptr), k.result) << int(k.button);
+    }
+    rt.turn();
+    EXPECT_EQ(to_cc().size(), 2u);
 }
 
 TEST_F(L4App, FacilityConfirmationGivesTheBChannelUp)
