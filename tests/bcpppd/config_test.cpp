@@ -270,6 +270,8 @@ TEST_F(ConfigTest, RefusedFiles)
         {"interface number", PATH + "interface ifppp1a\n", false, {E + "interface number 1a not recognized\n"}},
         {"unit past the table", PATH + "interface ifppp1024\n", false,
          {E + "interface number 1024 not recognized\n"}},
+        {"a unit that wraps round", PATH + "interface ifppp18446744073709551616\n", false,
+         {E + "interface number 18446744073709551616 not recognized\n"}},
         {"unit of 2^32 - 1", PATH + "interface ifppp4294967295\n", false,
          {E + "interface number 4294967295 not recognized\n"}},
         {"unit of 2^32", PATH + "interface ifppp4294967296\n", false,

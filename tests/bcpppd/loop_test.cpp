@@ -213,14 +213,15 @@ TEST_F(LoopTest, RepeatedBadEventTakesTheLinkDown)
 {
     bcp_host_lookup = fake_lookup;
     ASSERT_TRUE(parse("isdn_path\ncalled_number 1 1 any A data64\n").ok);
+    CapturedLog cap(2);   // before the pipe: the second gets the same numbers
     int p[2];
     ASSERT_EQ(pipe(p), 0);
     close(p[0]);
+    const int first = p[1];
     bcp_path_t *path = bcp_path_first();
     path->s[0] = p[1];
     path->link_state[0] = LS_DIALING;
     add_to_fds(p[1], POLLPRI, serve, 0);
-    CapturedLog cap(2);
     for (int turns = 0; nfds > 0 && turns < 10; turns++) {
         int n = poll(fds, nfds_t(nfds), 1000);
         ASSERT_GT(n, 0);
@@ -234,6 +235,7 @@ TEST_F(LoopTest, RepeatedBadEventTakesTheLinkDown)
     // is not taken down at its first bad report.
     ASSERT_EQ(pipe(p), 0);
     close(p[0]);
+    ASSERT_EQ(p[1], first);
     path->s[0] = p[1];
     path->link_state[0] = LS_DIALING;
     add_to_fds(p[1], POLLPRI, serve, 0);

@@ -352,6 +352,9 @@ int bcp_msg_fuzz_one(const uint8_t *data, size_t size)
             bcl_call_cfm(*slot, 1, in_fd, rec);
             serve(in_fd, POLLOUT);
         }
+        // siteB's IP set-up timer, at the start and at each change
+        bool ipsetup = b->ipsetup_timer != 0;
+        trace("ipsetup %s", ipsetup ? "on" : "off");
         while (at + 5 <= size) {
             uint8_t op = data[at];
             unsigned clen = unsigned(data[at + 1]) << 8 | data[at + 2];
@@ -381,6 +384,10 @@ int bcp_msg_fuzz_one(const uint8_t *data, size_t size)
             serve(fd, (op & 0x80) ? POLLHUP : POLLIN);
             queued.erase(fd);
             served++;
+            if ((b->ipsetup_timer != 0) != ipsetup) {
+                ipsetup = !ipsetup;
+                trace("ipsetup %s", ipsetup ? "on" : "off");
+            }
             // A call placed meanwhile connects on a fresh channel.
             for (bcp_path_t *p = bcp_path_first(); p != nullptr; p = bcp_path_next(p))
                 for (int i = 0; i < p->nlinks && i < BCP_MAXLINKS; i++)

@@ -83,6 +83,13 @@ void ncp_up(Bytes &in, uint32_t proto, const Bytes &block)
     rec(in, 0, &ev, &msg);
 }
 
+// Another message of an NCP through pppctl.
+void ncp_msg(Bytes &in, uint32_t type, uint32_t proto)
+{
+    Bytes ev = event(0x114), msg = lm(type, proto);
+    rec(in, 0, &ev, &msg);
+}
+
 std::vector<std::string> run(const Bytes &in)
 {
     bcp_fz_trace.clear();
@@ -141,7 +148,8 @@ TEST(PppEvents, MtuFromThePeersMru)
     };
     for (const Case &c : {Case{1400, 1600, true, "ifppp0 mtu 1395"}, Case{576, 1600, true, "ifppp0 mtu 571"},
                           Case{1500, 1600, true, "ifppp0 mtu 1495"}, Case{1500, 1000, true, "ifppp0 mtu 999"},
-                          Case{576, 1600, false, "ifppp0 mtu 576"}}) {
+                          Case{576, 1600, false, "ifppp0 mtu 576"}, Case{1400, 1000, false, "ifppp0 mtu 1400"},
+                          Case{1500, 1, true, "ifppp0 mtu 1495"}}) {
         Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, c.multilink, c.remote_mru, c.remote_mrru));
         rec(in, 1, &up, nullptr);
         auto t = only(run(in), {"ifppp0 mtu"});
@@ -237,6 +245,51 @@ TEST(PppEvents, UnusablePeerAddressClearsTheCall)
         // the tear-down closes LCP on the link
         EXPECT_FALSE(only(all, {"istr 106"}).empty()) << bad;
         EXPECT_EQ(bcp_fz_fatal, 0) << bad;
+    }
+}
+
+// The IP set-up timer runs from PPP start until IPCP is up, and again from
+// IPCP going down or finishing.
+TEST(PppEvents, IpSetupTimerRunsUntilIpcpIsUp)
+{
+    Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, false));
+    rec(in, 1, &up, nullptr);
+    ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, A2));
+    ncp_msg(in, TL_DOWN, PPP_PROTO_IPCP);
+    ncp_up(in, PPP_PROTO_IPCP, ipcp_block(A1, A2));
+    ncp_msg(in, TL_FINISH, PPP_PROTO_IPCP);
+    ncp_msg(in, TL_DOWN, PPP_PROTO_CCP);
+    auto t = only(run(in), {"ipsetup "});
+    EXPECT_EQ(t, (std::vector<std::string>{"ipsetup on", "ipsetup off", "ipsetup on", "ipsetup off", "ipsetup on"}));
+    EXPECT_EQ(bcp_fz_fatal, 0);
+}
+
+// At IPCP up both ends with one address (negotiated, or the interface's
+// where none was) is no IP: the call is cleared.  So is a refused address
+// of ours, which pppctl tells for IPCP only.
+TEST(PppEvents, SameAddressAtBothEndsClearsTheCall)
+{
+    struct Case {
+        const char *what;
+        uint32_t local, remote;
+        bool cleared;
+    };
+    for (const Case &c : {Case{"both ours", A1, A1, true}, Case{"the peer has the interface's", 0, A1, true},
+                          Case{"we take the interface's destination", A2, 0, true},
+                          Case{"two addresses", A1, A2, false}, Case{"another pair", A9, A7, false}}) {
+        Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, false));
+        rec(in, 1, &up, nullptr);
+        ncp_up(in, PPP_PROTO_IPCP, ipcp_block(c.local, c.remote));
+        auto all = run(in);
+        EXPECT_EQ(!only(all, {"istr 106"}).empty(), c.cleared) << c.what;
+        EXPECT_EQ(bcp_fz_fatal, 0) << c.what;
+    }
+    for (uint32_t proto : {PPP_PROTO_IPCP, PPP_PROTO_CCP}) {
+        Bytes in{0}, up = lm(TL_UP, PPP_PROTO_LCP, lcp_block(1500, false));
+        rec(in, 1, &up, nullptr);
+        ncp_msg(in, PPP_CONF_FAILED, proto);
+        EXPECT_EQ(!only(run(in), {"istr 106"}).empty(), proto == PPP_PROTO_IPCP) << proto;
+        EXPECT_EQ(bcp_fz_fatal, 0) << proto;
     }
 }
 

@@ -2674,6 +2674,16 @@ TEST_F(IpcpPeer, PeerRequestsAnswered)
         {"IP-Addresses of length 11", s({1, 11, 10, 1, 0, 2, 10, 1, 0, 1, 0}), 4, s({1, 11, 10, 1, 0, 2, 10, 1, 0, 1, 0})},
         {"IP-Addresses naming another of ours", s({1, 10, 10, 1, 0, 2, 10, 1, 0, 9}), 4,
          s({1, 10, 10, 1, 0, 2, 10, 1, 0, 9})},
+        // the peer asking for our own address
+        {"IP-Address ours is Nak'ed with the known one", s({3, 6, 10, 1, 0, 1}), 3, s({3, 6, 10, 1, 0, 2})},
+        {"IP-Address ours with none known", s({3, 6, 10, 1, 0, 1}), 4, s({3, 6, 10, 1, 0, 1}), 0},
+        {"IP-Address ours with ours known for it", s({3, 6, 10, 1, 0, 1}), 4, s({3, 6, 10, 1, 0, 1}), 0x0a010001},
+        {"IP-Addresses ours is Nak'ed with the known one", s({1, 10, 10, 1, 0, 1, 10, 1, 0, 1}), 3,
+         s({1, 10, 10, 1, 0, 2, 10, 1, 0, 1})},
+        {"IP-Addresses ours with none known", s({1, 10, 10, 1, 0, 1, 10, 1, 0, 1}), 4,
+         s({1, 10, 10, 1, 0, 1, 10, 1, 0, 1}), 0},
+        {"IP-Addresses ours with ours known for it", s({1, 10, 10, 1, 0, 1, 10, 1, 0, 1}), 4,
+         s({1, 10, 10, 1, 0, 1, 10, 1, 0, 1}), 0x0a010001},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -2705,6 +2715,49 @@ TEST_F(IpcpPeer, NaksOfOurRequest)
         std::vector<std::string> f = ipcp_packet(3, static_cast<uint8_t>(req[5]), r.nak);
         ASSERT_EQ(f.size(), 1u);
         EXPECT_EQ(f[0].find(r.nak) != std::string::npos, r.taken);
+    }
+}
+
+// IPCP keeps the default Max-Failure: five Naks of a value, then the
+// option rejected as the peer sent it.
+TEST_F(IpcpPeer, SixthNakOfAValueBecomesAReject)
+{
+    start_ipcp();
+    const std::string vj = s({2, 6, 0, 0x2D, 16, 1});
+    for (uint8_t id = 1; id <= 5; id++)
+        EXPECT_EQ(ipcp_packet(1, id, vj), std::vector<std::string>{ipcp(3, id, s({2, 6, 0, 0x2D, 15, 1}))})
+            << int{id};
+    EXPECT_EQ(ipcp_packet(1, 6, vj), std::vector<std::string>{ipcp(4, 6, vj)});
+}
+
+// Our configured address refused, or another offered for it: no IP on the
+// bundle; IPCP tells the daemon and gives up.  Our own taken back is fine.
+TEST_F(IpcpPeer, RefusedAddressOfOursGivesUp)
+{
+    struct Row {
+        const char *name;
+        uint8_t     code;
+        std::string opts;
+        bool        fails;
+    } rows[] = {
+        {"Reject of our address", 4, s({3, 6, 10, 1, 0, 1}), true},
+        {"Nak with another address", 3, s({3, 6, 10, 1, 0, 7}), true},
+        {"Nak with our own address", 3, s({3, 6, 10, 1, 0, 1}), false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        std::string req = start_ipcp();
+        ASSERT_NE(req.find(r.opts.substr(0, 2)), std::string::npos);
+        std::vector<std::string> f = ipcp_packet(r.code, static_cast<uint8_t>(req[5]), r.opts);
+        bool failed = false;
+        for (const Msg &m : msgs(ctl))
+            failed |= be(m.first, 0) == IFPPP_EVENT_IND && be(m.rest, 4) == PPP_PROTO_IPCP &&
+                      be(m.rest, 0) == PPP_CONF_FAILED;
+        EXPECT_EQ(failed, r.fails);
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][4], r.fails ? 5 : 1);   // Terminate-Request, else a Configure-Request
     }
 }
 

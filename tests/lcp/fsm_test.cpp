@@ -360,15 +360,25 @@ protected:
 TEST_F(MaxFailureTest, TheSixthNakOfAValueBecomesAReject)
 {
     const std::vector<uint8_t> opt = {1, 3, 0x11};
-    for (uint8_t i = 1; i <= PPP_MAX_FAILURE; ++i) {
+    for (uint8_t i = 1; i <= 5; ++i) {   // RFC 1661's suggested Max-Failure
         std::vector<uint8_t> a = request(i, opt);
         ASSERT_EQ(a, (std::vector<uint8_t>{CP_CONF_NAK, i, 0, 7, 1, 3, 0xEE})) << "request " << int(i);
     }
-    EXPECT_EQ(m.naks_sent, PPP_MAX_FAILURE);
+    EXPECT_EQ(m.naks_sent, 5u);
     // the 6th: rejected unchanged, as the peer sent it
     EXPECT_EQ(request(6, opt), (std::vector<uint8_t>{CP_CONF_REJ, 6, 0, 7, 1, 3, 0x11}));
     EXPECT_EQ(request(7, opt), (std::vector<uint8_t>{CP_CONF_REJ, 7, 0, 7, 1, 3, 0x11}));
-    EXPECT_EQ(m.counters[C_CNAK_TX], PPP_MAX_FAILURE);
+    EXPECT_EQ(m.counters[C_CNAK_TX], 5u);
+}
+
+// Only Naks count: Rejects of options we do not know leave the count as
+// it was.
+TEST_F(MaxFailureTest, RejectsAreNotCounted)
+{
+    for (uint8_t i = 1; i <= 2 * PPP_MAX_FAILURE; ++i)
+        ASSERT_EQ(request(i, {9, 2})[0], CP_CONF_REJ) << "request " << int(i);
+    EXPECT_EQ(m.naks_sent, 0u);
+    EXPECT_EQ(request(20, {1, 3, 0x11})[0], CP_CONF_NAK);
 }
 
 TEST_F(MaxFailureTest, AnAckStartsTheCountAgain)
@@ -402,4 +412,10 @@ TEST_F(MaxFailureTest, ANewNegotiationStartsTheCountAgain)
     lcp_fsm(&m, EV_UP);
     ASSERT_EQ(m.state, ST_REQSENT);
     EXPECT_EQ(request(30, opt)[0], CP_CONF_NAK);
+    // Stopped (the restart count ran out), then the peer's next request
+    for (uint8_t i = 31; i < 30 + PPP_MAX_FAILURE; ++i)
+        ASSERT_EQ(request(i, opt)[0], CP_CONF_NAK);
+    lcp_fsm(&m, EV_TOM);
+    ASSERT_EQ(m.state, ST_STOPPED);
+    EXPECT_EQ(request(40, opt)[0], CP_CONF_NAK);
 }

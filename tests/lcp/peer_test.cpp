@@ -240,6 +240,23 @@ TEST_F(Peer, ChapIsOfferedInSixNaksThenRejected)
     EXPECT_EQ(out.back().code, CP_CONF_REJ);
 }
 
+// LCP's Max-Failure comes after the authentication offers: seven Naks of
+// a value, then the option rejected as the peer sent it.
+TEST_F(Peer, MaxFailureAfterSevenNaks)
+{
+    start({}, 0, 0);
+    const Bytes mru = {1, 4, 0x0F, 0xA0};
+    for (int i = 0; i < 7; ++i) {
+        auto out = answer(lcp(CP_CONF_REQ, static_cast<uint8_t>(i), mru));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back().code, CP_CONF_NAK) << i;
+    }
+    auto out = answer(lcp(CP_CONF_REQ, 9, mru));
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().code, CP_CONF_REJ);
+    EXPECT_EQ(out.back().data, mru);
+}
+
 // With PAP offered too, CHAP's six Naks are followed by Naks naming no
 // CHAP algorithm (only PAP left to offer).
 TEST_F(Peer, ChapOfferedSixTimesThenOnlyPap)

@@ -29,6 +29,21 @@ TEST(LogRate, BurstThenCountedThenSummedUpInTheNextWindow)
     EXPECT_EQ(summary, 0u);
 }
 
+// The figures themselves: five in full, then counted until a minute after
+// the window's first event.
+TEST(LogRate, FiveAMinute)
+{
+    log_rate r;
+    unsigned long summary = 99;
+    for (int i = 0; i < 5; i++)
+        EXPECT_TRUE(log_rate_admit(&r, 1000 + i, &summary)) << i;
+    EXPECT_FALSE(log_rate_admit(&r, 1005, &summary));
+    EXPECT_FALSE(log_rate_admit(&r, 60999, &summary));
+    EXPECT_EQ(summary, 0u);
+    EXPECT_TRUE(log_rate_admit(&r, 61000, &summary));
+    EXPECT_EQ(summary, 2u);
+}
+
 // A clock that went back (an engine of a test started again) opens a new
 // window at once; one that stood still stays in its window.
 TEST(LogRate, ClockGoneBackOpensAWindow)
